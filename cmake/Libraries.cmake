@@ -1,0 +1,23 @@
+# Declares the system library `name` from its header folder and its binaries. Only the folder and the binaries are
+# taken, never a package's compiler flags, so that every target can share one precompiled header.
+function(marovane_library name)
+    cmake_parse_arguments(ARG "" "HEADER;FOLDER" "BINARIES" ${ARGN})
+    add_library(${name} INTERFACE IMPORTED GLOBAL)
+    find_path(${name}_INCLUDE ${ARG_HEADER} PATH_SUFFIXES ${ARG_FOLDER} REQUIRED)
+    target_include_directories(${name} INTERFACE ${${name}_INCLUDE})
+    foreach(binary IN LISTS ARG_BINARIES)
+        find_library(${binary}_LIBRARY ${binary} REQUIRED)
+        target_link_libraries(${name} INTERFACE ${${binary}_LIBRARY})
+    endforeach()
+endfunction()
+
+marovane_library(glm HEADER glm/glm.hpp)
+marovane_library(fmt HEADER fmt/format.h BINARIES fmt)
+marovane_library(sdl2 HEADER SDL.h FOLDER SDL2 BINARIES SDL2)
+marovane_library(gles HEADER GLES3/gl3.h BINARIES GLESv2)
+marovane_library(bullet HEADER btBulletCollisionCommon.h FOLDER bullet BINARIES BulletCollision LinearMath)
+marovane_library(recast HEADER Recast.h FOLDER recastnavigation BINARIES DetourCrowd Detour Recast)
+marovane_library(sqlite HEADER sqlite3.h BINARIES sqlite3)
+marovane_library(freetype HEADER ft2build.h FOLDER freetype2 BINARIES freetype)
+marovane_library(stb HEADER stb/stb_image.h BINARIES stb)
+marovane_library(curl HEADER curl/curl.h BINARIES curl)
