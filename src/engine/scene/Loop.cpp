@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/ParentConstraint.h"
@@ -29,6 +30,7 @@ void Loop::Step()
         return;
     Time::Advance(std::exchange(pausedSeconds, 0));
 
+    Input::Step();
     Scene::LoadRequested();
     MainThread::RunPending();
     Scene::StartComponents();
