@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/ui/screens/UIPanel.h"
+
+namespace game {
+
+class SplashPanel;
+class TimerPanel;
+
+/// What precedes an interstitial.
+ENGINE_ENUM(WarningPanelType, None, TimerPanel, SplashScreen);
+
+/// Announces an interstitial with a countdown or a splash. Either runs for the configured delay; the panel then hides
+/// itself, staying the screen service's current panel, and calls `onComplete`.
+class UIInterstitialPanel final : public UIPanel {
+public:
+    struct Wiring {
+        UIPanel::Wiring panel;
+        engine::Ref<SplashPanel> splashPanel;
+        engine::Ref<TimerPanel> timerPanel;
+    };
+    explicit UIInterstitialPanel(Wiring wiring) : UIPanel(wiring.panel), _wiring(wiring) {}
+
+    void ShowTimerPanel(engine::Action onComplete);
+    void ShowInterSplashScreen(engine::Action onComplete);
+
+private:
+    engine::Action HideAndThen(engine::Action onComplete);
+
+    Wiring _wiring;
+};
+
+} // namespace game
