@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/canvas/Graphic.h"
+
+namespace engine {
+
+/// Which part of an image shows while its fill amount is below 1.
+enum class FillMethod {
+    Horizontal, ///< From the left.
+    Vertical,   ///< From the bottom.
+    Radial,     ///< Clockwise from the top.
+};
+
+/// A sprite stretched over the rectangle, sliced when it has a border; plain colour when there is no sprite.
+class Image final : public Graphic {
+public:
+    explicit Image(SpritePtr sprite = nullptr) : _sprite(std::move(sprite)) {}
+
+    const SpritePtr& GetSprite() const { return _sprite; }
+    void SetSprite(const SpritePtr& sprite) { Reshape(_sprite, sprite); }
+
+    /// Fits the sprite into the rectangle without distorting it.
+    void SetPreserveAspect(bool preserveAspect) { Reshape(_preserveAspect, preserveAspect); }
+    /// Canvas units for each pixel of the border. A border too big for the rectangle shrinks by itself.
+    void SetBorderScale(float scale) { Reshape(_borderScale, scale); }
+    /// Adds its light to what is behind it.
+    void SetAdditive(bool isAdditive) { Reshape(_isAdditive, isAdditive); }
+
+    float FillAmount() const { return _fillAmount; }
+    void SetFillAmount(float amount) { Reshape(_fillAmount, Clamp01(amount)); }
+    void SetFillMethod(FillMethod method) { Reshape(_fillMethod, method); }
+
+private:
+    void BuildMesh(GraphicMesh& mesh) override;
+    void AddSlices(GraphicMesh& mesh, Rect area, Rect uv) const;
+
+    SpritePtr _sprite;
+    FillMethod _fillMethod = FillMethod::Horizontal;
+    float _fillAmount = 1;
+    float _borderScale = 1;
+    bool _preserveAspect = false;
+    bool _isAdditive = false;
+};
+
+/// A whole texture, such as a camera's picture, stretched over the rectangle. Shows nothing without one.
+class RawImage final : public Graphic {
+public:
+    explicit RawImage(std::shared_ptr<Texture> texture = nullptr) : _texture(std::move(texture)) {}
+
+    const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
+    void SetTexture(const std::shared_ptr<Texture>& texture) { Reshape(_texture, texture); }
+    void SetUvRect(Rect uv) { Reshape(_uv, uv); }
+
+private:
+    void BuildMesh(GraphicMesh& mesh) override;
+
+    std::shared_ptr<Texture> _texture;
+    Rect _uv{0, 0, 1, 1};
+};
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/input/Screen.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Texture;
+class Sprite;
+using SpritePtr = std::shared_ptr<Sprite>;
+
+/// A part of a texture.
+struct TextureRegion {
+    std::shared_ptr<Texture> texture;
+    Rect uv{0, 0, 1, 1};
+};
+
+/// A picture for the canvas: an SVG under assets/, one unit to its pixel. `data-border="left top right bottom"` on
+/// the <svg> element marks the edges that keep their size when it is stretched. A record names one by its path.
+class Sprite {
+public:
+    /// `Sprite::Load("Sprites/Icons/Coin")`. Throws AssetError when there is none.
+    static SpritePtr Load(const std::string& path);
+    static SpritePtr FromTexture(std::shared_ptr<Texture> texture);
+    static SpritePtr LoadAsset(const std::string& path);
+
+    const std::string& Path() const { return _path; }
+    Vector2 Size() const { return _size; }
+    Insets Border() const { return _border; }
+    /// The pixels are read, and packed into the atlas, when this is first called.
+    const TextureRegion& Region() const;
+
+private:
+    std::string _path;
+    Vector2 _size;
+    Insets _border;
+    mutable TextureRegion _region;
+};
+
+} // namespace engine
