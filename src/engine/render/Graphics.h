@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/CanvasMesh.h"
+
+namespace engine {
+
+/// What one picture cost.
+struct PictureStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Draws pictures with the OpenGL ES 3 context that is current for its whole life: the scene as the main camera sees
+/// it, then the canvases. Multisampled, except on a software rasteriser.
+class Graphics {
+public:
+    /// Throws when a shader does not compile.
+    Graphics();
+    ~Graphics();
+
+    /// Draws a picture of that size, in pixels, and keeps it.
+    PictureStats Draw(int width, int height, CanvasSource canvases);
+    /// Copies the picture to the middle of the window's surface.
+    void CopyToSurface(int surfaceWidth, int surfaceHeight);
+    /// Returns once the device has done all that it was given.
+    void Finish();
+    Texture ReadPicture();
+
+    /// Leaves out sky and fog, so that the picture is transparent around what is drawn.
+    void SetTransparentBackground(bool isTransparent);
+
+private:
+    struct Device;
+    std::unique_ptr<Device> _device;
+};
+
+} // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Geometry.h"
+#include "engine/render/Resource.h"
+
+#include <memory>
+#include <span>
+
+namespace engine {
+
+/// The triangles of one material slot.
+struct SubMesh {
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
+/// Geometry as plain arrays. Front faces wind clockwise. Every vertex array is empty or as long as `vertices`.
+struct MeshData {
+    std::vector<Vector3> vertices;
+    std::vector<Vector3> normals;      ///< Up when empty.
+    std::vector<Vector2> uvs;          ///< Zero when empty.
+    std::vector<Color> colors;         ///< White when empty. They multiply the material's colour.
+    std::vector<Vector3> blendOffsets; ///< The blend shape: how far each vertex has moved at weight 100.
+    std::vector<std::uint32_t> indices;
+    std::vector<SubMesh> subMeshes; ///< When empty, all the indices are slot 0.
+
+    int SubMeshCount() const { return subMeshes.empty() ? 1 : static_cast<int>(subMeshes.size()); }
+    SubMesh GetSubMesh(int slot) const;
+
+    /// Keeps the memory.
+    void Clear();
+    /// Smooth normals, from the triangles around each vertex.
+    void RecalculateNormals();
+    /// A mirroring matrix keeps the front faces outside.
+    void Transform(const Matrix4& matrix);
+    /// Merges `other` in, transformed and tinted. Its slot k joins slot `firstSlot` + k.
+    void Append(const MeshData& other, const Matrix4& matrix = Matrix4(1), Color tint = Color::White,
+                int firstSlot = 0);
+};
+
+/// Geometry that renderers share. It may be rewritten every step.
+class Mesh : public Resource {
+public:
+    Mesh() = default;
+    explicit Mesh(MeshData data) : _data(std::move(data)) {}
+
+    /// For `Assets::Load<Mesh>("Models/Coin")`: a whole model at rest as one mesh, with the model's slots.
+    static std::shared_ptr<Mesh> LoadAsset(const std::string& path);
+
+    const MeshData& Data() const { return _data; }
+    /// For writing; call it again for each later change.
+    MeshData& Edit();
+    /// Follows the vertices by itself.
+    const Bounds& GetBounds() const;
+    int TriangleCount() const { return static_cast<int>(_data.indices.size() / 3); }
+
+private:
+    MeshData _data;
+    mutable Bounds _bounds;
+    mutable std::uint32_t _boundsRevision = 0;
+};
+
+} // namespace engine
