@@ -1,8 +1,6 @@
 #pragma once
 
-// What a canvas hands to the renderer. Batches are cheap: the renderer packs sprites into one atlas and joins
-// neighbouring batches, of several canvases too, so a canvas just starts a new one whenever the texture or clip
-// changes.
+// What the canvases hand to the renderer for one picture: triangles that are already placed, clipped and sorted.
 
 #include "engine/core/Object.h"
 #include "engine/math/Geometry.h"
@@ -13,24 +11,26 @@ namespace engine {
 class PreviewStage;
 
 struct CanvasVertex {
-    Vector2 position; ///< In the canvas's own units.
+    Vector3 position;
     Vector2 uv;
     Color color; ///< Straight alpha. Multiplies a sprite and fills a glyph.
-    /// For a distance field: the value at which the shape ends. Below 0.5 it grows, so an outline is the same glyphs
-    /// drawn first with a lower edge.
-    float edge = 0.5f;
+    Color outlineColor;
+    /// Below 0 the triangle shows the batch's sprites. Otherwise it shows its glyphs, filled down to a distance value
+    /// of 0.5 and outlined down to 0.5 minus this.
+    float outlineWidth = -1;
 };
 
-/// A run of triangles with one texture, or else a 3D preview.
+/// One draw call's run of triangles, or else a 3D preview.
 struct CanvasBatch {
-    std::shared_ptr<const Texture> texture; ///< Null for plain colour. Its format tells a sprite from text.
+    std::shared_ptr<const Texture> sprites; ///< Null for plain colour.
+    std::shared_ptr<const Texture> glyphs;  ///< A distance field, or null.
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
-    std::optional<Rect> clip; ///< In the canvas's units. Overlays only.
 
-    /// When set, the stage's models are drawn at this place in the order, framed by `stageArea`. Overlays only.
+    /// When set, the stage's models are drawn at this place in the order, framed by `stageArea`. Overlay only.
     Ref<PreviewStage> stage;
     Rect stageArea;
+    std::optional<Rect> stageClip;
     float stageOpacity = 1;
 };
 
@@ -48,19 +48,12 @@ struct CanvasMesh {
     }
 };
 
-struct CanvasDraw {
-    enum class Space {
-        Overlay,    ///< Over the whole scene, in the order given. `matrix` leads to screen pixels, from bottom left.
-        World,      ///< Among the scene's transparent things, behind what is nearer. `matrix` leads to the world.
-        WorldOnTop, ///< The same, but never hidden by the scene.
-    };
-
-    const CanvasMesh* mesh = nullptr; ///< Must last until the picture is drawn.
-    Matrix4 matrix;
-    Space space = Space::Overlay;
+/// The meshes must last until the picture is drawn. Either may be null.
+struct CanvasPicture {
+    /// In the world. Drawn after the scene's transparent things and before its particles, behind what is solid.
+    const CanvasMesh* world = nullptr;
+    /// In screen pixels from the bottom left, over everything.
+    const CanvasMesh* overlay = nullptr;
 };
-
-/// Called once for each picture, to append every visible canvas with the overlays from back to front.
-using CanvasSource = void (*)(std::vector<CanvasDraw>& draws);
 
 } // namespace engine

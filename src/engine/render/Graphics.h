@@ -19,7 +19,7 @@ public:
     ~Graphics();
 
     /// Draws a picture of that size, in pixels, and keeps it.
-    PictureStats Draw(int width, int height, CanvasSource canvases);
+    PictureStats Draw(int width, int height, const CanvasPicture& canvases);
     /// Copies the picture to the middle of the window's surface.
     void CopyToSurface(int surfaceWidth, int surfaceHeight);
     /// Returns once the device has done all that it was given.

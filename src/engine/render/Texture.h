@@ -34,6 +34,12 @@ public:
     std::span<const std::uint8_t> Pixels() const { return _pixels; }
     /// For writing; call it again for each later change.
     std::span<std::uint8_t> EditPixels();
+    /// Overwrites a rectangle with rows of the texture's own format. Only the changed rows go to the device again.
+    void Update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
+    /// For the device: the first row and the number of rows that have changed since it last asked.
+    std::pair<int, int> TakeChangedRows() const;
+    int BytesPerPixel() const { return _format == Format::Rgba ? 4 : 1; }
+
     /// Of an Rgba texture.
     Color Pixel(int x, int y) const;
     void SetPixel(int x, int y, Color color);
@@ -43,11 +49,14 @@ public:
 
 private:
     std::size_t OffsetOf(int x, int y) const;
+    void MarkRowsChanged(int first, int count);
 
     int _width;
     int _height;
     Format _format;
     std::vector<std::uint8_t> _pixels;
+    mutable int _changedFrom = 0;
+    mutable int _changedTo = 0;
 };
 
 } // namespace engine
