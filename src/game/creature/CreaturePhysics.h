@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/GameObject.h"
+
+namespace game {
+
+class ICreatureModel;
+struct CreatureConfig;
+
+/// The objects by which sensors and obstacles find a creature's body: one on each node, every third with a trigger.
+class CreaturePhysics {
+public:
+    /// The parts become children of `transform`. The model belongs to the same controller.
+    CreaturePhysics(ICreatureModel& creatureModel, std::shared_ptr<const CreatureConfig> creatureConfig,
+                    engine::GameObject& transform);
+
+    /// Adds or destroys parts until there is one for each node.
+    void Refresh(int currentNodesCount);
+    void Update();
+    void RefreshPartPositions();
+    void RefreshCollidersScale();
+    void RemoveAllParts() { Refresh(0); }
+    void Dispose() { RemoveAllParts(); }
+
+private:
+    void AddPart();
+
+    engine::Ref<engine::GameObject> _transform;
+    ICreatureModel& _creatureModel;
+    std::vector<engine::Ref<engine::GameObject>> _snakeParts;
+    std::shared_ptr<const CreatureConfig> _config;
+};
+
+} // namespace game

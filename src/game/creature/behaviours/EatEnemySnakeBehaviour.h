@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/creature/behaviours/ISnakeBehaviour.h"
+
+namespace game {
+
+class CreatureControllerBase;
+
+/// A meal of another creature: the bite, the eater's growth and bulge, and the victim's suction.
+class EatEnemySnakeBehaviour final : public ISnakeBehaviour {
+public:
+    EatEnemySnakeBehaviour(CreatureControllerBase& enemyCreatureController, CreatureControllerBase& playerController,
+                           int bittenPartIndex)
+        : _bittenPartIndex(bittenPartIndex), _enemyController(enemyCreatureController),
+          _playerController(playerController)
+    {}
+
+    void Behave() override;
+
+private:
+    int _bittenPartIndex;
+    CreatureControllerBase& _enemyController;
+    CreatureControllerBase& _playerController;
+};
+
+} // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/creature/model/Node.h"
+
+#include <cstdint>
+
+namespace game {
+
+/// Wraps a tube round a chain of nodes: one ring for each node, a closing ring, and a cap at either end. It touches
+/// nothing but its own fields, so it can run on a worker, and it reuses its buffers from run to run.
+struct GenerateMeshJob {
+    std::vector<SnakeNodeStruct> Nodes;
+    std::vector<engine::Vector3> BaseNodeVertices; ///< The unit ring; its last point repeats the first (the UV seam).
+    std::vector<float> UVMapX;                     ///< The u of each ring point.
+    engine::Matrix4 WorldToLocalMatrix;
+    float DiameterMultiplier = 1;  ///< The radius before a node's own scale.
+    float TextureTilingPeriod = 1; ///< Body length for one repeat of the texture.
+
+    std::vector<engine::Vector3> Vertices;
+    std::vector<std::uint32_t> Triangles;
+    std::vector<engine::Vector2> UVs;
+    std::vector<engine::Vector3> Normals;
+
+    void Execute();
+};
+
+/// The triangles of a tube of `vertexCount` vertices in rings of `ringSize`. Without `hasHeadCap` its front is open.
+void WriteTubeTriangles(std::vector<std::uint32_t>& indices, int vertexCount, int ringSize, bool hasHeadCap);
+
+} // namespace game

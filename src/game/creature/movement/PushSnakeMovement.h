@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/creature/movement/BaseSnakeMovement.h"
+
+namespace game {
+
+/// A shove off an obstacle, shaped by the push curve over the push duration. It ignores the input.
+class TimedPushMovement : public BaseSnakeMovement {
+public:
+    TimedPushMovement(std::shared_ptr<const CreatureMovementConfig> config, float bodyRadius, engine::Vector3 direction,
+                      float strength);
+
+    SnakeMovementPriorityType Priority() const override { return SnakeMovementPriorityType::Medium; }
+    engine::Vector3 GetMovementVector(float timeStep, engine::Vector3 input) override;
+
+protected:
+    /// The step before the ground's checks. `power` is the push curve's present value.
+    virtual engine::Vector3 GetPush(float power, float timeStep) const = 0;
+
+    engine::Vector3 _direction;
+    float _strength;
+
+private:
+    float _movementTime = 0;
+};
+
+/// To the side, while the creature runs on.
+class PushSnakeMovement final : public TimedPushMovement {
+public:
+    using TimedPushMovement::TimedPushMovement;
+
+private:
+    engine::Vector3 GetPush(float power, float timeStep) const override;
+};
+
+/// Straight back, tail first.
+class BackwardPushSnakeMovement final : public TimedPushMovement {
+public:
+    using TimedPushMovement::TimedPushMovement;
+
+private:
+    engine::Vector3 GetPush(float power, float timeStep) const override;
+};
+
+} // namespace game
