@@ -1,14 +1,12 @@
 #pragma once
 
+#include "game/common/Enums.h"
 #include "game/ui/screens/UIPanel.h"
 
 namespace game {
 
 class SplashPanel;
 class TimerPanel;
-
-/// What precedes an interstitial.
-ENGINE_ENUM(WarningPanelType, None, TimerPanel, SplashScreen);
 
 /// Announces an interstitial with a countdown or a splash. Either runs for the configured delay; the panel then hides
 /// itself, staying the screen service's current panel, and calls `onComplete`.
