@@ -2,6 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 
+#include <optional>
+
 namespace engine {
 
 /// A recipe for an object tree. Its builder fills an inactive root; the finished tree's created and enabled callbacks
@@ -55,7 +57,11 @@ public:
     void BuildInto(GameObject& root) const;
 
 private:
-    GameObject& Build(GameObject* parent, const Action& place) const;
+    struct Pose {
+        Vector3 position;
+        Quaternion rotation;
+    };
+    GameObject& Build(GameObject* parent, const std::optional<Pose>& pose) const;
 
     std::string _path;
     std::shared_ptr<const Builder> _builder;

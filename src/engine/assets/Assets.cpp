@@ -1,0 +1,145 @@
+#include "engine/assets/Assets.h"
+
+#include "engine/assets/AssetReference.h"
+#include "engine/core/Immortal.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <typeindex>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Library {
+    Library()
+    {
+        std::error_code ignored;
+        const fs::path share =
+            fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "share/marovane";
+        root = share / "assets";
+        bakedRoot = share / "baked";
+    }
+
+    std::optional<fs::path> Locate(const std::string& name) const
+    {
+        std::error_code ignored;
+        for (const std::string& folder : {root, bakedRoot})
+            if (fs::path file = folder + '/' + name; fs::is_regular_file(file, ignored))
+                return file;
+        return std::nullopt;
+    }
+
+    std::string root;
+    std::string bakedRoot;
+    /// Null while the asset is being read.
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> loaded;
+};
+
+} // namespace
+
+void Assets::SetRoot(std::string folder)
+{
+    Immortal<Library>().root = std::move(folder);
+}
+
+const std::string& Assets::Root()
+{
+    return Immortal<Library>().root;
+}
+
+void Assets::ReleaseUnused()
+{
+    // Releasing one asset may leave others unused.
+    while (std::erase_if(Immortal<Library>().loaded, [](const auto& entry) { return entry.second.use_count() == 1; })) {
+    }
+}
+
+bool Assets::Exists(const std::string& path, std::string_view extension)
+{
+    return Immortal<Library>().Locate(path + std::string(extension)).has_value();
+}
+
+std::vector<std::string> Assets::List(const std::string& folder, std::string_view extension)
+{
+    std::vector<std::string> paths;
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(fs::path(Root()) / folder, ignored))
+        if (entry.path().extension() == extension)
+            paths.push_back(entry.path().lexically_relative(Root()).replace_extension());
+    std::ranges::sort(paths);
+    return paths;
+}
+
+std::string Assets::ReadFile(const std::string& path, std::string_view extension)
+{
+    const std::string name = path + std::string(extension);
+    const std::optional<fs::path> location = Immortal<Library>().Locate(name);
+    if (!location)
+        throw AssetError(fmt::format("{}: there is no such file in {}", name, Root()));
+    const std::ifstream file(*location, std::ios::binary);
+    if (!file)
+        throw AssetError(fmt::format("{}: cannot be read", name));
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return std::move(bytes).str();
+}
+
+Json Assets::ReadJson(const std::string& path)
+{
+    std::string error;
+    if (std::optional<Json> json = Json::Parse(ReadFile(path, ".json"), &error))
+        return std::move(*json);
+    throw AssetError(fmt::format("{}.json: {}", path, error));
+}
+
+std::shared_ptr<void> Assets::LoadShared(const std::type_info& type, const std::string& path, Factory create)
+{
+    auto& loaded = Immortal<Library>().loaded;
+    const auto [entry, isNew] = loaded.try_emplace({type, path});
+    if (isNew) {
+        try {
+            entry->second = create(path);
+        } catch (...) {
+            loaded.erase(entry);
+            throw;
+        }
+    }
+    if (!entry->second)
+        throw AssetError(fmt::format("{}.json: refers to itself", path));
+    return entry->second;
+}
+
+void Assets::PutShared(const std::type_info& type, const std::string& path, std::shared_ptr<void> asset)
+{
+    Immortal<Library>().loaded[{type, path}] = std::move(asset);
+}
+
+bool Assets::IsLoaded(const std::type_info& type, const std::string& path)
+{
+    return Immortal<Library>().loaded.contains({type, path});
+}
+
+std::shared_ptr<detail::AssetLoad> detail::StartLoad(std::function<std::shared_ptr<void>()> load)
+{
+    auto state = std::make_shared<AssetLoad>();
+    MainThread::Post(Owner::Forever(), [state, load = std::move(load)] {
+        try {
+            if (!state->isReleased)
+                state->result = load();
+            state->status = LoadStatus::Succeeded;
+        } catch (const std::exception& failure) {
+            state->status = LoadStatus::Failed;
+            state->error = failure.what();
+            Log::Error(state->error);
+        }
+    });
+    return state;
+}
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#include "engine/math/Color.h"
+
+#include <charconv>
+
+namespace engine {
+
+std::optional<Color> Color::Parse(std::string_view text)
+{
+    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9))
+        return std::nullopt;
+    std::uint32_t value = 0;
+    const char* end = text.data() + text.size();
+    if (std::from_chars(text.data() + 1, end, value, 16).ptr != end)
+        return std::nullopt;
+    return text.size() == 7 ? Hex(value) : Hex(value >> 8, float(value & 255) / 255);
+}
+
+Color Gradient::Evaluate(float time) const
+{
+    if (keys.empty())
+        return Color::White;
+    const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+    if (next == keys.begin())
+        return next->color;
+    const Key& previous = next[-1];
+    if (next == keys.end())
+        return previous.color;
+    return Lerp(previous.color, next->color, InverseLerp(previous.time, next->time, time));
+}
+
+} // namespace engine
