@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/ui/popups/PopupRewardBase.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class SwapStateButton;
+
+/// The arena's chest: its coins as they are, or doubled for an ad. Each Initialize is paid once.
+class DoubleCurrencyPopup final : public PopupRewardBase {
+public:
+    struct Wiring {
+        PopupRewardBase::Wiring reward;
+        engine::Ref<engine::Text> rewardAmountText;
+        engine::Ref<engine::Text> x2RewardText;
+        engine::Ref<SwapStateButton> buttonStates;
+        engine::Ref<engine::GameObject> iconRoot; ///< Where the coins fly from.
+    };
+    explicit DoubleCurrencyPopup(Wiring wiring) : PopupRewardBase(wiring.reward), _wiring(wiring) {}
+
+    /// Call before showing the popup.
+    void Initialize(int reward);
+
+private:
+    enum class Stage { Offering, Paying, Paid };
+
+    void OnShow() override;
+    void OnHide() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void WearButton_OnClick() override { TakeItButton_OnClick(); }
+    void TakeItButton_OnClick();
+    void NoThanksButton_OnClick() override;
+    void Claim() override;
+
+    void OnRewarded();
+    void OnNotRewarded();
+    engine::Routine CountToDouble();
+    void RefreshButtonState();
+    void SetButtonsInteractable(bool isInteractable);
+
+    Wiring _wiring;
+    Stage _stage = Stage::Paid;
+    int _reward = 0;
+};
+
+} // namespace game
