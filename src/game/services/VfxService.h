@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/GameObject.h"
+#include "game/services/IService.h"
+
+#include <map>
+
+namespace game {
+
+class ResourcesService;
+class Vfx;
+
+/// Spawns the visual effects by their keys in Constants::Effects, reusing those that ask for pooling. The effect comes
+/// back active, for the caller to Play. An unknown key throws.
+class VfxService : public engine::Object, public IService {
+public:
+    static constexpr char EFFECTS_ROOT[] = "EffectsPoolRoot";
+
+    explicit VfxService(ResourcesService& resourcesService) : _resourcesService(resourcesService) {}
+
+    void Init() override;
+
+    /// Unrotated, and a child of `parent` when there is one.
+    Vfx& SpawnEffectToPosition(std::string_view effectKey, engine::Vector3 position,
+                               engine::GameObject* parent = nullptr);
+    Vfx& SpawnEffectToPosition(std::string_view effectKey, engine::Vector3 position, engine::Quaternion rotation);
+    /// Keeps the effect's own rotation, whatever the flag says.
+    Vfx& SpawnEffectToPosition(std::string_view effectKey, engine::Vector3 position, bool shouldUseRootRotation);
+
+private:
+    Vfx& GetEffect(std::string_view effectKey);
+
+    ResourcesService& _resourcesService;
+    engine::Ref<engine::GameObject> _root;
+    std::map<std::string, std::vector<engine::Ref<Vfx>>, std::less<>> _effectsPool;
+};
+
+} // namespace game
