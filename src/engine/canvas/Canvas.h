@@ -35,16 +35,15 @@ public:
     static Event<>& OnWillRender();
     /// Fits the screen canvases to the screen and runs the layouts that are due, as each step does.
     static void UpdateAll();
-    /// The enabled root canvases, in the order of enabling.
-    static std::vector<Canvas*> Roots();
+    /// Replaces `roots` with the enabled root canvases of one space, in the order of enabling.
+    static void CollectRoots(CanvasSpace space, std::vector<Canvas*>& roots);
 
     /// What the canvas shows now; rebuilt only after a change. For a root canvas.
-    CanvasContent& Content();
+    const CanvasContent& Content();
 
 private:
     friend class CanvasElement;
     friend class CanvasScaler;
-    friend class CanvasContent;
 
     void OnAttach() override;
     void OnEnable() override;
@@ -69,7 +68,8 @@ public:
     float ScaleFactor() const;
 
 private:
-    void OnAttach() override;
+    void OnAttach() override { Refit(); }
+    void Refit();
 
     std::optional<float> _constantFactor;
 };

@@ -36,6 +36,7 @@ protected:
     }
 
 private:
+    friend class Canvas;
     friend class RectTransform;
 
     Ref<RectTransform> _rect;

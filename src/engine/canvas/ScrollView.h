@@ -25,8 +25,8 @@ private:
     void OnUpdate() override;
 
     Wiring _wiring;
-    float _lastMove = 0; ///< Canvas units in this step.
-    float _glide = 0;    ///< Canvas units a step.
+    float _lastMove = 0; ///< Canvas units a step, as is the glide.
+    float _glide = 0;
 };
 
 } // namespace engine

@@ -39,6 +39,7 @@ public:
     Vector2 PreferredSize() const;
 
 private:
+    void OnAttach() override;
     void BuildMesh(GraphicMesh& mesh) override;
 
     std::string _text;
