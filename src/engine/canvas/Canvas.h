@@ -6,6 +6,7 @@
 namespace engine {
 
 class CanvasContent;
+struct CanvasPicture;
 
 enum class CanvasSpace {
     Screen, ///< Covers the screen, over the scene; its object's position, scale and size are set for it.
@@ -33,6 +34,8 @@ public:
 
     /// Raised once for each picture, before the canvases are drawn.
     static Event<>& OnWillRender();
+    /// Everything that the canvases show now, for the renderer. It lasts until the next call.
+    static CanvasPicture BuildPicture();
     /// Fits the screen canvases to the screen and runs the layouts that are due, as each step does.
     static void UpdateAll();
     /// Replaces `roots` with the enabled root canvases of one space, in the order of enabling.

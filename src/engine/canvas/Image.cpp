@@ -43,7 +43,7 @@ void Image::BuildMesh(GraphicMesh& mesh)
     }
 
     const TextureRegion& region = _sprite ? _sprite->Region() : Atlas::White();
-    mesh.Begin({.texture = region.texture, .isAdditive = _isAdditive});
+    mesh.Begin({.texture = region.texture});
     if (_fillAmount < 1 && _fillMethod == FillMethod::Radial)
         AddSector(mesh, area, region.uv, 360 * _fillAmount);
     else

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class PreviewStage;
+
 /// Which part of an image shows while its fill amount is below 1.
 enum class FillMethod {
     Horizontal, ///< From the left.
@@ -23,8 +25,6 @@ public:
     void SetPreserveAspect(bool preserveAspect) { Reshape(_preserveAspect, preserveAspect); }
     /// Canvas units for each pixel of the border. A border too big for the rectangle shrinks by itself.
     void SetBorderScale(float scale) { Reshape(_borderScale, scale); }
-    /// Adds its light to what is behind it.
-    void SetAdditive(bool isAdditive) { Reshape(_isAdditive, isAdditive); }
 
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { Reshape(_fillAmount, Clamp01(amount)); }
@@ -39,10 +39,9 @@ private:
     float _fillAmount = 1;
     float _borderScale = 1;
     bool _preserveAspect = false;
-    bool _isAdditive = false;
 };
 
-/// A whole texture, such as a camera's picture, stretched over the rectangle. Shows nothing without one.
+/// A whole texture stretched over the rectangle. Shows nothing without one.
 class RawImage final : public Graphic {
 public:
     explicit RawImage(std::shared_ptr<Texture> texture = nullptr) : _texture(std::move(texture)) {}
@@ -56,6 +55,24 @@ private:
 
     std::shared_ptr<Texture> _texture;
     Rect _uv{0, 0, 1, 1};
+};
+
+/// Shows the models of a PreviewStage, framed by the rectangle. On screen canvases only.
+class PreviewImage final : public Graphic {
+public:
+    explicit PreviewImage(Ref<PreviewStage> stage = nullptr) : _stage(stage) {}
+
+    Ref<PreviewStage> Stage() const { return _stage; }
+    void SetStage(Ref<PreviewStage> stage)
+    {
+        _stage = stage;
+        Invalidate();
+    }
+
+private:
+    void BuildMesh(GraphicMesh&) override {}
+
+    Ref<PreviewStage> _stage;
 };
 
 } // namespace engine

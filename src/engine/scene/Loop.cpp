@@ -1,5 +1,7 @@
 #include "engine/scene/Loop.h"
 
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/EventSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
@@ -31,6 +33,7 @@ void Loop::Step()
     Time::Advance(std::exchange(pausedSeconds, 0));
 
     Input::Step();
+    EventSystem::Step();
     Scene::LoadRequested();
     MainThread::RunPending();
     Scene::StartComponents();
@@ -43,6 +46,7 @@ void Loop::Step()
     ParentConstraint::ApplyAll();
     Routines::StepEndOfFrame();
     Scene::DestroyPending();
+    Canvas::UpdateAll();
     Preferences::CommitIfSaved();
 }
 

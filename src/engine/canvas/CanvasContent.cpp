@@ -1,0 +1,158 @@
+#include "engine/canvas/CanvasContent.h"
+
+#include "engine/canvas/Font.h"
+#include "engine/canvas/Image.h"
+#include "engine/render/PreviewStage.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float MIN_ALPHA = 1.0f / 512;
+
+/// Positive on the side that is kept.
+float Side(Vector4 plane, const CanvasVertex& vertex)
+{
+    return glm::dot(plane, Vector4(vertex.position, 1));
+}
+
+void AddPlanesOf(const RectTransform& mask, std::vector<Vector4>& planes)
+{
+    const Matrix4& matrix = mask.Host().LocalToWorld();
+    const Vector3 min = TransformPoint(matrix, {mask.GetRect().Min(), 0});
+    const Vector3 max = TransformPoint(matrix, {mask.GetRect().Max(), 0});
+    for (const Vector3 axis : {Vector3(matrix[0]), Vector3(matrix[1])}) {
+        planes.emplace_back(axis, -Dot(axis, min));
+        planes.emplace_back(-axis, Dot(axis, max));
+    }
+}
+
+CanvasVertex Between(const CanvasVertex& a, const CanvasVertex& b, float t)
+{
+    return {Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.color, b.color, t),
+            Lerp(a.outlineColor, b.outlineColor, t), a.outlineWidth};
+}
+
+} // namespace
+
+bool TryMerge(CanvasBatch& batch, const CanvasBatch& next)
+{
+    if (batch.indexCount == 0 || next.indexCount == 0 || (batch.sprites && next.sprites && batch.sprites != next.sprites))
+        return false;
+    batch.indexCount += next.indexCount;
+    if (next.sprites)
+        batch.sprites = next.sprites;
+    if (next.glyphs)
+        batch.glyphs = next.glyphs;
+    return true;
+}
+
+void CanvasContent::Rebuild(Canvas& root)
+{
+    static std::uint64_t lastRevision = 0;
+    _revision = ++lastRevision;
+    _mesh.Clear();
+    _orders.clear();
+
+    Canvas* const roots[] = {&root};
+    _tree.Gather(roots);
+    for (const CanvasTree::Node& node : _tree.Nodes()) {
+        if (!node.graphic || node.alpha * node.graphic->Alpha() < MIN_ALPHA)
+            continue;
+        if (const auto* preview = dynamic_cast<const PreviewImage*>(node.graphic))
+            AddPreview(node, preview->Stage());
+        else
+            AddGraphic(node);
+    }
+
+    _bounds = Bounds::FromCenter(root.Host().Position(), {});
+    for (const CanvasVertex& vertex : _mesh.vertices)
+        _bounds.Encapsulate(vertex.position);
+}
+
+void CanvasContent::AddGraphic(const CanvasTree::Node& node)
+{
+    _clipPlanes.clear();
+    for (int mask = node.mask; mask != CanvasTree::NO_MASK; mask = _tree.MaskAt(mask).outer)
+        AddPlanesOf(*_tree.MaskAt(mask).rect, _clipPlanes);
+
+    const GraphicMesh& source = node.graphic->GetMesh();
+    for (auto section = source.sections.begin(); section != source.sections.end(); ++section) {
+        const std::size_t end = section + 1 == source.sections.end() ? source.indices.size() : section[1].firstIndex;
+        if (end > section->firstIndex)
+            AddSection(node, source, section->paint, std::span(source.indices).first(end).subspan(section->firstIndex));
+    }
+}
+
+void CanvasContent::AddPreview(const CanvasTree::Node& node, Ref<PreviewStage> stage)
+{
+    CanvasBatch batch{.stage = stage, .stageArea = node.rect->WorldRect()};
+    if (node.mask != CanvasTree::NO_MASK)
+        batch.stageClip = _tree.VisibleArea(node);
+    batch.stageOpacity = node.alpha * node.graphic->Alpha();
+    if (stage && batch.stageArea.height > 0)
+        AddBatch(std::move(batch), node.order);
+}
+
+void CanvasContent::AddSection(const CanvasTree::Node& node, const GraphicMesh& source, const GraphicMesh::Paint& paint,
+                               std::span<const std::uint32_t> indices)
+{
+    const Matrix4& matrix = node.rect->Host().LocalToWorld();
+    const Color tint = (paint.isTinted ? node.graphic->GetColor() : Color::White).WithAlpha(node.alpha * node.graphic->Alpha());
+    const auto [lowest, highest] = std::ranges::minmax(indices);
+    const auto offset = static_cast<std::uint32_t>(_mesh.vertices.size()) - lowest;
+    for (std::uint32_t i = lowest; i <= highest; ++i) {
+        const GraphicMesh::Vertex& vertex = source.vertices.at(i);
+        const Color color = vertex.color * tint;
+        _mesh.vertices.push_back({TransformPoint(matrix, {vertex.position, 0}), vertex.uv, color, color,
+                                  paint.texture ? -1 : paint.glyphGrowth});
+    }
+
+    const auto firstIndex = static_cast<std::uint32_t>(_mesh.indices.size());
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        AddClipped(std::array{indices[i] + offset, indices[i + 1] + offset, indices[i + 2] + offset});
+    if (const auto count = static_cast<std::uint32_t>(_mesh.indices.size()) - firstIndex)
+        AddBatch({paint.texture, paint.texture ? nullptr : Font::GetTexture(), firstIndex, count}, node.order);
+}
+
+void CanvasContent::AddClipped(std::span<const std::uint32_t, 3> triangle)
+{
+    const bool isWhole = std::ranges::all_of(_clipPlanes, [&](Vector4 plane) {
+        return std::ranges::all_of(triangle, [&](std::uint32_t i) { return Side(plane, _mesh.vertices[i]) >= 0; });
+    });
+    if (isWhole) {
+        _mesh.indices.insert(_mesh.indices.end(), triangle.begin(), triangle.end());
+        return;
+    }
+
+    _polygon = {_mesh.vertices[triangle[0]], _mesh.vertices[triangle[1]], _mesh.vertices[triangle[2]]};
+    for (const Vector4 plane : _clipPlanes) {
+        _clipped.clear();
+        for (std::size_t i = 0; i < _polygon.size(); ++i) {
+            const CanvasVertex& from = _polygon[i];
+            const CanvasVertex& to = _polygon[(i + 1) % _polygon.size()];
+            const float fromSide = Side(plane, from);
+            const float toSide = Side(plane, to);
+            if (fromSide >= 0)
+                _clipped.push_back(from);
+            if ((fromSide >= 0) != (toSide >= 0))
+                _clipped.push_back(Between(from, to, fromSide / (fromSide - toSide)));
+        }
+        _polygon.swap(_clipped);
+    }
+
+    const auto first = static_cast<std::uint32_t>(_mesh.vertices.size());
+    _mesh.vertices.insert(_mesh.vertices.end(), _polygon.begin(), _polygon.end());
+    for (std::uint32_t i = 2; i < _polygon.size(); ++i)
+        _mesh.indices.insert(_mesh.indices.end(), {first, first + i - 1, first + i});
+}
+
+void CanvasContent::AddBatch(CanvasBatch batch, int order)
+{
+    if (!_orders.empty() && _orders.back() == order && TryMerge(_mesh.batches.back(), batch))
+        return;
+    _mesh.batches.push_back(std::move(batch));
+    _orders.push_back(order);
+}
+
+} // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/canvas/CanvasTree.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/render/CanvasMesh.h"
+
+namespace engine {
+
+/// The triangles of one root canvas: placed in the world, clipped, and from back to front.
+class CanvasContent {
+public:
+    void Rebuild(Canvas& root);
+
+    const CanvasMesh& GetMesh() const { return _mesh; }
+    /// The sorting order of each of the mesh's batches.
+    std::span<const int> Orders() const { return _orders; }
+    /// Differs after each rebuild, and between canvases.
+    std::uint64_t Revision() const { return _revision; }
+    /// Meaningless for an empty mesh.
+    Bounds WorldBounds() const { return _bounds; }
+
+private:
+    void AddGraphic(const CanvasTree::Node& node);
+    void AddPreview(const CanvasTree::Node& node, Ref<PreviewStage> stage);
+    void AddSection(const CanvasTree::Node& node, const GraphicMesh& source, const GraphicMesh::Paint& paint,
+                    std::span<const std::uint32_t> indices);
+    void AddClipped(std::span<const std::uint32_t, 3> triangle);
+    void AddBatch(CanvasBatch batch, int order);
+
+    CanvasMesh _mesh;
+    std::vector<int> _orders;
+    std::uint64_t _revision = 0;
+    Bounds _bounds;
+
+    // Working space, kept so that a rebuild allocates nothing.
+    CanvasTree _tree;
+    std::vector<Vector4> _clipPlanes;
+    std::vector<CanvasVertex> _polygon;
+    std::vector<CanvasVertex> _clipped;
+};
+
+/// Extends `batch` by `next`, whose triangles follow its own, if one draw call can paint both.
+bool TryMerge(CanvasBatch& batch, const CanvasBatch& next);
+
+} // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/canvas/Sprite.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/canvas/Atlas.h"
+#include "engine/render/Texture.h"
+
+#include <charconv>
+
+namespace engine {
+
+namespace {
+
+/// The blank-separated numbers of one attribute of an element; none when it is missing.
+std::vector<float> NumbersOf(std::string_view element, std::string_view attribute)
+{
+    std::vector<float> numbers;
+    for (const char separator : {' ', '\n'}) {
+        const std::string opening = fmt::format("{}{}=\"", separator, attribute);
+        const std::size_t start = element.find(opening);
+        if (start == element.npos)
+            continue;
+        for (const char* next = element.data() + start + opening.size();; ++next) {
+            float number = 0;
+            const auto [end, error] = std::from_chars(next, element.data() + element.size(), number);
+            if (error == std::errc())
+                numbers.push_back(number);
+            if (next = end; error != std::errc() || *next != ' ')
+                return numbers;
+        }
+    }
+    return numbers;
+}
+
+} // namespace
+
+SpritePtr Sprite::Load(const std::string& path)
+{
+    return Assets::Load<Sprite>(path);
+}
+
+SpritePtr Sprite::FromTexture(std::shared_ptr<Texture> texture)
+{
+    auto sprite = std::make_shared<Sprite>();
+    sprite->_size = texture->Size();
+    sprite->_region.texture = std::move(texture);
+    return sprite;
+}
+
+SpritePtr Sprite::LoadAsset(const std::string& path)
+{
+    auto sprite = std::make_shared<Sprite>();
+    sprite->_path = path;
+    if (Assets::Exists(path, ".png") && !Assets::Exists(path, ".svg")) {
+        sprite->_size = Texture::LoadAsset(path)->Size();
+        return sprite;
+    }
+
+    const std::string file = Assets::ReadFile(path, ".svg");
+    const std::size_t start = std::min(file.find("<svg"), file.size());
+    const std::string_view element = std::string_view(file).substr(start, file.find('>', start) - start);
+    const std::vector<float> width = NumbersOf(element, "width");
+    const std::vector<float> height = NumbersOf(element, "height");
+    if (width.size() != 1 || height.size() != 1 || width[0] <= 0 || height[0] <= 0)
+        throw AssetError(path + ".svg: needs a width and a height");
+    sprite->_size = {width[0], height[0]};
+
+    if (const std::vector<float> border = NumbersOf(element, "data-border"); border.size() == 4)
+        sprite->_border = {border[0], border[1], border[2], border[3]};
+    else if (!border.empty())
+        throw AssetError(path + ".svg: data-border must have 4 numbers");
+    return sprite;
+}
+
+const TextureRegion& Sprite::Region() const
+{
+    if (!_region.texture)
+        _region = Atlas::Add(_path);
+    return _region;
+}
+
+} // namespace engine
