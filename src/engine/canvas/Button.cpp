@@ -7,7 +7,8 @@ namespace engine {
 bool Selectable::AcceptsInput() const
 {
     for (const GameObject* object = &Host(); object; object = object->Parent())
-        if (const auto* group = object->GetComponent<CanvasGroup>(); group && group->IsEnabled() && !group->IsInteractable())
+        if (const auto* group = object->GetComponent<CanvasGroup>();
+            group && group->IsEnabled() && !group->IsInteractable())
             return false;
     return _isInteractable && IsActiveAndEnabled();
 }
@@ -68,7 +69,8 @@ void Slider::OnDrag(const PointerEventData& eventData)
     if (!AcceptsInput())
         return;
     const RectTransform& rect = RectTransform::Of(Host());
-    const float fraction = InverseLerp(rect.GetRect().x, rect.GetRect().Max().x, rect.ScreenToLocal(eventData.position).x);
+    const float fraction =
+        InverseLerp(rect.GetRect().x, rect.GetRect().Max().x, rect.ScreenToLocal(eventData.position).x);
     SetValue(Lerp(_wiring.minValue, _wiring.maxValue, fraction));
 }
 

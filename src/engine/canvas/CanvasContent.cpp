@@ -21,7 +21,7 @@ void AddPlanesOf(const RectTransform& mask, std::vector<Vector4>& planes)
     const Matrix4& matrix = mask.Host().LocalToWorld();
     const Vector3 min = TransformPoint(matrix, {mask.GetRect().Min(), 0});
     const Vector3 max = TransformPoint(matrix, {mask.GetRect().Max(), 0});
-    for (const Vector3 axis : {Vector3(matrix[0]), Vector3(matrix[1])}) {
+    for (const Vector3& axis : {Vector3(matrix[0]), Vector3(matrix[1])}) {
         planes.emplace_back(axis, -Dot(axis, min));
         planes.emplace_back(-axis, Dot(axis, max));
     }
@@ -37,7 +37,8 @@ CanvasVertex Between(const CanvasVertex& a, const CanvasVertex& b, float t)
 
 bool TryMerge(CanvasBatch& batch, const CanvasBatch& next)
 {
-    if (batch.indexCount == 0 || next.indexCount == 0 || (batch.sprites && next.sprites && batch.sprites != next.sprites))
+    if (batch.indexCount == 0 || next.indexCount == 0 ||
+        (batch.sprites && next.sprites && batch.sprites != next.sprites))
         return false;
     batch.indexCount += next.indexCount;
     if (next.sprites)
@@ -98,7 +99,8 @@ void CanvasContent::AddSection(const CanvasTree::Node& node, const GraphicMesh& 
                                std::span<const std::uint32_t> indices)
 {
     const Matrix4& matrix = node.rect->Host().LocalToWorld();
-    const Color tint = (paint.isTinted ? node.graphic->GetColor() : Color::White).WithAlpha(node.alpha * node.graphic->Alpha());
+    const Color tint =
+        (paint.isTinted ? node.graphic->GetColor() : Color::White).WithAlpha(node.alpha * node.graphic->Alpha());
     const auto [lowest, highest] = std::ranges::minmax(indices);
     const auto offset = static_cast<std::uint32_t>(_mesh.vertices.size()) - lowest;
     for (std::uint32_t i = lowest; i <= highest; ++i) {
@@ -126,7 +128,7 @@ void CanvasContent::AddClipped(std::span<const std::uint32_t, 3> triangle)
     }
 
     _polygon = {_mesh.vertices[triangle[0]], _mesh.vertices[triangle[1]], _mesh.vertices[triangle[2]]};
-    for (const Vector4 plane : _clipPlanes) {
+    for (const Vector4& plane : _clipPlanes) {
         _clipped.clear();
         for (std::size_t i = 0; i < _polygon.size(); ++i) {
             const CanvasVertex& from = _polygon[i];

@@ -31,7 +31,8 @@ public:
         const auto firstVertex = static_cast<std::uint32_t>(_mesh.vertices.size());
         _mesh.vertices.insert(_mesh.vertices.end(), source.vertices.begin(), source.vertices.end());
         for (std::size_t i = 0; i < source.batches.size(); ++i)
-            _pieces.push_back({content.Orders()[i], nearness, _pieces.size(), &source, &source.batches[i], firstVertex});
+            _pieces.push_back(
+                {content.Orders()[i], nearness, _pieces.size(), &source, &source.batches[i], firstVertex});
     }
 
     void End()
@@ -40,7 +41,8 @@ public:
         for (const Piece& piece : _pieces) {
             CanvasBatch batch = *piece.batch;
             batch.firstIndex = static_cast<std::uint32_t>(_mesh.indices.size());
-            for (const std::uint32_t i : std::span(piece.mesh->indices).subspan(piece.batch->firstIndex, batch.indexCount))
+            for (const std::uint32_t i :
+                 std::span(piece.mesh->indices).subspan(piece.batch->firstIndex, batch.indexCount))
                 _mesh.indices.push_back(piece.firstVertex + i);
             if (_mesh.batches.empty() || !TryMerge(_mesh.batches.back(), batch))
                 _mesh.batches.push_back(std::move(batch));
@@ -58,7 +60,7 @@ bool IsInView(const Matrix4& worldToClip, Bounds box)
 {
     const Matrix4 rows = glm::transpose(worldToClip);
     for (int axis = 0; axis < 3; ++axis)
-        for (const Vector4 plane : {rows[3] + rows[axis], rows[3] - rows[axis]})
+        for (const Vector4& plane : {rows[3] + rows[axis], rows[3] - rows[axis]})
             if (glm::dot(plane, Vector4(box.Center(), 1)) + Dot(glm::abs(Vector3(plane)), box.Extents()) < 0)
                 return false;
     return true;

@@ -59,7 +59,7 @@ std::vector<CanvasProbe::Control> CanvasProbe::Controls()
             continue;
         Control& control = controls.emplace_back(
             Control{selectable, object.Name(), FirstTextOn(tree, object), area.Center(), selectable->AcceptsInput()});
-        for (const Vector2 fraction : TRIAL_POINTS) {
+        for (const Vector2& fraction : TRIAL_POINTS) {
             const Vector2 point = area.Min() + area.Size() * fraction;
             const GameObject* hit = tree.Raycast(point);
             if (hit && hit->GetComponentInParent<Selectable>() == selectable) {
@@ -76,7 +76,8 @@ std::optional<CanvasProbe::Control> CanvasProbe::FindTappable(std::string_view n
 {
     const std::vector<Control> controls = Controls();
     const auto found = std::find_if(controls.rbegin(), controls.rend(), [&](const Control& control) {
-        return control.isInteractable && control.isReachable && (control.name == nameOrText || control.text == nameOrText);
+        return control.isInteractable && control.isReachable &&
+               (control.name == nameOrText || control.text == nameOrText);
     });
     return found == controls.rend() ? std::nullopt : std::optional(*found);
 }

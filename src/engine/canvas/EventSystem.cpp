@@ -124,7 +124,8 @@ void EventSystem::Step()
             Press(pointers.emplace_back(Pointer{{touch.fingerId, touch.position, {}, touch.position}}));
             continue;
         }
-        const auto pointer = std::ranges::find(pointers, touch.fingerId, [](const Pointer& p) { return p.data.pointerId; });
+        const auto pointer =
+            std::ranges::find(pointers, touch.fingerId, [](const Pointer& p) { return p.data.pointerId; });
         pointer->data.position = touch.position;
         pointer->data.delta = touch.delta;
         if (touch.delta != Vector2())

@@ -5,7 +5,7 @@ namespace engine {
 void GraphicMesh::AddQuad(Rect area, Rect uv, Color color)
 {
     const auto first = static_cast<std::uint32_t>(vertices.size());
-    for (const Vector2 corner : {Anchor::BottomLeft, Anchor::TopLeft, Anchor::TopRight, Anchor::BottomRight})
+    for (const Vector2& corner : {Anchor::BottomLeft, Anchor::TopLeft, Anchor::TopRight, Anchor::BottomRight})
         vertices.push_back({area.Min() + area.Size() * corner, uv.Min() + uv.Size() * corner, color});
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }

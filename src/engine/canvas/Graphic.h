@@ -16,8 +16,8 @@ struct GraphicMesh {
     /// How a run of triangles is painted.
     struct Paint {
         std::shared_ptr<Texture> texture; ///< Null for glyphs.
-        float glyphGrowth = 0; ///< How far past its edge a glyph is painted, in units of the distance field.
-        bool isTinted = true;  ///< Whether the graphic's colour applies, or only its alpha.
+        float glyphGrowth = 0;            ///< How far past its edge a glyph is painted, in units of the distance field.
+        bool isTinted = true;             ///< Whether the graphic's colour applies, or only its alpha.
     };
     struct Section {
         Paint paint;

@@ -70,7 +70,8 @@ void Image::AddSlices(GraphicMesh& mesh, Rect area, Rect uv) const
             const Vector2 end = glm::min(to, filled);
             if (end.x <= from.x || end.y <= from.y)
                 continue;
-            const Rect slice = Part(uv, {uvLines[column].x, uvLines[row].y}, {uvLines[column + 1].x, uvLines[row + 1].y});
+            const Rect slice =
+                Part(uv, {uvLines[column].x, uvLines[row].y}, {uvLines[column + 1].x, uvLines[row + 1].y});
             mesh.AddQuad(Part(area, from, end), Part(slice, {}, (end - from) / (to - from)));
         }
     }

@@ -49,7 +49,8 @@ void AddCoat(GraphicMesh& mesh, const TextLayout& layout, const TextStyle& style
                      ((style.lineSpacing + Font::CAP_HEIGHT) / 2 + coat.drop) * style.size;
     std::optional<bool> isTinted;
     for (const TextLayout::Line& line : layout.Lines()) {
-        float pen = area.x + (area.width - line.width * style.size) * style.alignment.x + Tracking(style) / 2 * style.size;
+        float pen =
+            area.x + (area.width - line.width * style.size) * style.alignment.x + Tracking(style) / 2 * style.size;
         for (const TextLayout::Character& character : line.characters) {
             if (const Font::Glyph& glyph = Font::GlyphOf(character.code); glyph.area.width > 0) {
                 const std::optional<Color> color = coat.color ? coat.color : character.color;

@@ -13,7 +13,7 @@ TEST_F(LayoutTest, AnchoredLocalAndWorldPositionsAgreeThroughResizesAndReparenti
     EXPECT_EQ(badge.WorldRect(), (Rect{470, 860, 40, 20}));
 
     badge.Host().SetPosition({440, 800, 0});
-    EXPECT_VECTOR_NEAR(badge.AnchoredPosition(), Vector2(-200, -200), 1e-3f);
+    EXPECT_VECTOR_NEAR(Vector3(badge.AnchoredPosition(), 0), Vector3(-200, -200, 0), 1e-3f);
 
     Screen::SetSize(1080, 2400);
     Step();
@@ -21,7 +21,7 @@ TEST_F(LayoutTest, AnchoredLocalAndWorldPositionsAgreeThroughResizesAndReparenti
     EXPECT_VECTOR_NEAR(badge.Host().Position(), Vector3(880, 2080, 0), 1e-3f);
 
     badge.Host().SetParent(&_root);
-    EXPECT_VECTOR_NEAR(badge.AnchoredPosition(), Vector2(-200, -320), 1e-3f);
+    EXPECT_VECTOR_NEAR(Vector3(badge.AnchoredPosition(), 0), Vector3(-200, -320, 0), 1e-3f);
     CanvasTween::AnchoredMove(badge, Axis::Y, -20, 0.1f);
     StepSeconds(0.2);
     EXPECT_VECTOR_NEAR(badge.Host().Position(), Vector3(880, 2380, 0), 1e-3f);

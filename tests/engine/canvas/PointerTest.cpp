@@ -9,7 +9,10 @@ namespace {
 constexpr Vector2 MIDDLE{270, 480};
 
 /// Writes the events that it hears into one line.
-class PressRecorder : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerExitHandler {
+class PressRecorder : public Component,
+                      public IPointerDownHandler,
+                      public IPointerUpHandler,
+                      public IPointerExitHandler {
 public:
     explicit PressRecorder(std::string& heard) : _heard(heard) {}
 
