@@ -1,11 +1,8 @@
 #pragma once
 
+#include "device/Haptics.h"
 #include "engine/assets/Record.h"
 #include "game/common/Enums.h"
-
-namespace device {
-enum class HapticTypes;
-}
 
 namespace game {
 
@@ -13,7 +10,7 @@ namespace game {
 struct VibrationConfig {
     struct VibrationPlace {
         game::VibrationPlaceType VibrationPlaceType = game::VibrationPlaceType::None;
-        device::HapticTypes HapticTypes{};
+        device::HapticPreset HapticTypes = device::HapticPreset::None;
         float MinDelayBetweenHaptics = 0; ///< Milliseconds.
 
         void Read(engine::RecordReader& read);

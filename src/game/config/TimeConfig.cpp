@@ -1,0 +1,11 @@
+#include "game/config/TimeConfig.h"
+
+namespace game {
+
+void TimeConfig::Read(engine::RecordReader& read)
+{
+    read("SlowMotionTimeScale", SlowMotionTimeScale);
+    read("SlowMotionTransitionSpeed", SlowMotionTransitionSpeed);
+}
+
+} // namespace game
