@@ -20,10 +20,9 @@ Clock::Duration ToDuration(double seconds)
 
 void Time::Advance(double pausedSeconds)
 {
-    const double realSeconds = std::max<double>(pausedSeconds, STEP);
-    _unscaledDeltaTime = static_cast<float>(realSeconds);
+    _unscaledDeltaTime = std::max(static_cast<float>(pausedSeconds), STEP);
     _deltaTime = STEP * _scale;
-    _unscaledNow += realSeconds;
+    _unscaledNow += STEP;
     _now += _deltaTime;
     ++_frameCount;
 }

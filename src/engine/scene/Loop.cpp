@@ -53,6 +53,7 @@ void Loop::Step()
 void Loop::AddPausedTime(double seconds)
 {
     pausedSeconds += seconds;
+    Time::_unscaledNow += seconds; // At once, for whoever reads the clock in the resume notice.
 }
 
 void Loop::Shutdown()

@@ -1,0 +1,221 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/Immortal.h"
+#include "engine/core/Log.h"
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+namespace engine {
+
+namespace {
+
+/// A leaf is this much larger than its collider, so that most moves leave the tree alone.
+constexpr float LEAF_MARGIN = 0.4f;
+/// A level arrives as a long row of colliders, which would make the tree a list.
+constexpr int ADDITIONS_BEFORE_BALANCING = 64;
+
+btDbvtVolume ToVolume(const Bounds& bounds)
+{
+    return btDbvtVolume::FromMM({bounds.min.x, bounds.min.y, bounds.min.z}, {bounds.max.x, bounds.max.y, bounds.max.z});
+}
+
+bool Meet(const Bounds& a, const Bounds& b)
+{
+    return a.min.z <= b.max.z && b.min.z <= a.max.z && a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y &&
+           b.min.y <= a.max.y;
+}
+
+GameObject* FindBody(GameObject* object)
+{
+    for (; object; object = object->Parent())
+        if (const Body* body = object->GetComponent<Body>(); body && body->IsEnabled())
+            break;
+    return object;
+}
+
+} // namespace
+
+PhysicsWorld& PhysicsWorld::Get()
+{
+    return Immortal<PhysicsWorld>();
+}
+
+PhysicsWorld::PhysicsWorld() : _tree(std::make_unique<btDbvt>())
+{
+    _touchedLayers.fill(LayerMask::All());
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::Add(Proxy& proxy)
+{
+    proxy.serial = ++_lastSerial;
+    proxy.isBodyStale = true;
+    MarkStale(proxy);
+}
+
+void PhysicsWorld::Remove(Proxy& proxy)
+{
+    proxy.serial = 0;
+    if (proxy.leaf)
+        _tree->remove(std::exchange(proxy.leaf, nullptr));
+}
+
+void PhysicsWorld::MarkStale(Proxy& proxy)
+{
+    if (proxy.serial != 0 && !std::exchange(proxy.isStale, true))
+        _stale.emplace_back(proxy.collider);
+}
+
+void PhysicsWorld::MarkBodiesStale(const GameObject& root)
+{
+    for (Collider* collider : root.GetComponentsInChildren<Collider>())
+        collider->OnHierarchyChanged();
+}
+
+void PhysicsWorld::SetLayersTouch(int a, int b, bool touch)
+{
+    for (const auto& [layer, other] : {std::pair(a, b), std::pair(b, a)}) {
+        std::uint32_t& bits = _touchedLayers.at(static_cast<std::size_t>(layer)).bits;
+        bits = touch ? bits | LayerMask::Of(other).bits : bits & ~LayerMask::Of(other).bits;
+    }
+}
+
+void PhysicsWorld::Refresh()
+{
+    for (Collider* collider : _stale) {
+        if (!collider)
+            continue;
+        Proxy& proxy = *collider->_proxy;
+        proxy.isStale = false;
+        if (proxy.serial == 0)
+            continue;
+
+        if (std::exchange(proxy.isBodyStale, false)) {
+            proxy.body = FindBody(&collider->Host());
+            proxy.layer = collider->Host().Layer();
+        }
+        proxy.shape = collider->WorldShape();
+        proxy.bounds = proxy.shape.GetBounds();
+        btDbvtVolume volume = ToVolume(proxy.bounds);
+        if (proxy.leaf) {
+            _tree->update(proxy.leaf, volume, LEAF_MARGIN);
+        } else {
+            proxy.leaf = _tree->insert(volume, &proxy);
+            ++_additions;
+        }
+        if (!std::exchange(proxy.hasChanged, true))
+            _changed.emplace_back(collider);
+    }
+    _stale.clear();
+
+    if (_additions >= ADDITIONS_BEFORE_BALANCING) {
+        _tree->optimizeTopDown(4);
+        _additions = 0;
+    }
+}
+
+std::span<PhysicsWorld::Proxy*> PhysicsWorld::Search(const Bounds& bounds, LayerMask mask)
+{
+    Refresh();
+    _found.clear();
+    if (_tree->m_root && mask.bits != 0)
+        Collect(_tree->m_root, bounds, mask);
+    return _found;
+}
+
+void PhysicsWorld::Collect(const btDbvtNode* node, const Bounds& bounds, LayerMask mask)
+{
+    const btVector3 &min = node->volume.Mins(), &max = node->volume.Maxs();
+    if (!Meet(bounds, {{min.x(), min.y(), min.z()}, {max.x(), max.y(), max.z()}}))
+        return;
+    if (node->isinternal()) {
+        Collect(node->childs[0], bounds, mask);
+        Collect(node->childs[1], bounds, mask);
+    } else if (auto* proxy = static_cast<Proxy*>(node->data);
+               mask.Contains(proxy->layer) && Meet(bounds, proxy->bounds)) {
+        _found.push_back(proxy);
+    }
+}
+
+bool PhysicsWorld::Contact::IsCurrent() const
+{
+    return a && b && serials == std::pair(a->_proxy->serial, b->_proxy->serial);
+}
+
+void PhysicsWorld::FindContacts()
+{
+    Refresh();
+    std::swap(_contacts, _previousContacts);
+    _contacts.clear();
+    for (const Contact& contact : _previousContacts)
+        if (contact.IsCurrent() && !contact.a->_proxy->hasChanged && !contact.b->_proxy->hasChanged)
+            _contacts.push_back(contact);
+
+    for (Collider* collider : _changed) {
+        if (!collider)
+            continue;
+        // A pair of two changed colliders is found at the later one's turn, when the earlier is no longer marked.
+        Proxy& proxy = *collider->_proxy;
+        proxy.hasChanged = false;
+        if (proxy.serial == 0)
+            continue;
+        for (Proxy* other : Search(proxy.bounds, _touchedLayers[static_cast<std::size_t>(proxy.layer)])) {
+            if (other->hasChanged || other->body.Get() == proxy.body.Get() || !proxy.shape.Overlaps(other->shape))
+                continue;
+            const auto [a, b] = std::ranges::minmax({&proxy, other}, {}, &Proxy::serial);
+            _contacts.push_back({{a->serial, b->serial}, a->collider, b->collider});
+        }
+    }
+    _changed.clear();
+    std::ranges::sort(_contacts, {}, &Contact::serials);
+}
+
+void PhysicsWorld::RaiseContacts()
+{
+    FindContacts();
+    const auto isIn = [](const std::vector<Contact>& contacts, const Contact& contact) {
+        return std::ranges::binary_search(contacts, contact.serials, {}, &Contact::serials);
+    };
+    for (const Contact& contact : _previousContacts)
+        if (!isIn(_contacts, contact))
+            Deliver(contact, Phase::Exit);
+    for (const Contact& contact : _contacts)
+        Deliver(contact, isIn(_previousContacts, contact) ? Phase::Stay : Phase::Enter);
+}
+
+void PhysicsWorld::Deliver(const Contact& contact, Phase phase)
+{
+    // Asked once for the pair: what the first party does to its own collider cannot rob the second of the contact.
+    if (!contact.IsCurrent())
+        return;
+    Collider *a = contact.a, *b = contact.b;
+    for (const auto& [own, other] : {std::pair(a, b), std::pair(b, a)}) {
+        Notify(own->Host(), *own, *other, phase);
+        if (GameObject* body = own->_proxy->body; body && body != &own->Host())
+            Notify(*body, *own, *other, phase);
+    }
+}
+
+void PhysicsWorld::Notify(GameObject& object, Collider& own, Collider& other, Phase phase)
+{
+    const bool isTrigger = own.IsTrigger() || other.IsTrigger();
+    if (!isTrigger && phase == Phase::Stay)
+        return;
+    const Collision collision{other,
+                              isTrigger ? Vec::Zero : other._proxy->shape.ClosestPoint(own._proxy->bounds.Center())};
+
+    for (std::size_t i = 0; i < object.Components().size() && object.IsActiveInHierarchy() && other.IsAlive(); ++i) {
+        Component& component = *object.Components()[i];
+        Guarded([&] {
+            switch (phase) {
+            case Phase::Enter:
+                return isTrigger ? component.OnTriggerEnter(other) : component.OnCollisionEnter(collision);
+            case Phase::Stay: return component.OnTriggerStay(other);
+            case Phase::Exit: return isTrigger ? component.OnTriggerExit(other) : component.OnCollisionExit(collision);
+            }
+        });
+    }
+}
+
+} // namespace engine
