@@ -162,8 +162,9 @@ IconLabel AddIconLabel(GameObject& parent, std::string name, const Place& place,
 {
     engine::RectTransform& rect = engine::AddRect(parent, std::move(name), place);
     const float height = rect.Size().y;
-    return {rect.Host(), AddIcon(rect.Host(), icon, Place::At(Anchor::Left, {height / 2, 0}, Vector2(height))),
-            AddLabel(rect.Host(), "Label", Place::Fill({.left = height * 1.05f}), std::move(text), height * 0.68f, color)};
+    return {
+        rect.Host(), AddIcon(rect.Host(), icon, Place::At(Anchor::Left, {height / 2, 0}, Vector2(height))),
+        AddLabel(rect.Host(), "Label", Place::Fill({.left = height * 1.05f}), std::move(text), height * 0.68f, color)};
 }
 
 KitButton AddChunkyButton(GameObject& parent, std::string name, const Place& place, Tone tone, std::string label,
@@ -173,7 +174,8 @@ KitButton AddChunkyButton(GameObject& parent, std::string name, const Place& pla
     Image& face = engine::AddImage(rect.Host(), "Face", {}, ButtonSprite(tone)->Path());
     const float scale = std::min(rect.Size().y / BUTTON_HEIGHT, 1.0f);
     face.SetBorderScale(scale);
-    const Insets rim{BUTTON_RIM.left * scale, BUTTON_RIM.top * scale, BUTTON_RIM.right * scale, BUTTON_RIM.bottom * scale};
+    const Insets rim{BUTTON_RIM.left * scale, BUTTON_RIM.top * scale, BUTTON_RIM.right * scale,
+                     BUTTON_RIM.bottom * scale};
     engine::RectTransform& content = engine::AddRect(face.Host(), "Content", Place::Fill(rim));
     KitButton button{MakeButton(rect.Host(), face.Host()), face, content.Host()};
 
@@ -204,13 +206,12 @@ RewardedButton AddRewardedButton(GameObject& parent, std::string name, const Pla
     GameObject& spinner = AddSpinner(button.content, button.icon->GetRectTransform().GetPlace());
     spinner.SetActive(false);
     AddAnimator(button.Host(), "RewardedButton");
-    return {button,
-            button.Host().AddComponent<game::UIRewardeButtonView>({
-                .rewardedButton = button.button,
-                .loadingState = spinner,
-                .videoIcon = button.icon->Host(),
-                .imagesToDeactivate = {{button.face, ButtonSprite(Tone::Gold), ButtonSprite(Tone::Muted)}},
-            })};
+    return {button, button.Host().AddComponent<game::UIRewardeButtonView>({
+                        .rewardedButton = button.button,
+                        .loadingState = spinner,
+                        .videoIcon = button.icon->Host(),
+                        .imagesToDeactivate = {{button.face, ButtonSprite(Tone::Gold), ButtonSprite(Tone::Muted)}},
+                    })};
 }
 
 GameObject& AddSafeArea(GameObject& parent)

@@ -14,7 +14,7 @@ class UIRewardeButtonView;
 namespace content {
 
 struct Palette {
-    static constexpr engine::Color Ink = engine::Color::Hex(0x2E2560); ///< Outlines, and text on a card.
+    static constexpr engine::Color Ink = engine::Color::Hex(0x2E2560);   ///< Outlines, and text on a card.
     static constexpr engine::Color Night = engine::Color::Hex(0x1E1650); ///< What a screen is dimmed with.
     static constexpr engine::Color Cream = engine::Color::Hex(0xFFF4DC);
     static constexpr engine::Color Sand = engine::Color::Hex(0xF7DFB4); ///< A well in a card.
@@ -59,7 +59,8 @@ engine::GameObject& AddSpinner(engine::GameObject& parent, const engine::Place& 
 /// The red "!" on the parent's top right corner.
 engine::GameObject& AddNotificationMark(engine::GameObject& parent);
 /// A bar with round ends; returns its coloured part, a filled image.
-engine::Image& AddFillBar(engine::GameObject& parent, std::string name, const engine::Place& place, engine::Color color);
+engine::Image& AddFillBar(engine::GameObject& parent, std::string name, const engine::Place& place,
+                          engine::Color color);
 /// Animates the object's own scale and rotation, in real time.
 void AddMotion(engine::GameObject& object, UiMotion motion);
 
@@ -124,7 +125,9 @@ struct ScreenParts {
     typename Base::Wiring wiring;
 };
 /// A `dim` above 0 darkens what is behind the screen and stops presses.
-ScreenParts<game::UIPanel> AddPanel(engine::GameObject& parent, std::string name, game::UIPanelType type, float dim = 0);
-ScreenParts<game::UIPopup> AddPopup(engine::GameObject& parent, std::string name, game::UIPopupType type, float dim = 0);
+ScreenParts<game::UIPanel> AddPanel(engine::GameObject& parent, std::string name, game::UIPanelType type,
+                                    float dim = 0);
+ScreenParts<game::UIPopup> AddPopup(engine::GameObject& parent, std::string name, game::UIPopupType type,
+                                    float dim = 0);
 
 } // namespace content
