@@ -7,6 +7,7 @@ namespace engine {
 class Material;
 class RecordReader;
 class Sprite;
+class Texture;
 } // namespace engine
 
 namespace game {
@@ -26,7 +27,7 @@ struct StyleConfig {
     std::shared_ptr<engine::Sprite> Icon;
     std::shared_ptr<engine::Sprite> NextIcon;
     std::shared_ptr<engine::Material> SkyBox;
-    std::shared_ptr<engine::Sprite> BackgroundSprite;
+    std::shared_ptr<engine::Texture> BackgroundSprite;
     bool IsSpriteBackgroundUsed = false;
     std::shared_ptr<engine::Material> WaterMaterial;
     engine::Template WaterEffect;
@@ -38,6 +39,7 @@ struct StyleConfig {
     float FogStart = 50;
     float FogEnd = 81;
 
+    static std::shared_ptr<StyleConfig> LoadAsset(const std::string& path);
     void Read(engine::RecordReader& read);
     /// Sets the scene's sky and fog, and styles every active CustomizableElement on and under `level`.
     void ApplyTo(engine::GameObject& level) const;

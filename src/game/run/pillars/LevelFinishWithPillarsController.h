@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/scene/Template.h"
+#include "game/run/level/LevelFinishControllerBase.h"
+
+namespace game {
+
+class AdsService;
+class BossPlatformController;
+class CameraService;
+class CreatureFinishWithPillarsController;
+class FinishCamerasController;
+class FinishWithPillarsGenerator;
+class HighScoreMarkController;
+class ITimeService;
+class ScreenService;
+class UIGamePlayPanel;
+class VfxService;
+struct SecondFinishConfig;
+enum class SecondFinishStateType;
+
+/// The finish in which the creature spends its levels on throwing at rows of pillars. It ends at the first pillar that
+/// it runs into, or with the boss behind the last row, and either way it is a win.
+class LevelFinishWithPillarsController : public LevelFinishControllerBase {
+public:
+    struct Wiring {
+        engine::Ref<CollisionHandler> finishHandler;
+        engine::Ref<FinishWithPillarsGenerator> generator;
+        engine::Template highScoreMarkPrefab;
+        engine::Ref<CollisionHandler> startFinishCameraTrigger; ///< Past the finish line.
+        engine::Ref<FinishCamerasController> camerasController;
+        engine::Ref<CollisionHandler> finishLineFxTrigger;
+        engine::Ref<engine::GameObject> finishLineFxRoot;
+    };
+    explicit LevelFinishWithPillarsController(Wiring wiring);
+
+    void StartFinishMechanics(CreaturePlayer& creaturePlayer) override;
+    /// For authoring.
+    void Generate();
+    static void ResetHighScore();
+    static void IncreaseAdditionalHealthPointsMultiplier();
+    /// The row where the run stops: the first one without a gap, or else the last.
+    int GetLastUnbrokenBrokenPillarIndex() const;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void StartFinishCameraTrigger_Handler(engine::Collider& other);
+    void FinishLineFxTrigger_Handler(engine::Collider& other);
+    void BossTrigger_Handler(engine::Collider& other);
+    void BossAngryTrigger_Handler(engine::Collider& other);
+    void OnPillarDestroyed_Handler();
+    void OnLastPillarDestroyed_Handler();
+    void OnObstacleCollided_Handler();
+    void OnMiniGameCompleted_Handler();
+    void OnFinishMechanicCompleted_Handler(bool isFullyCompleted);
+
+    void PlaceHighScoreMark(int index);
+    void ApplyCameraSettings(SecondFinishStateType state);
+    void StartBossRun();
+    void OfferUpgrades();
+    void EndFinishCallback();
+    void SetMoneyBarActive(bool isActive);
+
+    /// Null while another controller drives the player.
+    CreatureFinishWithPillarsController* RunController() const;
+    /// Null while another panel is current.
+    UIGamePlayPanel* GamePlayPanel() const;
+
+    Wiring _wiring;
+    engine::Ref<BossPlatformController> _bossPlatform;
+    std::shared_ptr<const SecondFinishConfig> _config;
+    engine::Ref<ScreenService> _screenService;
+    engine::Ref<ITimeService> _timeService;
+    engine::Ref<CameraService> _cameraService;
+    engine::Ref<VfxService> _vfxService;
+    engine::Ref<AdsService> _adsService;
+    engine::Ref<HighScoreMarkController> _highScoreMarkController;
+};
+
+} // namespace game
