@@ -33,6 +33,8 @@ public:
     BlobShadow() = default;
     explicit BlobShadow(Wiring wiring) : _wiring(wiring) {}
 
+    const Wiring& Settings() const { return _wiring; }
+
     /// For a long body: shadows under these spots in place of the object's own. Fill it anew whenever the body moves.
     std::vector<Spot>& Spots() { return _spots; }
 

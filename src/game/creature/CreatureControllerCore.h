@@ -43,6 +43,8 @@ public:
     /// Cuts the body at that node, and lowers the level to what is left. The creature may die of it.
     void Slice(int startSlicingPartIndex);
     void PlayUpgradeEffect();
+    /// The cheer or the groan over the head, after a gate or a meal.
+    void PlaySelectionEffect(bool isGood);
 
     const std::shared_ptr<CreatureConfig>& GetCreatureConfig() const { return _creatureConfig; }
     const std::shared_ptr<CreatureMovementConfig>& MovementConfig() const { return _movementConfig; }
@@ -66,6 +68,8 @@ protected:
     /// The end of Update: the colliders, the view, the sensors and the limbs follow the model.
     void FollowModel(engine::Vector3 headUpVector, bool isRunning);
 
+    /// The applier for plain steering, to which the creature returns after a push or a pipe.
+    virtual std::unique_ptr<IMovementApplier> GetMovementApplier();
     virtual void SubscribeToEvents();
     virtual void SnakeDied();
     virtual void OnCollisionEnterTriggerHandler(engine::Collider& /*other*/) {}
@@ -74,6 +78,7 @@ protected:
     /// Shows and sounds the bump.
     virtual void OnDetectObstacle_Handler(engine::Vector3 direction, engine::Vector3 closestPoint);
 
+    bool IsBeingSuckedIn() const;
     void HandleDamagers(engine::Collider& other);
     /// The haptic, the limbs' refresh and the effects of passing a gate.
     void PlayGateFeedback(TriggersSequence& sequence);
@@ -100,14 +105,12 @@ private:
     void OnNodesCountChanged_Handler(int count);
     void OnLevelChanged_Handler(int level);
     void OnSnakeMovementChanged_Handler(ISnakeMovement* movement);
-    void UseForwardMovement();
-    bool IsBeingSuckedIn() const;
-    engine::Routine EndInvincibility();
+    engine::Routine StayInvincible();
 
     GameType _gameType;
     engine::Ref<CollisionHandler> _collisionHandler;
     engine::Ref<MaterialsController> _materialsController;
-    engine::RoutineHandle _invincibilityCoroutine;
+    engine::RoutineHandle _invincibilityCoroutine; ///< Damagers are ignored while it runs.
 };
 
 } // namespace game

@@ -42,7 +42,7 @@ protected:
 
 private:
     void RefreshSnakeWidth(bool force);
-    void RefreshSnakeLength(bool isDelayed, int addedLevel, bool putToQueue);
+    void RefreshSnakeLength(bool isDelayed, int previousLevel, int addedLevel, bool putToQueue);
     void RefreshScaleTrigger();
     void PublishChange();
 

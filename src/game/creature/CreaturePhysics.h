@@ -6,6 +6,7 @@ namespace game {
 
 class ICreatureModel;
 struct CreatureConfig;
+struct Node;
 
 /// The objects by which sensors and obstacles find a creature's body: one on each node, every third with a trigger.
 class CreaturePhysics {
@@ -24,6 +25,7 @@ public:
 
 private:
     void AddPart();
+    engine::Vector3 PartScale(const Node& node) const;
 
     engine::Ref<engine::GameObject> _transform;
     ICreatureModel& _creatureModel;

@@ -5,11 +5,12 @@
 namespace game {
 
 class CreatureControllerBase;
+class CreatureEnemyController;
 
 /// A meal of another creature: the bite, the eater's growth and bulge, and the victim's suction.
 class EatEnemySnakeBehaviour final : public ISnakeBehaviour {
 public:
-    EatEnemySnakeBehaviour(CreatureControllerBase& enemyCreatureController, CreatureControllerBase& playerController,
+    EatEnemySnakeBehaviour(CreatureEnemyController& enemyCreatureController, CreatureControllerBase& playerController,
                            int bittenPartIndex)
         : _bittenPartIndex(bittenPartIndex), _enemyController(enemyCreatureController),
           _playerController(playerController)
@@ -19,7 +20,7 @@ public:
 
 private:
     int _bittenPartIndex;
-    CreatureControllerBase& _enemyController;
+    CreatureEnemyController& _enemyController;
     CreatureControllerBase& _playerController;
 };
 

@@ -19,8 +19,6 @@ public:
     void SetSnakeBehaviour(SnakeEnemy& snakeEnemy, int bittenPartIndex, const engine::Action& onEatSnake);
 
 private:
-    void SpawnEatEffects();
-
     std::vector<std::int64_t> _swallowedSnakes;
     CreatureControllerBase& _player;
     engine::Ref<CreatureHead> _head;

@@ -48,7 +48,8 @@ public:
 
 private:
     void OnDestroy() override { Dispose(); }
-    const Node* ReferenceNode() const;
+    /// Null when the body has no such node.
+    const Node* NodeAt(int index) const;
 
     Wiring _wiring;
     engine::Ref<Limb> _limbs;

@@ -38,7 +38,6 @@ public:
 
 private:
     Wiring _wiring;
-    engine::Ref<ICreatureModel> _model;
     bool _isInitialized = false;
 };
 

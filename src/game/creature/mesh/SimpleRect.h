@@ -2,13 +2,11 @@
 
 #include "engine/math/Math.h"
 
-#include <memory>
 #include <vector>
 
 namespace engine {
 class RecordReader;
-class Texture;
-} // namespace engine
+}
 
 namespace game {
 
@@ -16,7 +14,6 @@ namespace game {
 struct SimpleRect {
     engine::Vector2 MinPoint{0, 0};
     engine::Vector2 MaxPoint{1, 1};
-    std::shared_ptr<engine::Texture> PatternMap;
 
     /// Width over height.
     float Ratio() const { return (MaxPoint.x - MinPoint.x) / (MaxPoint.y - MinPoint.y); }

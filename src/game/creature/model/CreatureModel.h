@@ -20,7 +20,6 @@ class INodePositionEffect;
 class INodesScaleEffect;
 class IUpVectorResolver;
 struct CreatureConfig;
-struct CreatureMovementConfig;
 
 enum class SnakeMovementType { BaseSnakeMovement, SuctionSnakeMovement, PushSnakeMovement, BackwardPushSnakeMovement };
 
@@ -31,13 +30,14 @@ public:
     /// Raised with the new count after every change of the list.
     engine::Event<int> OnNodesCountChanged;
 
-    CreatureModel(engine::GameObject& transform, std::shared_ptr<const CreatureConfig> config,
-                  std::shared_ptr<const CreatureMovementConfig> movementConfig);
+    CreatureModel(engine::GameObject& transform, std::shared_ptr<const CreatureConfig> config);
     ~CreatureModel() override;
 
     NodeList& Nodes() override { return _nodes; }
     const NodeList& Nodes() const { return _nodes; }
     int NodesCount() const override { return Count() + _nodesToChange; }
+    /// The length cap.
+    int MaxNodesCount() const { return _maxNodesCount; }
     engine::Vector3 Direction() const { return _nodes.at(0).Direction; }
     float Length() const { return _length; }
 
@@ -115,7 +115,6 @@ private:
     std::unordered_map<std::int32_t, int> _effectsNodesSync;
     engine::Ref<engine::GameObject> _transform;
     std::shared_ptr<const CreatureConfig> _config;
-    std::shared_ptr<const CreatureMovementConfig> _movementConfig;
     float _defaultScale;
     int _maxNodesCount;
     std::unique_ptr<IDistanceResolver> _distanceResolver;

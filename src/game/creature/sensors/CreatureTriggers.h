@@ -14,13 +14,13 @@ class SnakeObstaclesTrigger;
 class SnakePathTrigger;
 class SnakeRotationTrigger;
 
-/// The hub of one creature's sensors: it tells them where the creature is and passes their reports on. An obstacle
-/// sensor and a path sensor join it by being on the same object.
+/// The hub of one creature's sensors: it tells them where the creature is and passes their reports on. Each sensor is
+/// optional; an obstacle sensor and a path sensor join it by being on the same object.
 class CreatureTriggers : public engine::Component {
 public:
     struct Wiring {
         engine::Ref<SnakeRotationTrigger> rotationTrigger;
-        engine::Ref<EnemySnakeTrigger> enemySnakeTrigger; ///< Optional.
+        engine::Ref<EnemySnakeTrigger> enemySnakeTrigger;
         engine::Ref<SnakeFoodTrigger> snakeFoodTrigger;
     };
     explicit CreatureTriggers(Wiring wiring) : _wiring(std::move(wiring)) {}

@@ -18,8 +18,8 @@ enum class HatType;
 class CreatureHead : public engine::Component {
 public:
     struct Wiring {
-        /// The parts that wear the skin, in material slot 1.
-        std::vector<engine::Ref<engine::MeshRenderer>> headRenderers;
+        /// Stands for all the head's parts. Material slot 1 is the skin.
+        engine::Ref<engine::MeshRenderer> headRenderers;
         engine::Ref<HatMounter> hatMounter;
         engine::Ref<engine::Animator> animator;
         engine::Ref<engine::GameObject> forwardEffectRoot;
@@ -31,7 +31,7 @@ public:
 
     void Initialize(float minLookLerpSpeed, float maxLookLerpSpeed, float lookLerpThreshold);
 
-    const std::vector<engine::Ref<engine::MeshRenderer>>& HeadRenderers() const { return _wiring.headRenderers; }
+    engine::MeshRenderer& HeadRenderers() const { return *_wiring.headRenderers; }
     engine::GameObject& ForwardEffectRoot() const { return *_wiring.forwardEffectRoot; }
     engine::GameObject& UpwardEffectRoot() const { return *_wiring.upwardEffectRoot; }
     engine::GameObject& UpwardRightEffectRoot() const { return *_wiring.upwardRightEffectRoot; }
@@ -46,6 +46,7 @@ public:
     void SetRunAnimation(bool isRunning);
     void OpenMouth();
     void CloseMouth();
+    void SetScowling(bool isScowling);
     void StartFail();
 
     void MountHat(const engine::Template& hat, HatType hatType);

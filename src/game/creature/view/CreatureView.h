@@ -7,6 +7,7 @@
 #include <string>
 
 namespace engine {
+class BlobShadow;
 class GameObject;
 class Material;
 class Mesh;
@@ -68,6 +69,7 @@ public:
 
 private:
     engine::Ref<engine::MeshRenderer> _snakeMeshRenderer;
+    engine::Ref<engine::BlobShadow> _shadow; ///< Optional.
     std::shared_ptr<const CreatureConfig> _config;
     engine::Ref<ICoroutineRunnerService> _coroutineRunner;
     engine::Ref<engine::GameObject> _snake;

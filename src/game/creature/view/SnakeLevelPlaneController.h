@@ -13,8 +13,6 @@ class Text;
 
 namespace game {
 
-class ICoroutineRunnerService;
-
 /// The plate that floats over a creature and shows its level. It rises and grows with the creature's width.
 class SnakeLevelPlaneController : public engine::Component {
 public:
@@ -38,13 +36,12 @@ public:
     void RefreshColor(engine::Color color);
 
 private:
-    void OnCreate() override;
     void OnDestroy() override;
+    void ScaleTo(engine::Vector3 scale, float seconds);
     engine::Routine CountUp(int requiredLevel);
 
     Wiring _wiring;
     int _currentLevel = 0;
-    engine::Ref<ICoroutineRunnerService> _coroutineRunner;
     engine::RoutineHandle _levelCoroutine;
     engine::Tween _offsetTween;
     engine::Tween _scaleTween;

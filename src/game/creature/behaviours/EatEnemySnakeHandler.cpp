@@ -1,0 +1,36 @@
+#include "game/creature/behaviours/EatEnemySnakeHandler.h"
+
+#include "game/common/Constants.h"
+#include "game/creature/behaviours/EatEnemySnakeBehaviour.h"
+#include "game/creature/view/CreatureHead.h"
+#include "game/run/enemies/CreatureEnemyController.h"
+#include "game/run/enemies/SnakeEnemy.h"
+#include "game/run/level/Vfx.h"
+#include "game/services/VfxService.h"
+
+namespace game {
+
+EatEnemySnakeHandler::EatEnemySnakeHandler(CreatureControllerBase& player, CreatureHead& head, VfxService& vfxService)
+    : _player(player), _head(head), _vfxService(vfxService)
+{}
+
+void EatEnemySnakeHandler::SetSnakeBehaviour(SnakeEnemy& snakeEnemy, int bittenPartIndex,
+                                             const engine::Action& onEatSnake)
+{
+    const std::int64_t id = snakeEnemy.Host().InstanceId();
+    if (snakeEnemy.IsTooBig() || std::ranges::find(_swallowedSnakes, id) != _swallowedSnakes.end())
+        return;
+    _swallowedSnakes.push_back(id);
+
+    EatEnemySnakeBehaviour behaviour(snakeEnemy.Controller(), _player, bittenPartIndex);
+    behaviour.Initialize();
+    behaviour.Behave();
+
+    _vfxService->SpawnEffectToPosition(Constants::Effects::EAT_GREEN_SNAKE, _head->ForwardEffectRoot().Position())
+        .Play();
+    _player.PlaySelectionEffect(true);
+    if (onEatSnake)
+        onEatSnake();
+}
+
+} // namespace game

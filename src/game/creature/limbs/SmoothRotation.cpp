@@ -1,0 +1,19 @@
+#include "game/creature/limbs/SmoothRotation.h"
+
+namespace game {
+
+void SmoothRotation::Initialize(float minLookLerpSpeed, float maxLookLerpSpeed, float lookLerpThreshold)
+{
+    _look.Initialize(_wiring.rootToRotate->Forward(), minLookLerpSpeed, maxLookLerpSpeed, lookLerpThreshold);
+    IsForce = true;
+}
+
+void SmoothRotation::UpdateDirection(bool force)
+{
+    if (force || IsForce)
+        _wiring.rootToRotate->SetRotation(_look.Target());
+    else
+        _look.Turn(*_wiring.rootToRotate, IsHardLookDirection ? _wiring.lookHardLerpMultiplier : 1);
+}
+
+} // namespace game

@@ -1,0 +1,73 @@
+#include "game/creature/model/MovementAppliers.h"
+
+#include "game/common/Extensions.h"
+#include "game/creature/model/CreatureModel.h"
+
+namespace game {
+
+using engine::Vector3;
+
+SatelliteForwardMovementApplier::SatelliteForwardMovementApplier(engine::GameObject& follow, engine::GameObject& snake,
+                                                                 CreatureModel& model)
+    : _follow(follow), _snake(snake), _model(model)
+{}
+
+void SatelliteForwardMovementApplier::ApplyMovement(Vector3 movement)
+{
+    MoveRoot(movement);
+    MoveHeadToRoot();
+}
+
+void SatelliteForwardMovementApplier::MoveRoot(Vector3 movement)
+{
+    _snake->SetPosition(_snake->Position() + _snake->TransformDirection(movement));
+}
+
+void SatelliteForwardMovementApplier::MoveHeadToRoot()
+{
+    _model.ApplyMovement(VectorExtensions::SetY(_snake->Position(), _follow->Position().y));
+}
+
+void ForwardMovementApplier::ApplyMovement(Vector3 movement)
+{
+    const float previousZ = _snake->Position().z;
+    MoveRoot(movement);
+    if (_snake->Position().z > previousZ)
+        MoveHeadToRoot();
+}
+
+BackwardMovementApplier::BackwardMovementApplier(engine::GameObject& snake, CreatureModel& model)
+    : _snake(snake), _model(model)
+{}
+
+void BackwardMovementApplier::ApplyMovement(Vector3 newPosition)
+{
+    _model.ApplyMovement(newPosition);
+    _snake->SetPosition(_model.Nodes().front().Position);
+}
+
+SmoothBackwardMovementApplier::SmoothBackwardMovementApplier(engine::GameObject& snake, CreatureModel& model)
+    : _model(model), _placeTail(snake, model)
+{}
+
+void SmoothBackwardMovementApplier::ApplyMovement(Vector3 movement)
+{
+    _placeTail.ApplyMovement(_model.Nodes().back().Position + movement);
+}
+
+void MovementApplier::ApplyMovement(Vector3 newPosition)
+{
+    Node& head = _model.Nodes().at(0);
+    if (newPosition.z != head.Position.z)
+        head.Direction = VectorExtensions::SetY(engine::Normalize(newPosition - head.Position), 0);
+    head.Position = newPosition;
+}
+
+void ReversedMovementApplier::ApplyMovement(Vector3 newPosition)
+{
+    Node& tail = _model.Nodes().at(_model.Nodes().size() - 1);
+    tail.Direction = engine::Normalize(newPosition - tail.Position);
+    tail.Position = newPosition;
+}
+
+} // namespace game

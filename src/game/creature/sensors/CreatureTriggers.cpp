@@ -1,0 +1,67 @@
+#include "game/creature/sensors/CreatureTriggers.h"
+
+#include "game/creature/sensors/EnemySnakeTrigger.h"
+#include "game/creature/sensors/SnakeFoodTrigger.h"
+#include "game/creature/sensors/SnakeMovementTrigger.h"
+#include "game/creature/sensors/SnakeObstaclesTrigger.h"
+
+namespace game {
+
+void CreatureTriggers::Initialize()
+{
+    Dispose();
+    _obstaclesTrigger = GetComponent<SnakeObstaclesTrigger>();
+    _pathTrigger = GetComponent<SnakePathTrigger>();
+    _updateableTriggers = {_wiring.rotationTrigger, _wiring.snakeFoodTrigger, _wiring.enemySnakeTrigger,
+                           _obstaclesTrigger, _pathTrigger};
+
+    const auto offerMovement = [this](const std::shared_ptr<ISnakeMovement>& movement) {
+        OnSnakeMovementChanged.Raise(movement);
+    };
+    if (_wiring.rotationTrigger)
+        _wiring.rotationTrigger->OnTriggered.Subscribe(this, offerMovement);
+    if (_wiring.snakeFoodTrigger)
+        _wiring.snakeFoodTrigger->OnFoodInsideArea.Subscribe(this, &CreatureTriggers::OnFoodInsideArea_Handler);
+    if (_wiring.enemySnakeTrigger)
+        _wiring.enemySnakeTrigger->OnTriggered.Subscribe(
+            this, [this](SnakeEnemy& enemy, int partIndex) { OnSnakeEnemy.Raise(enemy, partIndex); });
+    if (_obstaclesTrigger)
+        _obstaclesTrigger->OnObstaclesCollide.Subscribe(this, [this](engine::Vector3 direction, engine::Vector3 point) {
+            OnDetectObstacle.Raise(direction, point);
+        });
+    if (_pathTrigger)
+        _pathTrigger->OnTriggered.Subscribe(this, offerMovement);
+
+    // A sensor may poll before the controller's first step.
+    UpdatePosition(Host().Position());
+}
+
+void CreatureTriggers::Dispose()
+{
+    if (_wiring.rotationTrigger)
+        _wiring.rotationTrigger->OnTriggered.Unsubscribe(this);
+    if (_wiring.snakeFoodTrigger)
+        _wiring.snakeFoodTrigger->OnFoodInsideArea.Unsubscribe(this);
+    if (_wiring.enemySnakeTrigger)
+        _wiring.enemySnakeTrigger->OnTriggered.Unsubscribe(this);
+    if (_obstaclesTrigger)
+        _obstaclesTrigger->OnObstaclesCollide.Unsubscribe(this);
+    if (_pathTrigger)
+        _pathTrigger->OnTriggered.Unsubscribe(this);
+}
+
+void CreatureTriggers::UpdatePosition(engine::Vector3 position)
+{
+    for (ISnakeTrigger* trigger : _updateableTriggers)
+        if (trigger)
+            trigger->Position = position;
+}
+
+void CreatureTriggers::UpdateDirection(engine::Vector3 direction)
+{
+    for (ISnakeTrigger* trigger : _updateableTriggers)
+        if (trigger)
+            trigger->Direction = direction;
+}
+
+} // namespace game

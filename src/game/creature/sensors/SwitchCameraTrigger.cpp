@@ -1,0 +1,33 @@
+#include "game/creature/sensors/SwitchCameraTrigger.h"
+
+#include "game/common/CollisionHandler.h"
+#include "game/run/level/CreaturePlayer.h"
+
+namespace game {
+
+void SwitchCameraTrigger::OnEnable()
+{
+    _wiring.collisionHandler->OnEnterTrigger.Subscribe(this, [this](const engine::Collider& other) {
+        if (IsPlayer(other))
+            OnEnter.Raise(_wiring.onEnterCameraIndex);
+    });
+    _wiring.collisionHandler->OnExitTrigger.Subscribe(this, [this](const engine::Collider& other) {
+        if (IsPlayer(other))
+            OnExit.Raise(_wiring.onExitCameraIndex);
+    });
+}
+
+void SwitchCameraTrigger::OnDisable()
+{
+    if (CollisionHandler* handler = _wiring.collisionHandler) {
+        handler->OnEnterTrigger.Unsubscribe(this);
+        handler->OnExitTrigger.Unsubscribe(this);
+    }
+}
+
+bool SwitchCameraTrigger::IsPlayer(const engine::Collider& other) const
+{
+    return _wiring.layerMask.Contains(other.Host().Layer()) && other.GetComponent<CreaturePlayer>();
+}
+
+} // namespace game
