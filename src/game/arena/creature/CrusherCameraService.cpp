@@ -1,0 +1,38 @@
+#include "game/arena/creature/CrusherCameraService.h"
+
+#include "game/arena/level/CrusherLevelController.h"
+#include "game/arena/level/CrusherLevelsMangerService.h"
+#include "game/config/CamerasConfig.h"
+#include "game/config/CrusherUpgradesConfig.h"
+#include "game/config/GameConfig.h"
+#include "game/player/TinyPlayerData.h"
+#include "game/services/ResourcesService.h"
+
+namespace game {
+
+void CrusherCameraService::Init()
+{
+    _camerasConfig = _resourcesService.GetGameConfig().CrusherCamerasConfig;
+    if (!_camerasConfig->ShouldAutoAdjustCamera)
+        return;
+    CrusherUpgradesConfig::RequireSetting(CrusherUpgrades::Capacity).OnLevelChanged.Subscribe(this, [this](int level) {
+        AdjustToLevel(level, true);
+    });
+    _levelsMangerService.OnLevelLoaded.Subscribe(
+        this, [this] { AdjustToLevel(TinyPlayerData::GetLevel(CrusherUpgrades::Capacity), false); });
+}
+
+void CrusherCameraService::Dispose()
+{
+    CrusherUpgradesConfig::RequireSetting(CrusherUpgrades::Capacity).OnLevelChanged.Unsubscribe(this);
+    _levelsMangerService.OnLevelLoaded.Unsubscribe(this);
+    StopBlend();
+}
+
+engine::VirtualCamera* CrusherCameraService::LevelCamera() const
+{
+    const CrusherLevelController* level = _levelsMangerService.CurrentLevelController();
+    return level ? level->LevelCamera() : nullptr;
+}
+
+} // namespace game

@@ -1,0 +1,26 @@
+#include "game/arena/creature/CrusherCreatureSatellite.h"
+
+#include "game/arena/creature/CrusherCreaturePlayer.h"
+#include "game/arena/creature/CrusherCreatureSatelliteController.h"
+#include "game/config/GameConfig.h"
+
+namespace game {
+
+CrusherCreatureSatelliteController& CrusherCreatureSatellite::Init(CrusherCreaturePlayer& player,
+                                                                   engine::Vector3 offset)
+{
+    Host().SetPosition(player.Host().Position() + offset);
+    Host().SetLocalRotation({});
+    const GameConfig& config = LoadGameConfig();
+    Run(std::make_unique<CrusherCreatureSatelliteController>(
+        player, offset, config.CrusherSatelliteCreatureConfig, config.MovementConfig, config.CrusherMovementConfig,
+        Host(), *_wiring.followTransform, _wiring.creatureType));
+    return *CreatureController();
+}
+
+CrusherCreatureSatelliteController* CrusherCreatureSatellite::CreatureController() const
+{
+    return static_cast<CrusherCreatureSatelliteController*>(Controller());
+}
+
+} // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class CollisionHandler;
+
+/// Watches the base's entrance: a creature that comes home may be shown an interstitial.
+class CrusherBase : public engine::Component {
+public:
+    /// The trigger's forward axis points out of the base.
+    explicit CrusherBase(CollisionHandler& returnToBaseInterTrigger);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void EnterTrigger_Handler(engine::Collider& other) const;
+
+    engine::Ref<CollisionHandler> _returnToBaseInterTrigger;
+};
+
+} // namespace game

@@ -1,0 +1,93 @@
+#include "game/arena/points/CrusherRewardChest.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/canvas/Text.h"
+#include "engine/physics/Collider.h"
+#include "engine/tween/Tween.h"
+#include "game/arena/creature/CrusherCreaturePlayer.h"
+#include "game/arena/guidance/ArrowMediator.h"
+#include "game/arena/guidance/Arrows.h"
+#include "game/arena/level/CrusherLevelsMangerService.h"
+#include "game/common/CollisionHandler.h"
+#include "game/player/TinyPlayerData.h"
+#include "game/services/ServicesHubBase.h"
+#include "game/ui/popups/DoubleCurrencyPopup.h"
+#include "game/ui/screens/ScreenService.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view CHEST_OPEN_TRIGGER = "Open";
+constexpr float GROW_SECONDS = 0.8f;
+
+} // namespace
+
+void CrusherRewardChest::OnCreate()
+{
+    _shouldShowArrow = Service<CrusherLevelsMangerService>().CurrentLevelIndex() == 0;
+    TinyPlayerData::SetIsFirstCrusherChestOpened(true);
+    _wiring.tutorialArrow->SetActive(false);
+    engine::Tween::Scale(Host(), Host().WorldScale(), GROW_SECONDS)
+        .From(engine::Vec::Zero)
+        .SetEase(engine::Ease::InSine)
+        .OnComplete(this, [this] { ShowHint(); });
+}
+
+void CrusherRewardChest::OnEnable()
+{
+    // A stay counts too, for a creature that had to wait here for another chest's popup to go.
+    _wiring.collisionHandler->OnEnterTrigger.Subscribe(this, &CrusherRewardChest::Trigger_Handler);
+    _wiring.collisionHandler->OnStayTrigger.Subscribe(this, &CrusherRewardChest::Trigger_Handler);
+}
+
+void CrusherRewardChest::OnDisable()
+{
+    _wiring.collisionHandler->OnEnterTrigger.Unsubscribe(this);
+    _wiring.collisionHandler->OnStayTrigger.Unsubscribe(this);
+}
+
+void CrusherRewardChest::Initialize(int reward)
+{
+    _reward = reward;
+    _wiring.gemsAmount->SetText(std::to_string(reward));
+}
+
+void CrusherRewardChest::ShowHint() const
+{
+    if (_isOpened)
+        return;
+    _wiring.blob->SetActive(!_shouldShowArrow);
+    _wiring.tutorialArrow->SetActive(_shouldShowArrow);
+    if (_shouldShowArrow)
+        ArrowMediator::Hide(ArrowToNextLevel::Instance());
+}
+
+void CrusherRewardChest::Trigger_Handler(engine::Collider& other)
+{
+    if (_isOpened || !other.GetComponent<CrusherCreaturePlayer>())
+        return;
+    auto& screens = Service<ScreenService>();
+    auto* popup = dynamic_cast<DoubleCurrencyPopup*>(screens.GetPopup(UIPopupType::DOUBLE_CURRENCY));
+    if (!popup || popup->IsVisible())
+        return;
+
+    _isOpened = true;
+    _wiring.tutorialArrow->SetActive(false);
+    popup->Initialize(_reward);
+    screens.ShowPopup(UIPopupType::DOUBLE_CURRENCY);
+    _wiring.animator->SetTrigger(CHEST_OPEN_TRIGGER);
+    StartCoroutine(Vanish());
+}
+
+engine::Routine CrusherRewardChest::Vanish()
+{
+    co_await engine::Seconds(_wiring.delayScale);
+    const engine::Tween shrink = engine::Tween::Scale(Host(), 0.0f, _wiring.scaleTime).SetEase(engine::Ease::Linear);
+    co_await engine::Until([&] { return !shrink.IsActive(); });
+    if (_shouldShowArrow)
+        ArrowMediator::Show(ArrowToNextLevel::Instance());
+    Host().Destroy();
+}
+
+} // namespace game

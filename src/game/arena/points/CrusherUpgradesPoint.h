@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/arena/points/CrusherPoint.h"
+
+namespace engine {
+class Image;
+}
+
+namespace game {
+
+/// Opens the upgrades popup once the creature has stood here for a moment.
+class CrusherUpgradesPoint : public CrusherPoint {
+public:
+    struct Wiring {
+        engine::Ref<engine::Image> progress; ///< Its fill shows the wait.
+        float fillTime = 1;                  ///< Seconds.
+    };
+    explicit CrusherUpgradesPoint(Wiring wiring) : _wiring(std::move(wiring)) {}
+
+private:
+    void OnPlayerEnter(CrusherCreaturePlayer& player) override;
+    void OnPlayerExit() override;
+    engine::Routine Fill();
+
+    Wiring _wiring;
+};
+
+} // namespace game

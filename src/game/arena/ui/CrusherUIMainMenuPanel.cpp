@@ -1,0 +1,32 @@
+#include "game/arena/ui/CrusherUIMainMenuPanel.h"
+
+#include "engine/core/Log.h"
+#include "game/arena/ui/CrusherUpgradesPopup.h"
+#include "game/boot/CrusherGameBootstrapper.h"
+#include "game/boot/CrusherStates.h"
+#include "game/services/IInputService.h"
+#include "game/services/InputHandler.h"
+#include "game/services/ServicesHubBase.h"
+
+namespace game {
+
+void CrusherUIMainMenuPanel::OnShow()
+{
+    Service<IInputService>().SetInputHandler(*_wiring.inputHandler);
+    _wiring.inputHandler->OnDown.Subscribe(this, &CrusherUIMainMenuPanel::G_StartLevel);
+    _wiring.upgradesPopup->InitViews();
+}
+
+void CrusherUIMainMenuPanel::OnHide()
+{
+    if (_wiring.inputHandler)
+        _wiring.inputHandler->OnDown.Unsubscribe(this);
+}
+
+void CrusherUIMainMenuPanel::G_StartLevel() const
+{
+    CrusherGameBootstrapper::Instance()->GameStateMachine().EnterState<CrusherGameplayState>();
+    engine::Log::Info("===> SNAKE CAN MOVE <===");
+}
+
+} // namespace game

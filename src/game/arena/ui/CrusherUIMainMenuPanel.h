@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/ui/screens/UIPanel.h"
+
+namespace game {
+
+class CrusherUpgradesPopup;
+class InputHandler;
+
+/// The arena at rest. The first touch starts the play, and already steers.
+class CrusherUIMainMenuPanel final : public UIPanel {
+public:
+    struct Wiring {
+        UIPanel::Wiring panel;
+        engine::Ref<CrusherUpgradesPopup> upgradesPopup;
+        engine::Ref<InputHandler> inputHandler; ///< The same touch area as the gameplay panel's.
+    };
+    explicit CrusherUIMainMenuPanel(Wiring wiring) : UIPanel(wiring.panel), _wiring(wiring) {}
+
+    void G_StartLevel() const;
+
+private:
+    void OnShow() override;
+    void OnHide() override;
+
+    Wiring _wiring;
+};
+
+} // namespace game

@@ -1,0 +1,31 @@
+#include "game/arena/ui/Missions.h"
+
+#include "game/arena/level/CrusherLevelStatus.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+void EatAllEnemiesMission::Initialize()
+{
+    CrusherLevelStatus::OnStatusUpdated.Subscribe(this, &EatAllEnemiesMission::RaiseOnProgressChangedEvent);
+}
+
+void EatAllEnemiesMission::Dispose()
+{
+    CrusherLevelStatus::OnStatusUpdated.Unsubscribe(this);
+}
+
+bool EatAllEnemiesMission::IsCompleted() const
+{
+    const CrusherLevelStatus* status = CrusherLevelStatus::Instance();
+    return status && status->EatenCount() == status->MaxEnemyCount;
+}
+
+std::string EatAllEnemiesMission::GetProgressText() const
+{
+    const CrusherLevelStatus* status = CrusherLevelStatus::Instance();
+    return status ? fmt::format("{}/<color=#ed5557>{}</color>", status->EatenCount(), status->MaxEnemyCount) : "";
+}
+
+} // namespace game

@@ -1,0 +1,39 @@
+#include "game/arena/ui/UISwitchSceneButton.h"
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Text.h"
+#include "game/config/GameConfig.h"
+#include "game/services/ResourcesService.h"
+#include "game/services/SceneMangerService.h"
+#include "game/services/ServicesHubBase.h"
+
+namespace game {
+
+namespace {
+constexpr char INDEX_PREFIX[] = "LVL ";
+}
+
+void UISwitchSceneButton::OnEnable()
+{
+    _wiring.switchSceneButton->OnClick.Subscribe(this,
+                                                 [this] { Service<SceneMangerService>().LoadScene(_wiring.gameType); });
+}
+
+void UISwitchSceneButton::OnDisable()
+{
+    _wiring.switchSceneButton->OnClick.Unsubscribe(this);
+}
+
+void UISwitchSceneButtonUpdater::OnEnable()
+{
+    StartCoroutine(WriteLevel());
+}
+
+engine::Routine UISwitchSceneButtonUpdater::WriteLevel()
+{
+    co_await engine::Until([] { return TryService<ResourcesService>() != nullptr; });
+    const int level = Service<ResourcesService>().GetGameConfig().OpenMetaLevelIndex + 1;
+    _wiring.levelIndexText->SetText(INDEX_PREFIX + std::to_string(level));
+}
+
+} // namespace game

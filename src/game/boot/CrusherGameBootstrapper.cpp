@@ -1,0 +1,43 @@
+#include "game/boot/CrusherGameBootstrapper.h"
+
+#include "engine/scene/Loop.h"
+#include "game/arena/level/CrusherLevelsMangerService.h"
+#include "game/arena/level/CrusherStyleService.h"
+#include "game/boot/CrusherServicesHub.h"
+#include "game/boot/CrusherStates.h"
+#include "game/boot/GameSceneReferences.h"
+
+namespace game {
+
+void CrusherGameBootstrapper::OnCreate()
+{
+    engine::Application::SetTargetFrameRate(TARGET_FRAME_RATE);
+    _instance = this;
+    _wiring.gameSceneReferences->Init();
+    _servicesHub = std::make_unique<CrusherServicesHub>(GameSceneReferences::CoroutineRunner());
+    _servicesHub->RegisterDebug(_gameStateMachine.emplace(*_servicesHub));
+    StartWithSDK();
+}
+
+engine::Routine CrusherGameBootstrapper::Coroutine_DelayStart()
+{
+    co_await engine::Seconds(_wiring.startDelay);
+    const auto& style = _servicesHub->Resolve<CrusherStyleService>();
+    const auto& levels = _servicesHub->Resolve<CrusherLevelsMangerService>();
+    co_await engine::Until([&] { return style.IsReady() && levels.IsReady(); });
+    ReleaseLoadingPanel(GameSceneReferences::LoadingCanvas());
+    StartGame();
+}
+
+void CrusherGameBootstrapper::StartGame()
+{
+    GameStateMachine().EnterState<CrusherBootState>();
+}
+
+void CrusherGameBootstrapper::LoadLevel()
+{
+    if (_instance)
+        _instance->GameStateMachine().EnterState<CrusherLoadGameState>();
+}
+
+} // namespace game

@@ -1,0 +1,24 @@
+#include "game/boot/CrusherGameStateMachine.h"
+
+#include "game/arena/level/CrusherGameService.h"
+#include "game/arena/level/CrusherLevelsMangerService.h"
+#include "game/boot/CrusherStates.h"
+#include "game/services/ICoroutineRunnerService.h"
+#include "game/services/ServicesHubBase.h"
+#include "game/ui/rate_us/CrusherRateUsService.h"
+#include "game/ui/screens/ScreenService.h"
+
+namespace game {
+
+CrusherGameStateMachine::CrusherGameStateMachine(const ServicesHubBase& hub)
+{
+    auto& game = hub.Resolve<CrusherGameService>();
+    AddState<CrusherBootState>(*this);
+    AddState<CrusherLoadGameState>(*this, game, hub.Resolve<ICoroutineRunnerService>());
+    AddState<CrusherMainMenuState>(hub.Resolve<ScreenService>());
+    AddState<CrusherGameplayState>(*this, hub.Resolve<CrusherLevelsMangerService>(), game,
+                                   hub.Resolve<CrusherRateUsService>());
+    AddState<CrusherResultState>();
+}
+
+} // namespace game
