@@ -12,9 +12,9 @@ CrusherCreatureSatelliteController& CrusherCreatureSatellite::Init(CrusherCreatu
     Host().SetPosition(player.Host().Position() + offset);
     Host().SetLocalRotation({});
     const GameConfig& config = LoadGameConfig();
-    Run(std::make_unique<CrusherCreatureSatelliteController>(
-        player, offset, config.CrusherSatelliteCreatureConfig, config.MovementConfig, config.CrusherMovementConfig,
-        Host(), *_wiring.followTransform, _wiring.creatureType));
+    Run(std::make_unique<CrusherCreatureSatelliteController>(player, offset, config.CrusherSatelliteCreatureConfig,
+                                                             config.MovementConfig, config.CrusherMovementConfig,
+                                                             Host(), *_wiring.followTransform, _wiring.creatureType));
     return *CreatureController();
 }
 

@@ -56,7 +56,8 @@ private:
 /// A hint that goes when the creature reaches it.
 class WaypointTutorialLabel : public TutorialLabel {
 public:
-    WaypointTutorialLabel(Wiring wiring, float minDistance) : TutorialLabel(std::move(wiring)), _minDistance(minDistance)
+    WaypointTutorialLabel(Wiring wiring, float minDistance)
+        : TutorialLabel(std::move(wiring)), _minDistance(minDistance)
     {}
 
 protected:

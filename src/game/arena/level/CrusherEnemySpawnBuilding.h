@@ -24,9 +24,9 @@ public:
         int startCount = 0;
         int maxSpawnCount = 0; ///< The budget: how many stickmen it produces in a level.
         int rewardMoneyCount = 0;
-        float baseSpawnDelay = 2;                    ///< Seconds, before the recovery upgrade.
-        engine::Ref<engine::GameObject> spawnPoint;  ///< Where a new stickman appears,
-        engine::Ref<engine::GameObject> mediumPoint; ///< and where it walks first.
+        float baseSpawnDelay = 2;                                      ///< Seconds, before the recovery upgrade.
+        engine::Ref<engine::GameObject> spawnPoint;                    ///< Where a new stickman appears,
+        engine::Ref<engine::GameObject> mediumPoint;                   ///< and where it walks first.
         engine::Ref<CrusherEnemySpawnZone> movingZone;                 ///< Optional.
         std::array<engine::Ref<engine::GameObject>, 3> buildingStates; ///< The looks, by BuildingState.
         BuildingDestroyDelays destroyDelays;

@@ -46,9 +46,9 @@ void CrusherLevelsMangerService::Init()
 
     _currentLevelReference = _resourcesService.LoadCrusherLevelPrefab(_currentLevelIndex);
     StartLoading(_currentLevelReference, engine::Bind(this, [this](const LevelHandle& handle) {
-        RequireSuccess(handle);
-        _currentLevelPrefab = *handle.Result();
-    }));
+                     RequireSuccess(handle);
+                     _currentLevelPrefab = *handle.Result();
+                 }));
 }
 
 void CrusherLevelsMangerService::Dispose()
@@ -74,7 +74,8 @@ bool CrusherLevelsMangerService::LoadCurrentLevel()
             TakeNextLevel();
         RemoveArena();
     } else {
-        engine::GameObject& baseLevel = _gameObjectsService.LoadLevel(_resourcesService.GetGameConfig().CrusherBaseLevel);
+        engine::GameObject& baseLevel =
+            _gameObjectsService.LoadLevel(_resourcesService.GetGameConfig().CrusherBaseLevel);
         _currentLevelController = baseLevel.RequireComponent<CrusherLevelController>();
     }
 

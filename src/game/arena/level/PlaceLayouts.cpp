@@ -1,6 +1,5 @@
 #include "game/arena/level/PlaceLayouts.h"
 
-
 namespace game {
 
 using engine::Vector3;

@@ -36,7 +36,8 @@ private:
 /// Walks out of its building in a straight line, too new to be afraid.
 class EnemyStateMoveToSpawnZone final : public EnemyStateBase {
 public:
-    EnemyStateMoveToSpawnZone(StickmanEnemy& enemy, engine::Vector3 target) : EnemyStateBase(enemy), _targetPos(target) {}
+    EnemyStateMoveToSpawnZone(StickmanEnemy& enemy, engine::Vector3 target) : EnemyStateBase(enemy), _targetPos(target)
+    {}
     void OnEnter() override;
     void OnExit() override { _walk.Kill(); }
 

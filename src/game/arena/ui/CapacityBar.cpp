@@ -49,7 +49,8 @@ void CapacityBar::RefreshSize()
     const float upgraded = engine::InverseLerp(capacity.BaseValue, capacity.MaxValue(), capacity.Value());
     const float line = engine::Lerp(_wiring.startY, 1, upgraded / _wiring.maxLevel);
     _wiring.maxLine->SetAnchoredPosition({_wiring.maxLine->AnchoredPosition().x, line * _wiring.size.y});
-    _wiring.maxLabel->SetAnchoredPosition({line > LABEL_STEPS_ASIDE_ABOVE ? _wiring.maxLabelX : _wiring.nonMaxLabelX, 0});
+    _wiring.maxLabel->SetAnchoredPosition(
+        {line > LABEL_STEPS_ASIDE_ABOVE ? _wiring.maxLabelX : _wiring.nonMaxLabelX, 0});
 
     const float fill = Fill();
     const float level = fill * line;

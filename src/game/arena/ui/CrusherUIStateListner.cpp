@@ -42,7 +42,8 @@ void CrusherUIStateListner::OnEnterMenuState() const
     LockAppOpenInter = false;
     auto& screens = Service<ScreenService>();
     // Every other panel that leads here has hidden itself.
-    screens.ShowPanelByType(UIPanelType::MAIN_MENU_PANEL, screens.CurrentPanelType() == UIPanelType::LEVEL_FAILED_PANEL);
+    screens.ShowPanelByType(UIPanelType::MAIN_MENU_PANEL,
+                            screens.CurrentPanelType() == UIPanelType::LEVEL_FAILED_PANEL);
 }
 
 void CrusherUIStateListner::OnPlayerLost() const
