@@ -52,6 +52,7 @@ private:
     struct Layer {
         int clip = 0;
         float time = 0;
+        bool hasEnded = false; ///< The last step reached the clip's end.
         float blendLeft = 0, blendLength = 0;
         std::vector<Pose> pose, blendFrom; ///< By part.
     };
@@ -60,8 +61,9 @@ private:
 
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override { Leave(); }
+    void OnDisable() override;
 
+    bool IsSet(int parameter) const { return _parameters[parameter].value_or(0) != 0; }
     void Step(float seconds);
     void TakeTransition(Layer& layer, const AnimatorController::Layer& rules);
     void Enter(Layer& layer, int clip, float blendSeconds);
@@ -71,6 +73,7 @@ private:
 
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<std::optional<float>> _parameters;
+    std::vector<int> _usedTriggers;
     std::vector<Part> _parts;
     std::vector<Layer> _layers;
     float _speed = 1;

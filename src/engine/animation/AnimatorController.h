@@ -27,7 +27,7 @@ struct AnimationClip {
     std::string name;
     float length = 1; ///< Seconds.
     bool isLooping = true;
-    std::string speedParameter; ///< A float parameter that multiplies the clip's speed, once it is set.
+    int speedParameter = -1; ///< A float parameter that multiplies the clip's speed, once it is set.
     std::vector<Track> tracks;
     std::vector<Cue> events;
 };

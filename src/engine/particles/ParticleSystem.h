@@ -77,7 +77,7 @@ private:
     std::vector<Particle> _particles;
     std::vector<float> _owed; ///< By emitter: the fraction of a particle that its rates have built up.
     RandomStream _random;
-    Vector3 _lastPosition;
+    std::optional<Vector3> _lastPosition;
     Color _tint;
     float _time = 0;
     bool _isEmitting = false;

@@ -32,12 +32,23 @@ struct MeshData {
     void Clear();
     /// Smooth normals, from the triangles around each vertex.
     void RecalculateNormals();
+    /// Gives each triangle vertices of its own, with its own normal.
+    void MakeFaceted();
+    /// The triangles of one slot, with only the vertices that they use.
+    MeshData ExtractSlot(int slot) const;
     /// A mirroring matrix keeps the front faces outside.
     void Transform(const Matrix4& matrix);
     /// Merges `other` in, transformed and tinted. Its slot k joins slot `firstSlot` + k.
     void Append(const MeshData& other, const Matrix4& matrix = Matrix4(1), Color tint = Color::White,
                 int firstSlot = 0);
 };
+
+/// Carries normals through `matrix`, whatever its scale; they need normalising afterwards.
+glm::mat3 NormalMatrix(const Matrix4& matrix);
+inline bool IsMirroring(const Matrix4& matrix)
+{
+    return glm::determinant(glm::mat3(matrix)) < 0;
+}
 
 /// Geometry that renderers share. It may be rewritten every step.
 class Mesh : public Resource {
@@ -53,12 +64,17 @@ public:
     MeshData& Edit();
     /// Follows the vertices by itself.
     const Bounds& GetBounds() const;
+    /// Whether a vertex colour has an alpha below 1.
+    bool IsTranslucent() const;
     int TriangleCount() const { return static_cast<int>(_data.indices.size() / 3); }
 
 private:
+    void Measure() const;
+
     MeshData _data;
     mutable Bounds _bounds;
-    mutable std::uint32_t _boundsRevision = 0;
+    mutable bool _isTranslucent = false;
+    mutable std::uint32_t _measuredRevision = 0;
 };
 
 } // namespace engine

@@ -3,11 +3,22 @@
 #include "engine/math/Color.h"
 #include "engine/render/Resource.h"
 
+#include <array>
 #include <memory>
 #include <span>
 #include <string>
 
 namespace engine {
+
+using ColorBytes = std::array<std::uint8_t, 4>;
+
+inline ColorBytes ToBytes(Color color)
+{
+    const auto byte = [](float channel) {
+        return static_cast<std::uint8_t>(channel > 0 ? std::min(channel, 1.0f) * 255 + 0.5f : 0);
+    };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
 
 /// A picture in memory. Rows run from the bottom up, so that uv (0, 0) is the bottom-left corner. It repeats on a
 /// material and is clamped on a canvas.
