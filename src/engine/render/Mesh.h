@@ -25,6 +25,10 @@ struct MeshData {
     std::vector<std::uint32_t> indices;
     std::vector<SubMesh> subMeshes; ///< When empty, all the indices are slot 0.
 
+    Vector3 NormalAt(std::size_t vertex) const { return vertex < normals.size() ? normals[vertex] : Vec::Up; }
+    Vector2 UvAt(std::size_t vertex) const { return vertex < uvs.size() ? uvs[vertex] : Vector2(); }
+    Color ColorAt(std::size_t vertex) const { return vertex < colors.size() ? colors[vertex] : Color::White; }
+
     int SubMeshCount() const { return subMeshes.empty() ? 1 : static_cast<int>(subMeshes.size()); }
     SubMesh GetSubMesh(int slot) const;
 

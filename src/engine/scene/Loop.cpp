@@ -2,6 +2,9 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/EventSystem.h"
+#include "engine/animation/Animator.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
@@ -42,8 +45,11 @@ void Loop::Step()
     Routines::Step();
     NavMeshAgent::StepAll();
     Tween::StepAll();
+    Animator::StepAll();
     Scene::LateUpdate();
     ParentConstraint::ApplyAll();
+    ParticleSystem::StepAll();
+    CameraBrain::StepAll();
     Routines::StepEndOfFrame();
     Scene::DestroyPending();
     Canvas::UpdateAll();

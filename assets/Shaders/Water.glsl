@@ -1,0 +1,43 @@
+// Flat water with drifting ripples, patterned by its place in the world. TILING.x sets how fine they are.
+
+VARYING vec2 vPlace;
+VARYING float vDepth;
+flat VARYING vec3 vDeep;
+
+#ifdef VERTEX
+
+MESH_INPUTS
+
+void main()
+{
+    vec3 position = vec4(aPosition, 1.0) * iRows;
+    gl_Position = uViewProjection * vec4(position, 1.0);
+    vPlace = position.xz * TILING.x * 0.13;
+    vDepth = gl_Position.w;
+    vDeep = iColor.rgb;
+}
+
+#else
+
+void main()
+{
+    // Three waves at odd angles, each bent by a slower one.
+    vec3 along = vPlace * mat3x2(1.0, 0.21, -0.62, 0.93, -0.37, -1.13);
+    vec3 swell = Wave(along.yzx * 0.37 + TIME * vec3(0.05, -0.04, 0.03));
+    vec3 waves = Wave(along + swell * 0.27 + TIME * vec3(0.06, 0.05, -0.07));
+    float height = waves.x + waves.y + waves.z;
+
+    // Ripples soften with distance, before they could shimmer.
+    float softness = 0.05 + vDepth * vDepth * 0.00018;
+    float near = Saturate(1.15 - vDepth * 0.011);
+    float patches = Saturate((height - 0.55) / softness + 0.5);
+    float crests = Saturate((height + swell.x * 0.3 - 2.5) / softness + 0.5);
+    float lightness = 0.1 + 0.05 * (swell.x + swell.y) + vDepth * 0.006 + near * (0.17 * patches + 0.6 * crests);
+    vec3 color = mix(vDeep, SECOND_COLOR, Saturate(lightness));
+#ifdef FOG
+    color = mix(color, FOG_COLOR, Saturate(FogAt(vDepth)));
+#endif
+    fragment = vec4(color, 1.0);
+}
+
+#endif

@@ -1,0 +1,245 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/render/Renderer.h"
+
+#include <glm/gtc/matrix_access.hpp>
+
+namespace engine {
+
+namespace {
+
+/// Copies of a mesh that come to more indices than this get a draw call of their own instead of being merged.
+constexpr std::size_t MAX_MERGED_INDICES = 2400;
+/// Room for the ragged or soft edge of an effect that climbs a model, so that 0 and 1 show nothing of it.
+constexpr float EDGE_MARGIN = 0.15f;
+
+float HeightAt(const Bounds& bounds, float share)
+{
+    return Lerp(bounds.min.y - EDGE_MARGIN, bounds.max.y + EDGE_MARGIN, share);
+}
+
+/// Sets the features and values of the effects that cut a surface or recolour a part of it.
+void AddLevelEffects(Look& look, const PropertyBlock& properties, Bounds bounds)
+{
+    const float dissolve = properties.GetFloat(PropertyId::DissolveAmount);
+    if (properties.Has(PropertyId::Plane) || properties.GetFloat(PropertyId::Fill) < 1 || dissolve > 0) {
+        look.features |= CUT;
+        look.culling = Look::Culling::Off;
+        look.values[Look::Plane] = properties.GetVector(PropertyId::Plane);
+        look.values[Look::Levels].x = dissolve;
+    }
+    float revealed = properties.GetFloat(PropertyId::Blend);
+    if (properties.Has(PropertyId::BlendTex)) {
+        revealed = 1 - properties.GetFloat(PropertyId::BlendTex);
+        if (properties.Has(PropertyId::Min) && properties.Has(PropertyId::Max)) {
+            bounds.min.y = properties.GetFloat(PropertyId::Min);
+            bounds.max.y = properties.GetFloat(PropertyId::Max);
+        }
+    }
+    if (revealed < 1) {
+        look.features |= REVEAL;
+        look.values[Look::Levels].y = HeightAt(bounds, revealed);
+    }
+}
+
+Look LookOf(const Material& material, const PropertyBlock& properties, const Mesh& mesh, const Bounds& bounds)
+{
+    Look look{.shader = material.GetShader(), .queue = material.RenderQueue(), .texture = material.MainTexture().get()};
+    look.features = (look.shader == Shader::Lit ? LIT : 0u) | (look.texture ? TEXTURED : 0u) | (material.HasFog() ? FOG : 0u);
+    look.values[Look::Second] = properties.GetVector(PropertyId::SecondColor);
+    look.values[Look::EmissionAndGloss] = {Vector3(properties.GetVector(PropertyId::Emission)),
+                                           properties.GetFloat(PropertyId::Gloss)};
+    look.values[Look::Tiling] = properties.GetVector(PropertyId::Tiling);
+    if (material.IsDoubleSided())
+        look.culling = Look::Culling::Off;
+    AddLevelEffects(look, properties, bounds);
+
+    const bool isSeeThrough = properties.GetColor().a < 1 || material.IsAdditive();
+    if (look.shader == Shader::Mask) {
+        look.blending = Look::Blending::DepthOnly;
+    } else if (isSeeThrough || look.queue >= Material::TRANSPARENT_QUEUE) {
+        look.queue = std::max(look.queue, Material::TRANSPARENT_QUEUE);
+        look.blending = material.IsAdditive() ? Look::Blending::Additive : Look::Blending::Alpha;
+        // A solid thing that has only been moved to a late queue still hides its own far side.
+        look.writesDepth = !isSeeThrough && look.shader == Shader::Lit && !mesh.IsTranslucent();
+    } else if (look.shader == Shader::Water) {
+        look.queue = DrawList::WATER_QUEUE;
+    }
+    return look;
+}
+
+Look OutlineOf(Look look, float width)
+{
+    look.features = OUTLINE | (look.features & FOG);
+    look.texture = nullptr;
+    look.culling = Look::Culling::Front;
+    look.values[Look::Levels] = {0, 0, width, 0};
+    return look;
+}
+
+} // namespace
+
+void DrawList::Begin(const Viewpoint& viewpoint)
+{
+    _viewpoint = viewpoint;
+    for (int side = 0; side < 6; ++side)
+        _frustum[side] = glm::row(viewpoint.viewProjection, 3) +
+                         glm::row(viewpoint.viewProjection, side / 2) * (side % 2 ? 1.0f : -1.0f);
+    _looks.clear();
+    _items.clear();
+    _added.clear();
+    _instances.clear();
+    _batches.clear();
+    _merged.Edit().Clear();
+}
+
+void DrawList::Add(const Renderer& renderer, const Matrix4* toSpace, const Bounds* whole, float opacity)
+{
+    const Mesh* mesh = renderer.GetMesh().get();
+    if (!mesh || mesh->TriangleCount() == 0)
+        return;
+    const Matrix4 matrix = toSpace ? *toSpace * renderer.Host().LocalToWorld() : renderer.Host().LocalToWorld();
+    const Bounds bounds = mesh->GetBounds().Transformed(matrix);
+    if (bounds.min == bounds.max || !IsInView(bounds))
+        return;
+    const Vector4 depthRow = glm::row(_viewpoint.viewProjection, 3);
+    const float depth = glm::dot(depthRow, Vector4(bounds.Center(), 1));
+    const bool isLostInFog =
+        _viewpoint.fogEnd && depth - Dot(glm::abs(Vector3(depthRow)), bounds.Extents()) > *_viewpoint.fogEnd;
+
+    const MaterialList& materials = renderer.SharedMaterials();
+    for (int slot = 0; slot < mesh->Data().SubMeshCount(); ++slot) {
+        const Material& material = *materials[std::min<std::size_t>(slot, materials.size() - 1)];
+        PropertyBlock properties = material;
+        if (const PropertyBlock* block = renderer.GetPropertyBlock())
+            properties.Overlay(*block);
+        Instance instance{glm::mat3x4(glm::transpose(matrix)), properties.GetColor(),
+                          properties.GetColor(PropertyId::RimlightColor)};
+        instance.color.a *= opacity;
+        if (mesh->Data().GetSubMesh(slot).indexCount == 0 || instance.color.a <= 0 || (isLostInFog && material.HasFog()))
+            continue;
+        if (const float fill = properties.GetFloat(PropertyId::Fill); fill < 1)
+            instance.fillHeight = HeightAt(whole ? *whole : bounds, fill);
+
+        Look look = LookOf(material, properties, *mesh, whole ? *whole : bounds);
+        look.isMirrored = IsMirroring(matrix);
+        if (!_viewpoint.fogEnd)
+            look.features &= ~FOG;
+        if (opacity < 1 && look.blending == Look::Blending::Off)
+            look.blending = Look::Blending::Alpha;
+        AddItem(look, *mesh, slot, instance, depth);
+
+        if (const float width = properties.GetFloat(PropertyId::OutlineWidth); width > 0) {
+            instance.color = properties.GetColor(PropertyId::OutlineColor).WithAlpha(instance.color.a);
+            AddItem(OutlineOf(look, width), *mesh, slot, instance, depth);
+        }
+    }
+}
+
+void DrawList::Add(const Mesh& mesh, const Look& look, Color color)
+{
+    if (mesh.TriangleCount() > 0)
+        AddItem(look, mesh, 0, {.color = color}, 0);
+}
+
+void DrawList::End()
+{
+    std::ranges::sort(_items, {}, [](const Item& item) {
+        const bool isBlended = item.queue >= Material::TRANSPARENT_QUEUE;
+        return std::tuple(item.queue, isBlended ? -item.depth : 0, item.look, isBlended ? 0 : item.mesh->Id(),
+                          isBlended ? 0 : item.slot, item.depth, item.instance);
+    });
+    for (auto first = _items.begin(); first != _items.end();) {
+        const auto last = std::find_if(first, _items.end(), [&](const Item& item) { return item.look != first->look; });
+        BatchRun({first, last});
+        first = last;
+    }
+}
+
+bool DrawList::IsInView(const Bounds& bounds) const
+{
+    return std::ranges::all_of(_frustum, [center = Vector4(bounds.Center(), 1), extents = bounds.Extents()](Vector4 plane) {
+        return glm::dot(plane, center) + Dot(glm::abs(Vector3(plane)), extents) >= 0;
+    });
+}
+
+void DrawList::AddItem(const Look& look, const Mesh& mesh, int slot, const Instance& instance, float depth)
+{
+    const auto index = static_cast<std::size_t>(std::ranges::find(_looks, look) - _looks.begin());
+    if (index == _looks.size())
+        _looks.push_back(look);
+    _items.push_back({look.queue, depth, index, &mesh, slot, _added.size()});
+    _added.push_back(instance);
+}
+
+/// Batches neighbouring items of one look.
+void DrawList::BatchRun(std::span<const Item> items)
+{
+    const Look& look = _looks[items.front().look];
+    MeshData& merged = _merged.Edit();
+    auto mergedFrom = static_cast<std::uint32_t>(merged.indices.size());
+    const auto flushMerged = [&] {
+        const auto count = static_cast<std::uint32_t>(merged.indices.size()) - mergedFrom;
+        if (count == 0)
+            return;
+        _batches.push_back({&look, &_merged, {mergedFrom, count}, _instances.size(), 1});
+        _instances.emplace_back();
+        mergedFrom += count;
+    };
+
+    for (auto first = items.begin(); first != items.end();) {
+        const auto last = std::find_if(first, items.end(), [&](const Item& item) {
+            return item.mesh != first->mesh || item.slot != first->slot;
+        });
+        const std::span<const Item> equal(first, last);
+        first = last;
+        if (equal.size() < items.size() && IsMergeable(equal)) {
+            for (const Item& item : equal)
+                Merge(item, merged);
+            continue;
+        }
+        if (look.queue >= Material::TRANSPARENT_QUEUE)
+            flushMerged();
+        const Item& item = equal.front();
+        _batches.push_back({&look, item.mesh, item.mesh->Data().GetSubMesh(item.slot), _instances.size(), equal.size()});
+        for (const Item& copy : equal)
+            _instances.push_back(_added[copy.instance]);
+    }
+    flushMerged();
+}
+
+bool DrawList::IsMergeable(std::span<const Item> equalItems) const
+{
+    const Item& first = equalItems.front();
+    const Instance plain;
+    return !(_looks[first.look].features & OUTLINE) &&
+           first.mesh->Data().GetSubMesh(first.slot).indexCount * equalItems.size() <= MAX_MERGED_INDICES &&
+           std::ranges::all_of(equalItems, [&](const Item& item) {
+               return _added[item.instance].rim == plain.rim && _added[item.instance].fillHeight == plain.fillHeight;
+           });
+}
+
+void DrawList::Merge(const Item& item, MeshData& merged) const
+{
+    const MeshData& mesh = item.mesh->Data();
+    const Instance& instance = _added[item.instance];
+    const SubMesh range = mesh.GetSubMesh(item.slot);
+    const auto indices = std::span(mesh.indices).subspan(range.firstIndex, range.indexCount);
+    const auto [lowest, highest] = std::ranges::minmax(indices);
+    if (highest >= mesh.vertices.size())
+        return;
+
+    const auto shift = static_cast<std::uint32_t>(merged.vertices.size()) - lowest;
+    for (const std::uint32_t index : indices)
+        merged.indices.push_back(index + shift);
+    const Matrix4 matrix = glm::transpose(Matrix4(instance.rows));
+    const glm::mat3 normalMatrix = NormalMatrix(matrix);
+    for (std::size_t i = lowest; i <= highest; ++i) {
+        merged.vertices.push_back(TransformPoint(matrix, mesh.vertices[i]));
+        merged.normals.push_back(normalMatrix * mesh.NormalAt(i));
+        merged.uvs.push_back(mesh.UvAt(i));
+        merged.colors.push_back(mesh.ColorAt(i) * instance.color);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+class Renderer;
+
+/// The variants of a shader, as bits. Each is a macro of the same name in assets/Shaders.
+enum ShaderFeature : unsigned {
+    LIT = 1 << 0,
+    TEXTURED = 1 << 1,
+    FOG = 1 << 2,
+    CUT = 1 << 3,
+    REVEAL = 1 << 4,
+    OUTLINE = 1 << 5,
+    BLOB = 1 << 6,
+    PREMULTIPLIED = 1 << 7,
+};
+
+/// Everything that two things must have in common to share a draw call.
+struct Look {
+    enum class Blending { Off, Alpha, Additive, DepthOnly };
+    enum class Culling { Off, Back, Front };
+    /// The shaders' `uLook`; Common.glsl names the entries.
+    enum Value { Second, EmissionAndGloss, Tiling, Plane, Levels, VALUE_COUNT };
+
+    Shader shader = Shader::Unlit;
+    unsigned features = 0;
+    int queue = Material::OPAQUE_QUEUE;
+    const Texture* texture = nullptr;
+    Blending blending = Blending::Off;
+    Culling culling = Culling::Back;
+    bool writesDepth = true;
+    bool isMirrored = false;
+    std::array<Vector4, VALUE_COUNT> values;
+
+    bool operator==(const Look&) const = default;
+};
+
+/// What may differ within one draw call, laid out as the shaders read it.
+struct Instance {
+    glm::mat3x4 rows{1}; ///< The first three rows of the matrix.
+    Color color;
+    Color rim = PropertyBlock().GetColor(PropertyId::RimlightColor);
+    float fillHeight = 1e9f; ///< What lies above this y is cut away.
+};
+
+/// Where a picture is seen from.
+struct Viewpoint {
+    Matrix4 viewProjection{1};
+    Vector3 eye;
+    std::optional<float> fogEnd; ///< What has fog and lies wholly deeper than this is left out.
+};
+
+/// Turns things to draw into the fewest draw calls: culls them, sorts them by queue, instances equal meshes and merges
+/// the small odd ones that look alike. It needs no graphics device, and reuses its memory from picture to picture.
+class DrawList {
+public:
+    // The queues between the solid and the transparent things. Water and sky cover the shadows that overhang an edge.
+    static constexpr int SHADOW_QUEUE = 2450;
+    static constexpr int WATER_QUEUE = 2500;
+    static constexpr int SKY_QUEUE = 2600;
+    static constexpr int PARTICLE_QUEUE = 4000;
+
+    /// One draw call.
+    struct Batch {
+        const Look* look = nullptr;
+        const Mesh* mesh = nullptr;
+        SubMesh range;
+        std::size_t firstInstance = 0;
+        std::size_t instanceCount = 0;
+    };
+
+    void Begin(const Viewpoint& viewpoint);
+    /// `toSpace` leads from the world to the space that is drawn. `whole` is the box that the effects which climb a
+    /// model measure; without one, each takes its own mesh's.
+    void Add(const Renderer& renderer, const Matrix4* toSpace = nullptr, const Bounds* whole = nullptr,
+             float opacity = 1);
+    /// A mesh that is already in the drawn space, and is never culled.
+    void Add(const Mesh& mesh, const Look& look, Color color = Color::White);
+    void End();
+
+    bool IsInView(const Bounds& bounds) const;
+
+    /// Valid until the next Begin.
+    std::span<const Batch> Batches() const { return _batches; }
+    std::span<const Instance> Instances() const { return _instances; }
+
+private:
+    struct Item {
+        int queue = 0;
+        float depth = 0;
+        std::size_t look = 0;
+        const Mesh* mesh = nullptr;
+        int slot = 0;
+        std::size_t instance = 0; ///< Also the order of adding.
+    };
+
+    void AddItem(const Look& look, const Mesh& mesh, int slot, const Instance& instance, float depth);
+    void BatchRun(std::span<const Item> items);
+    bool IsMergeable(std::span<const Item> equalItems) const;
+    void Merge(const Item& item, MeshData& merged) const;
+
+    Viewpoint _viewpoint;
+    std::array<Vector4, 6> _frustum;
+    std::vector<Look> _looks;
+    std::vector<Item> _items;
+    std::vector<Instance> _added;
+    std::vector<Instance> _instances;
+    std::vector<Batch> _batches;
+    Mesh _merged;
+};
+
+} // namespace engine

@@ -1,0 +1,219 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/PreviewStage.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shapes.h"
+#include "engine/render/gl/GlPainter.h"
+#include "engine/render/gl/GlTarget.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include <climits>
+
+namespace engine {
+
+namespace {
+
+constexpr Color PLAIN_ZENITH = Color::Hex(0x58B8FF);
+/// A blob shadow is the sun's shade colour, darkened by this factor.
+constexpr float SHADOW_DARKNESS = 0.3f;
+
+Look BlendedLook(int queue, unsigned features)
+{
+    Look look{.features = features,
+              .queue = queue,
+              .blending = Look::Blending::Alpha,
+              .culling = Look::Culling::Off,
+              .writesDepth = false};
+    look.values[Look::Tiling] = {1, 1, 0, 0};
+    return look;
+}
+
+/// A stage's own view, placed so that its framing fills `area` of the screen.
+Viewpoint ViewpointOf(const PreviewStage& stage, Rect area, Vector2 screen)
+{
+    const PreviewStage::Wiring& framing = stage.Framing();
+    const float fieldOfView = framing.fieldOfView * DEG_TO_RAD;
+    const float distance = framing.viewHeight / 2 / std::tan(fieldOfView / 2);
+    const Quaternion rotation = Euler(framing.pitch, 0, 0);
+    const Vector3 eye = framing.target - rotation * Vec::Forward * distance;
+    const Matrix4 toArea = Compose({area.Center() / screen * 2.0f - 1.0f, 0}, {}, {area.Size() / screen, 1});
+    return {toArea * glm::perspectiveLH_NO(fieldOfView, area.width / area.height, distance / 10, distance * 10) *
+                glm::inverse(Compose(eye, rotation, Vec::One)),
+            eye};
+}
+
+} // namespace
+
+struct Graphics::Device {
+    void DrawWorld(const Camera& camera, const CanvasMesh* canvases)
+    {
+        RenderSettings settings = RenderSettings::Current();
+        settings.isFogEnabled &= !isBackgroundTransparent;
+        const Viewpoint viewpoint{camera.ProjectionMatrix() * camera.ViewMatrix(), camera.Host().Position(),
+                                  settings.isFogEnabled ? std::optional(settings.fogEnd) : std::nullopt};
+        list.Begin(viewpoint);
+        for (const Renderer* renderer : Renderer::Live())
+            if (!renderer->Stage())
+                list.Add(*renderer);
+        AddShadows(settings);
+        AddParticles(camera);
+        if (!isBackgroundTransparent)
+            AddSky(settings);
+        list.End();
+        painter.Load(list);
+
+        painter.SetScene(viewpoint, settings);
+        DrawQueues(INT_MIN, DrawList::PARTICLE_QUEUE);
+        if (canvases && !canvases->batches.empty()) {
+            painter.Load(*canvases);
+            for (const CanvasBatch& batch : canvases->batches)
+                painter.Draw(batch, true);
+        }
+        DrawQueues(DrawList::PARTICLE_QUEUE, INT_MAX);
+    }
+
+    void AddShadows(const RenderSettings& settings)
+    {
+        patches.clear();
+        for (const BlobShadow* shadow : BlobShadow::Live())
+            shadow->AppendPatches(patches);
+
+        MeshData& mesh = shadows.Edit();
+        mesh.Clear();
+        for (const BlobShadow::Patch& patch : patches) {
+            const Vector3 reach = glm::abs(patch.right) + glm::abs(patch.forward);
+            if (!list.IsInView({patch.center - reach, patch.center + reach}))
+                continue;
+            const auto at = static_cast<std::uint32_t>(mesh.vertices.size());
+            for (const Vector2 corner : {Vector2(-1, -1), Vector2(-1, 1), Vector2(1, 1), Vector2(1, -1)}) {
+                mesh.vertices.push_back(patch.center + patch.right * corner.x + patch.forward * corner.y);
+                mesh.uvs.push_back(corner);
+                mesh.colors.push_back(Color::White.WithAlpha(patch.opacity));
+            }
+            mesh.indices.insert(mesh.indices.end(), {at, at + 1, at + 2, at, at + 2, at + 3});
+        }
+        list.Add(shadows, BlendedLook(DrawList::SHADOW_QUEUE, BLOB | FOG),
+                 (settings.GetSun().shade * SHADOW_DARKNESS).WithAlpha(1));
+    }
+
+    void AddParticles(const Camera& camera)
+    {
+        MeshData& mesh = particles.Edit();
+        mesh.Clear();
+        for (const ParticleSystem* system : ParticleSystem::Live())
+            if (system->IsDrawnInWorld() && system->ParticleCount() > 0)
+                system->AppendToPicture(mesh, camera.Host().Rotation());
+        if (mesh.indices.empty())
+            return;
+        Look look = BlendedLook(DrawList::PARTICLE_QUEUE, TEXTURED | PREMULTIPLIED);
+        look.texture = ParticleSystem::Atlas().get();
+        list.Add(particles, look);
+    }
+
+    void AddSky(const RenderSettings& settings)
+    {
+        Look look{.shader = Shader::Sky, .queue = DrawList::SKY_QUEUE, .culling = Look::Culling::Off, .writesDepth = false};
+        const bool hasOwnHorizon = settings.skybox && settings.skybox->Has(PropertyId::SecondColor);
+        look.values[Look::Second] =
+            hasOwnHorizon ? settings.skybox->GetVector(PropertyId::SecondColor) : settings.fogColor.ToVector();
+        list.Add(screenQuad, look, settings.skybox ? settings.skybox->GetColor() : PLAIN_ZENITH);
+    }
+
+    void DrawOverlay(const CanvasMesh& mesh, Vector2 screen)
+    {
+        const Viewpoint flat{Compose({-1, -1, 0}, {}, {2.0f / screen, 0})};
+        painter.Load(mesh);
+        for (const CanvasBatch& batch : mesh.batches) {
+            if (batch.stage)
+                DrawStage(batch, screen);
+            painter.SetScene(flat, {});
+            painter.Draw(batch, false);
+        }
+    }
+
+    void DrawStage(const CanvasBatch& batch, Vector2 screen)
+    {
+        const Matrix4 toStage = glm::inverse(batch.stage->Host().LocalToWorld());
+        if (batch.stageArea.width <= 0 || batch.stageArea.height <= 0 || !IsFinite(Vector3(toStage[3])))
+            return;
+        staged.clear();
+        std::optional<Bounds> whole;
+        for (const Renderer* renderer : Renderer::Live()) {
+            if (renderer->Stage() != batch.stage.Get() || !renderer->GetMesh())
+                continue;
+            const Bounds bounds = renderer->GetMesh()->GetBounds().Transformed(toStage * renderer->Host().LocalToWorld());
+            whole = whole.value_or(bounds);
+            whole->Encapsulate(bounds.min);
+            whole->Encapsulate(bounds.max);
+            staged.push_back(renderer);
+        }
+
+        const Viewpoint viewpoint = ViewpointOf(*batch.stage, batch.stageArea, screen);
+        list.Begin(viewpoint);
+        for (const Renderer* renderer : staged)
+            list.Add(*renderer, &toStage, &*whole, batch.stageOpacity);
+        list.End();
+        painter.Load(list);
+        painter.SetScene(viewpoint, {});
+        GlPainter::BeginLayer(batch.stageClip);
+        DrawQueues(INT_MIN, INT_MAX);
+        GlPainter::EndLayer();
+    }
+
+    void DrawQueues(int from, int until)
+    {
+        for (const DrawList::Batch& batch : list.Batches())
+            if (batch.look->queue >= from && batch.look->queue < until)
+                painter.Draw(batch);
+    }
+
+    GlTarget target;
+    GlPainter painter;
+    DrawList list;
+    Mesh shadows, particles, screenQuad{Shapes::Quad({2, 2})};
+    std::vector<BlobShadow::Patch> patches;
+    std::vector<const Renderer*> staged;
+    bool isBackgroundTransparent = false;
+};
+
+Graphics::Graphics() : _device(std::make_unique<Device>()) {}
+
+Graphics::~Graphics() = default;
+
+PictureStats Graphics::Draw(int width, int height, const CanvasPicture& canvases)
+{
+    _device->target.Begin(width, height,
+                          _device->isBackgroundTransparent ? Color::Clear : RenderSettings::Current().fogColor);
+    if (const Camera* camera = Camera::Main())
+        _device->DrawWorld(*camera, canvases.world);
+    if (canvases.overlay && !canvases.overlay->batches.empty())
+        _device->DrawOverlay(*canvases.overlay, {width, height});
+    _device->target.End();
+    return _device->painter.EndPicture();
+}
+
+void Graphics::CopyToSurface(int surfaceWidth, int surfaceHeight)
+{
+    _device->target.CopyToSurface(surfaceWidth, surfaceHeight);
+}
+
+void Graphics::Finish()
+{
+    glFinish();
+}
+
+Texture Graphics::ReadPicture()
+{
+    return _device->target.Read();
+}
+
+void Graphics::SetTransparentBackground(bool isTransparent)
+{
+    _device->isBackgroundTransparent = isTransparent;
+}
+
+} // namespace engine

@@ -1,0 +1,153 @@
+#include "engine/render/gl/GlPainter.h"
+
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+
+/// The shaders' clock wraps after this many seconds, to keep its precision. Their motions repeat within it.
+constexpr double CLOCK_PERIOD = 3600;
+constexpr GLuint FIRST_INSTANCE_ATTRIBUTE = 4;
+
+void SetEnabled(GLenum capability, bool isEnabled)
+{
+    isEnabled ? glEnable(capability) : glDisable(capability);
+}
+
+std::string_view FileOf(Shader shader)
+{
+    return shader == Shader::Water ? "Water" : shader == Shader::Sky ? "Sky" : "Surface";
+}
+
+} // namespace
+
+GlPainter::GlPainter()
+{
+    glDepthFunc(GL_LEQUAL);
+    Program("Surface", LIT | FOG);
+    Program("Water", FOG);
+    Program("Sky", 0);
+    Program("Canvas", 0);
+}
+
+void GlPainter::SetScene(const Viewpoint& viewpoint, const RenderSettings& settings)
+{
+    const Sun sun = settings.GetSun();
+    const float fogRate = settings.isFogEnabled ? 1 / std::max(settings.fogEnd - settings.fogStart, 0.001f) : 0;
+    _viewProjection = viewpoint.viewProjection;
+    _scene = {Vector4(viewpoint.eye, std::fmod(Time::Now(), CLOCK_PERIOD)),
+              Vector4(Normalize(sun.direction), 0),
+              sun.light.ToVector(),
+              sun.shade.ToVector(),
+              settings.fogColor.ToVector(),
+              Vector4(fogRate, -settings.fogStart * fogRate, 0, 0)};
+}
+
+void GlPainter::Load(const DrawList& list)
+{
+    FillBuffer(GL_ARRAY_BUFFER, _instances, list.Instances(), GL_STREAM_DRAW);
+}
+
+void GlPainter::Draw(const DrawList::Batch& batch)
+{
+    const Look& look = *batch.look;
+    glEnable(GL_DEPTH_TEST);
+    Use(FileOf(look.shader), look);
+    if (look.texture)
+        _resources.Bind(*look.texture, 0, look.features & PREMULTIPLIED ? GL_CLAMP_TO_EDGE : GL_REPEAT);
+    _resources.Bind(*batch.mesh);
+
+    // An instance is five vectors and one float.
+    static_assert(sizeof(Instance) == 5 * sizeof(Vector4) + sizeof(float));
+    glBindBuffer(GL_ARRAY_BUFFER, _instances);
+    for (GLuint i = 0; i < 6; ++i) {
+        SetAttribute(FIRST_INSTANCE_ATTRIBUTE + i, i < 5 ? 4 : 1, GL_FLOAT, sizeof(Instance),
+                     batch.firstInstance * sizeof(Instance) + i * sizeof(Vector4));
+        glVertexAttribDivisor(FIRST_INSTANCE_ATTRIBUTE + i, 1);
+    }
+    DrawElements(batch.range, batch.instanceCount);
+}
+
+void GlPainter::Load(const CanvasMesh& mesh)
+{
+    glBindVertexArray(_canvasArray);
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _canvasIndices, mesh.indices, GL_STREAM_DRAW);
+    FillBuffer(GL_ARRAY_BUFFER, _canvasVertices, mesh.vertices, GL_STREAM_DRAW);
+    SetAttribute(0, 3, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, position));
+    SetAttribute(1, 2, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, uv));
+    SetAttribute(2, 4, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, color));
+    SetAttribute(3, 4, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, outlineColor));
+    SetAttribute(4, 1, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, outlineWidth));
+}
+
+void GlPainter::Draw(const CanvasBatch& batch, bool isInWorld)
+{
+    if (batch.indexCount == 0)
+        return;
+    SetEnabled(GL_DEPTH_TEST, isInWorld);
+    Use("Canvas", {.features = isInWorld ? FOG : 0u,
+                   .blending = Look::Blending::Alpha,
+                   .culling = Look::Culling::Off,
+                   .writesDepth = false});
+    _resources.Bind(batch.glyphs ? *batch.glyphs : *Texture::White(), 1, GL_CLAMP_TO_EDGE);
+    _resources.Bind(batch.sprites ? *batch.sprites : *Texture::White(), 0, GL_CLAMP_TO_EDGE);
+    glBindVertexArray(_canvasArray);
+    DrawElements({batch.firstIndex, batch.indexCount}, 1);
+}
+
+void GlPainter::BeginLayer(const std::optional<Rect>& clip)
+{
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    if (clip) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(RoundToInt(clip->x), RoundToInt(clip->y), std::max(RoundToInt(clip->width), 0),
+                  std::max(RoundToInt(clip->height), 0));
+    }
+}
+
+void GlPainter::EndLayer()
+{
+    glDisable(GL_SCISSOR_TEST);
+}
+
+PictureStats GlPainter::EndPicture()
+{
+    glBindVertexArray(0);
+    _resources.Sweep();
+    return std::exchange(_stats, {});
+}
+
+void GlPainter::Use(std::string_view shader, const Look& look)
+{
+    Program(shader, look.features).Use(_viewProjection, _scene, look.values);
+
+    // Shaders write premultiplied colours.
+    const bool isAdditive = look.blending == Look::Blending::Additive;
+    const GLboolean writesColor = look.blending != Look::Blending::DepthOnly;
+    SetEnabled(GL_BLEND, isAdditive || look.blending == Look::Blending::Alpha);
+    glBlendFuncSeparate(GL_ONE, isAdditive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glColorMask(writesColor, writesColor, writesColor, writesColor);
+    glDepthMask(look.writesDepth);
+    SetEnabled(GL_CULL_FACE, look.culling != Look::Culling::Off);
+    glCullFace(look.culling == Look::Culling::Front ? GL_FRONT : GL_BACK);
+    glFrontFace(look.isMirrored ? GL_CCW : GL_CW);
+}
+
+const GlProgram& GlPainter::Program(std::string_view shader, unsigned features)
+{
+    const std::pair key(shader, features);
+    const auto known = _programs.find(key);
+    return (known != _programs.end() ? known : _programs.try_emplace(key, std::string(shader), features).first)->second;
+}
+
+void GlPainter::DrawElements(SubMesh range, std::size_t instances)
+{
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
+                            BufferOffset(range.firstIndex * sizeof(std::uint32_t)), static_cast<GLsizei>(instances));
+    ++_stats.drawCalls;
+    _stats.triangles += static_cast<int>(range.indexCount / 3 * instances);
+}
+
+} // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlResources.h"
+
+#include <map>
+
+namespace engine {
+
+/// Issues the draw calls of a picture and counts them.
+class GlPainter {
+public:
+    /// Compiles the shaders that every picture needs.
+    GlPainter();
+
+    /// Sets the view and the light for what follows.
+    void SetScene(const Viewpoint& viewpoint, const RenderSettings& settings);
+
+    /// Uploads a list's instances; its batches can then be drawn.
+    void Load(const DrawList& list);
+    void Draw(const DrawList::Batch& batch);
+    /// The same for a canvas mesh.
+    void Load(const CanvasMesh& mesh);
+    void Draw(const CanvasBatch& batch, bool isInWorld);
+
+    /// Starts a new depth buffer, and confines drawing to `clip`, in pixels, until EndLayer.
+    static void BeginLayer(const std::optional<Rect>& clip);
+    static void EndLayer();
+
+    /// Returns what the picture cost.
+    PictureStats EndPicture();
+
+private:
+    void Use(std::string_view shader, const Look& look);
+    const GlProgram& Program(std::string_view shader, unsigned features);
+    void DrawElements(SubMesh range, std::size_t instances);
+
+    GlResources _resources;
+    std::map<std::pair<std::string_view, unsigned>, GlProgram> _programs;
+    GlBuffer _instances, _canvasVertices, _canvasIndices;
+    GlVertexArray _canvasArray;
+    Matrix4 _viewProjection;
+    std::array<Vector4, 6> _scene; ///< The shaders' `uScene`; Common.glsl names the entries.
+    PictureStats _stats;
+};
+
+} // namespace engine
