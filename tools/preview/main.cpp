@@ -85,7 +85,7 @@ std::vector<Vector3> PointsOf(const GameObject& root)
     std::vector<Vector3> points;
     for (const engine::Renderer* renderer : root.GetComponentsInChildren<engine::Renderer>())
         if (renderer->GetMesh() && renderer->IsEnabled())
-            for (const Vector3 vertex : renderer->GetMesh()->Data().vertices)
+            for (const Vector3& vertex : renderer->GetMesh()->Data().vertices)
                 points.push_back(renderer->Host().TransformPoint(vertex));
     return points.empty() ? std::vector<Vector3>{{-3, -2, -3}, {3, -2, -3}, {-3, 4, 3}, {3, 4, 3}} : points;
 }
@@ -95,12 +95,12 @@ void Frame(GameObject& camera, std::span<const Vector3> points, float yaw, const
 {
     const engine::Quaternion rotation = engine::Euler(options.pitch, 180 + yaw, 0), toView = engine::Inverse(rotation);
     Bounds seen{toView * points.front(), toView * points.front()};
-    for (const Vector3 point : points)
+    for (const Vector3& point : points)
         seen.Encapsulate(toView * point);
 
     const float slope = std::tan(FIELD_OF_VIEW / 2 * engine::DEG_TO_RAD) * (options.isIcon ? 0.94f : 0.8f);
     float distance = 0;
-    for (const Vector3 point : points) {
+    for (const Vector3& point : points) {
         const Vector3 offset = toView * point - seen.Center();
         distance = std::max(distance, std::max(std::abs(offset.x), std::abs(offset.y)) / slope - offset.z);
     }
@@ -135,9 +135,9 @@ public:
         _window.GetGraphics().SetTransparentBackground(true);
         _camera.AddComponent<engine::Camera>({.fieldOfView = FIELD_OF_VIEW, .nearClip = 0.2f, .farClip = 3000});
         GameObject& canvas = GameObject::Create("Caption");
-        canvas.AddComponent<engine::Canvas>();
-        canvas.AddComponent<engine::CanvasScaler>();
-        _caption = CAPTION;
+        engine::MakeScreenCanvas(canvas);
+        _caption = engine::AddText(canvas, "Name", engine::Place::Row(0, 90, 140, 0), "",
+                                   {.size = 105, .color = Color::Hex(0x1F2352)});
     }
 
     /// One picture for each time and each view.

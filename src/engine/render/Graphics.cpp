@@ -89,7 +89,7 @@ struct Graphics::Device {
             if (!list.IsInView({patch.center - reach, patch.center + reach}))
                 continue;
             const auto at = static_cast<std::uint32_t>(mesh.vertices.size());
-            for (const Vector2 corner : {Vector2(-1, -1), Vector2(-1, 1), Vector2(1, 1), Vector2(1, -1)}) {
+            for (const Vector2& corner : {Vector2(-1, -1), Vector2(-1, 1), Vector2(1, 1), Vector2(1, -1)}) {
                 mesh.vertices.push_back(patch.center + patch.right * corner.x + patch.forward * corner.y);
                 mesh.uvs.push_back(corner);
                 mesh.colors.push_back(Color::White.WithAlpha(patch.opacity));

@@ -182,7 +182,7 @@ void Mesh::Measure() const
     if (std::exchange(_measuredRevision, Revision()) == Revision())
         return;
     _bounds = _data.vertices.empty() ? Bounds() : Bounds{_data.vertices.front(), _data.vertices.front()};
-    for (const Vector3 vertex : _data.vertices)
+    for (const Vector3& vertex : _data.vertices)
         _bounds.Encapsulate(vertex);
     _isTranslucent = std::ranges::any_of(_data.colors, [](Color color) { return color.a < 1; });
 }

@@ -210,7 +210,7 @@ private:
             mesh.MakeFaceted();
         Paint(mesh, context.bottom, context.top);
         if (const std::optional<Field> blendScale = read.Take("blendScale"))
-            for (const Vector3 vertex : mesh.vertices)
+            for (const Vector3& vertex : mesh.vertices)
                 mesh.blendOffsets.push_back(vertex * (blendScale->As<Vector3>() - 1.0f));
         _geometry[{context.node, context.slot}].Append(
             mesh, context.toNode * Compose(read.Get<Vector3>("offset"), {}, Vec::One));

@@ -231,7 +231,7 @@ private:
 MeshData Rectangle(Vector3 right, Vector3 up, Vector3 normal)
 {
     MeshData mesh;
-    for (const Vector2 uv : {Vector2(0, 0), Vector2(1, 0), Vector2(0, 1), Vector2(1, 1)})
+    for (const Vector2& uv : {Vector2(0, 0), Vector2(1, 0), Vector2(0, 1), Vector2(1, 1)})
         AddVertex(mesh, right * (uv.x - 0.5f) + up * (uv.y - 0.5f), normal, uv);
     JoinRows(mesh, 2);
     return mesh;
@@ -369,7 +369,7 @@ MeshData Shapes::Extrusion(std::span<const Vector2> outline, float depth, float 
     const std::vector<Index> corners = Triangulate(points);
     for (const float side : {-1.0f, 1.0f}) {
         const auto first = static_cast<Index>(mesh.vertices.size());
-        for (const Vector2 position : face)
+        for (const Vector2& position : face)
             add(position, side * depth / 2, {0, 0, side});
         for (std::size_t i = 0; i < corners.size(); i += 3)
             AddTriangle(mesh, first + corners[i], first + corners[i + 1], first + corners[i + 2]);
