@@ -13,6 +13,7 @@ endfunction()
 
 marovane_library(glm HEADER glm/glm.hpp)
 marovane_library(fmt HEADER fmt/format.h BINARIES fmt)
+marovane_library(cli11 HEADER CLI/CLI.hpp)
 marovane_library(sdl2 HEADER SDL.h FOLDER SDL2 BINARIES SDL2)
 marovane_library(gles HEADER GLES3/gl3.h BINARIES GLESv2)
 marovane_library(bullet HEADER btBulletCollisionCommon.h FOLDER bullet BINARIES BulletCollision LinearMath)

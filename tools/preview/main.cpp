@@ -115,7 +115,8 @@ void Paste(const Texture& picture, Texture& sheet, glm::ivec2 corner, Color back
         for (int x = 0; x < picture.Width() / OVERSAMPLING; ++x) {
             Color sum = Color::Clear;
             for (int i = 0; i < OVERSAMPLING * OVERSAMPLING; ++i) {
-                const Color pixel = picture.Pixel(x * OVERSAMPLING + i % OVERSAMPLING, y * OVERSAMPLING + i / OVERSAMPLING);
+                const Color pixel =
+                    picture.Pixel(x * OVERSAMPLING + i % OVERSAMPLING, y * OVERSAMPLING + i / OVERSAMPLING);
                 sum = sum + pixel.WithAlpha(1) * pixel.a + background * (1 - pixel.a);
             }
             const float alpha = sum.a / (OVERSAMPLING * OVERSAMPLING);
@@ -127,9 +128,8 @@ void Paste(const Texture& picture, Texture& sheet, glm::ivec2 corner, Color back
 class Studio {
 public:
     explicit Studio(const Options& options)
-        : _options(options), _window({.width = options.cell * OVERSAMPLING,
-                                      .height = options.cell * OVERSAMPLING,
-                                      .isOffscreen = true}),
+        : _options(options),
+          _window({.width = options.cell * OVERSAMPLING, .height = options.cell * OVERSAMPLING, .isOffscreen = true}),
           _camera(GameObject::Create("Camera"))
     {
         _window.GetGraphics().SetTransparentBackground(true);
@@ -205,7 +205,8 @@ int main(int argc, char** argv)
     app.add_option("paths", options.paths, "Resource paths or folders, such as Models/Chest")->required();
     app.add_option("-o,--output", options.output, "The PNG to write");
     app.add_option("--assets", options.assets, "The assets folder");
-    app.add_option("--yaw", options.yaws, "Views in degrees: 0 sees the +z side, 180 is the game's")->allow_extra_args(false);
+    app.add_option("--yaw", options.yaws, "Views in degrees: 0 sees the +z side, 180 is the game's")
+        ->allow_extra_args(false);
     app.add_option("--pitch", options.pitch, "Degrees by which the view looks down");
     app.add_option("--zoom", options.zoom, "Above 1 is nearer")->check(CLI::PositiveNumber);
     app.add_option("--clip", options.clip, "The clip to play");

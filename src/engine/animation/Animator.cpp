@@ -112,8 +112,8 @@ void Animator::TakeTransition(Layer& layer, const AnimatorController::Layer& rul
         const bool isFromAny = transition.from.empty();
         if (!isFromAny && std::ranges::find(transition.from, layer.clip) == transition.from.end())
             continue;
-        const bool isDue = transition.trigger >= 0 ? IsSet(transition.trigger)
-                                                   : !transition.conditions.empty() || layer.hasEnded;
+        const bool isDue =
+            transition.trigger >= 0 ? IsSet(transition.trigger) : !transition.conditions.empty() || layer.hasEnded;
         if (!isDue || !std::ranges::all_of(transition.conditions, [this](AnimatorController::Condition condition) {
                 return IsSet(condition.parameter) == condition.value;
             }))

@@ -33,8 +33,9 @@ std::array<Curve, 3> ReadKeys(const Field& field, float length, bool isLinear)
     std::array<std::vector<Curve::Key>, 3> keys;
     for (std::size_t i = 0; i < elements.size(); ++i) {
         const bool isTimed = elements[i].Value().AsArray().size() == 2;
-        const float progress = isTimed ? elements[i].Elements()[0].As<float>() / length
-                                       : static_cast<float>(i) / std::max(static_cast<float>(elements.size() - 1), 1.0f);
+        const float progress = isTimed
+                                   ? elements[i].Elements()[0].As<float>() / length
+                                   : static_cast<float>(i) / std::max(static_cast<float>(elements.size() - 1), 1.0f);
         if (i > 0 && progress <= keys[0].back().time)
             elements[i].Fail("must come after the key before it");
         const auto value = (isTimed ? elements[i].Elements()[1] : elements[i]).As<Vector3>();

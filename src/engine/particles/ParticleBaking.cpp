@@ -49,11 +49,13 @@ public:
             if (!_system._hasTrails || EmitterOf(particle).trail <= 0)
                 continue;
             const Vector3 head = Place(particle, particle.position);
-            const Vector3 side = Normalize(Cross(Place(particle, particle.trail.back()) - head, _viewer * Vec::Forward));
+            const Vector3 side =
+                Normalize(Cross(Place(particle, particle.trail.back()) - head, _viewer * Vec::Forward));
             for (int i = 0; i <= TRAIL_POINTS; ++i) {
                 const float share = 1 - static_cast<float>(i) / TRAIL_POINTS;
-                AddRung(i == 0 ? head : Place(particle, particle.trail[i - 1]), side * (WidthOf(particle) * 0.3f * share),
-                        ParticleSprite::Disc, 0.5f, ColorOf(particle, share), i > 0);
+                AddRung(i == 0 ? head : Place(particle, particle.trail[i - 1]),
+                        side * (WidthOf(particle) * 0.3f * share), ParticleSprite::Disc, 0.5f, ColorOf(particle, share),
+                        i > 0);
             }
         }
     }

@@ -30,7 +30,8 @@ Ray DrawLaunch(RandomStream& random, const ParticleEmitter& emitter)
         const Vector3 origin = outward * emitter.radius * random.Value();
         return {origin, within(emitter.angle)};
     }
-    case EmitterShape::Box: return {(Vector3{random.Value(), random.Value(), random.Value()} - 0.5f) * emitter.box, Vec::Up};
+    case EmitterShape::Box:
+        return {(Vector3{random.Value(), random.Value(), random.Value()} - 0.5f) * emitter.box, Vec::Up};
     default: {
         const Vector3 direction = within(emitter.shape == EmitterShape::Sphere ? 180 : 90);
         return {direction * emitter.radius, direction};

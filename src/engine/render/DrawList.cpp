@@ -45,7 +45,8 @@ void AddLevelEffects(Look& look, const PropertyBlock& properties, Bounds bounds)
 Look LookOf(const Material& material, const PropertyBlock& properties, const Mesh& mesh, const Bounds& bounds)
 {
     Look look{.shader = material.GetShader(), .queue = material.RenderQueue(), .texture = material.MainTexture().get()};
-    look.features = (look.shader == Shader::Lit ? LIT : 0u) | (look.texture ? TEXTURED : 0u) | (material.HasFog() ? FOG : 0u);
+    look.features =
+        (look.shader == Shader::Lit ? LIT : 0u) | (look.texture ? TEXTURED : 0u) | (material.HasFog() ? FOG : 0u);
     look.values[Look::Second] = properties.GetVector(PropertyId::SecondColor);
     look.values[Look::EmissionAndGloss] = {Vector3(properties.GetVector(PropertyId::Emission)),
                                            properties.GetFloat(PropertyId::Gloss)};
@@ -116,7 +117,8 @@ void DrawList::Add(const Renderer& renderer, const Matrix4* toSpace, const Bound
         Instance instance{glm::mat3x4(glm::transpose(matrix)), properties.GetColor(),
                           properties.GetColor(PropertyId::RimlightColor)};
         instance.color.a *= opacity;
-        if (mesh->Data().GetSubMesh(slot).indexCount == 0 || instance.color.a <= 0 || (isLostInFog && material.HasFog()))
+        if (mesh->Data().GetSubMesh(slot).indexCount == 0 || instance.color.a <= 0 ||
+            (isLostInFog && material.HasFog()))
             continue;
         if (const float fill = properties.GetFloat(PropertyId::Fill); fill < 1)
             instance.fillHeight = HeightAt(whole ? *whole : bounds, fill);
@@ -158,9 +160,10 @@ void DrawList::End()
 
 bool DrawList::IsInView(const Bounds& bounds) const
 {
-    return std::ranges::all_of(_frustum, [center = Vector4(bounds.Center(), 1), extents = bounds.Extents()](Vector4 plane) {
-        return glm::dot(plane, center) + Dot(glm::abs(Vector3(plane)), extents) >= 0;
-    });
+    return std::ranges::all_of(_frustum,
+                               [center = Vector4(bounds.Center(), 1), extents = bounds.Extents()](Vector4 plane) {
+                                   return glm::dot(plane, center) + Dot(glm::abs(Vector3(plane)), extents) >= 0;
+                               });
 }
 
 void DrawList::AddItem(const Look& look, const Mesh& mesh, int slot, const Instance& instance, float depth)
@@ -188,9 +191,8 @@ void DrawList::BatchRun(std::span<const Item> items)
     };
 
     for (auto first = items.begin(); first != items.end();) {
-        const auto last = std::find_if(first, items.end(), [&](const Item& item) {
-            return item.mesh != first->mesh || item.slot != first->slot;
-        });
+        const auto last = std::find_if(
+            first, items.end(), [&](const Item& item) { return item.mesh != first->mesh || item.slot != first->slot; });
         const std::span<const Item> equal(first, last);
         first = last;
         if (equal.size() < items.size() && IsMergeable(equal)) {
@@ -201,7 +203,8 @@ void DrawList::BatchRun(std::span<const Item> items)
         if (look.queue >= Material::TRANSPARENT_QUEUE)
             flushMerged();
         const Item& item = equal.front();
-        _batches.push_back({&look, item.mesh, item.mesh->Data().GetSubMesh(item.slot), _instances.size(), equal.size()});
+        _batches.push_back(
+            {&look, item.mesh, item.mesh->Data().GetSubMesh(item.slot), _instances.size(), equal.size()});
         for (const Item& copy : equal)
             _instances.push_back(_added[copy.instance]);
     }

@@ -116,7 +116,8 @@ struct Graphics::Device {
 
     void AddSky(const RenderSettings& settings)
     {
-        Look look{.shader = Shader::Sky, .queue = DrawList::SKY_QUEUE, .culling = Look::Culling::Off, .writesDepth = false};
+        Look look{
+            .shader = Shader::Sky, .queue = DrawList::SKY_QUEUE, .culling = Look::Culling::Off, .writesDepth = false};
         const bool hasOwnHorizon = settings.skybox && settings.skybox->Has(PropertyId::SecondColor);
         look.values[Look::Second] =
             hasOwnHorizon ? settings.skybox->GetVector(PropertyId::SecondColor) : settings.fogColor.ToVector();
@@ -145,7 +146,8 @@ struct Graphics::Device {
         for (const Renderer* renderer : Renderer::Live()) {
             if (renderer->Stage() != batch.stage.Get() || !renderer->GetMesh())
                 continue;
-            const Bounds bounds = renderer->GetMesh()->GetBounds().Transformed(toStage * renderer->Host().LocalToWorld());
+            const Bounds bounds =
+                renderer->GetMesh()->GetBounds().Transformed(toStage * renderer->Host().LocalToWorld());
             whole = whole.value_or(bounds);
             whole->Encapsulate(bounds.min);
             whole->Encapsulate(bounds.max);

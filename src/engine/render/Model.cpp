@@ -105,7 +105,10 @@ private:
                 const auto steps = static_cast<float>(index);
                 copy.toNode *= Compose(repetition.move * steps, Euler(repetition.rotate * steps), Vec::One);
                 copy.suffix = (read.Has("repeat") ? std::to_string(index) : "") +
-                              (mirror.empty() ? "" : side == 0 ? "R" : "L") + context.suffix;
+                              (mirror.empty() ? ""
+                               : side == 0    ? "R"
+                                              : "L") +
+                              context.suffix;
                 ReadPart(read, copy, name, std::pow(repetition.scale, steps));
             }
         }
@@ -212,8 +215,8 @@ private:
         if (const std::optional<Field> blendScale = read.Take("blendScale"))
             for (const Vector3& vertex : mesh.vertices)
                 mesh.blendOffsets.push_back(vertex * (blendScale->As<Vector3>() - 1.0f));
-        _geometry[{context.node, context.slot}].Append(
-            mesh, context.toNode * Compose(read.Get<Vector3>("offset"), {}, Vec::One));
+        _geometry[{context.node, context.slot}].Append(mesh, context.toNode *
+                                                                 Compose(read.Get<Vector3>("offset"), {}, Vec::One));
     }
 
     Model& _model;

@@ -32,7 +32,8 @@ std::vector<Point> ReadPoints(RecordReader& read, std::size_t least)
         const Point a = i > 0 ? points[i - 1] : 2.0f * b - c, d = i + 2 < points.size() ? points[i + 2] : 2.0f * c - b;
         for (int span = 0; span < spans; ++span) {
             const float t = static_cast<float>(span) / static_cast<float>(spans);
-            curve.push_back(b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
+            curve.push_back(b + 0.5f * t *
+                                    (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
         }
     }
     curve.push_back(points.back());
