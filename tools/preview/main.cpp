@@ -90,10 +90,13 @@ std::vector<Vector3> PointsOf(const GameObject& root)
     return points.empty() ? std::vector<Vector3>{{-3, -2, -3}, {3, -2, -3}, {-3, 4, 3}, {3, 4, 3}} : points;
 }
 
-/// Yaw 0 looks at the side that faces +z.
-void Frame(GameObject& camera, std::span<const Vector3> points, float yaw, const Options& options)
+/// Yaw 0 shows the side that faces +z. The subject turns, not the camera, so that every view is lit as the game's is.
+void Frame(GameObject& camera, GameObject& subject, std::vector<Vector3> points, float yaw, const Options& options)
 {
-    const engine::Quaternion rotation = engine::Euler(options.pitch, 180 + yaw, 0), toView = engine::Inverse(rotation);
+    subject.SetEulerAngles({0, 180 - yaw, 0});
+    for (Vector3& point : points)
+        point = subject.TransformPoint(point);
+    const engine::Quaternion rotation = engine::Euler(options.pitch, 0, 0), toView = engine::Inverse(rotation);
     Bounds seen{toView * points.front(), toView * points.front()};
     for (const Vector3& point : points)
         seen.Encapsulate(toView * point);
@@ -156,7 +159,7 @@ public:
                 engine::Loop::Step();
             while (engine::Time::Now() - start < time);
             for (const float yaw : _options.yaws) {
-                Frame(_camera, points, yaw, _options);
+                Frame(_camera, root, points, yaw, _options);
                 _caption->SetText("");
                 const int triangles = _window.Draw().triangles;
                 if (!_options.isIcon) {
