@@ -12,7 +12,6 @@ class FinishChestController;
 class FinishCompleteFXController;
 class FinishPath;
 class ScreenService;
-class UIGamePlayPanel;
 class VibrationService;
 
 /// The finish in which the creature winds from one multiplier cylinder to the next as far as its length allows, and at
@@ -44,9 +43,7 @@ public:
 private:
     void OnEnable() override;
     void OnStart() override;
-    void OnDisable() override;
 
-    void FinishLineFXTrigger_Handler(engine::Collider& other);
     void OnFinishMultiplierChanged(int multiplier);
     void OnPlayerInLastPlatformCallback();
     void OnFinishCompleted(bool hasChest);
@@ -54,7 +51,7 @@ private:
 
     engine::Routine ChestSequence();
     engine::Routine PlainEnd(bool shouldRaiseFinished);
-    void ShowChestSlots(UIGamePlayPanel& panel);
+    void OfferChestRewards();
     void EndChestSequence();
 
     Wiring _wiring;

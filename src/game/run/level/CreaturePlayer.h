@@ -10,7 +10,6 @@ class FinishCamerasController;
 class FinishPath;
 class ICreatureController;
 class SnakeLevelPlaneController;
-struct GameConfig;
 
 /// The player's creature on a running level. It steps the installed controller: first the one steered by touch, then
 /// those of the level's finish.
@@ -62,7 +61,6 @@ private:
     void CreatureLevelChangedHandler(int level);
 
     Wiring _wiring;
-    std::shared_ptr<GameConfig> _gameConfig;
     /// Every controller so far: each works on the nodes, view, level and limbs of those before it.
     std::vector<std::unique_ptr<ICreatureController>> _controllers;
     ICreatureController* _creatureControllerBase = nullptr; ///< The last of them.

@@ -34,6 +34,10 @@ protected:
     /// Hands the creature over to the finish, once. Anything but the player leaves the line armed.
     virtual void FinishEnter_Handler(engine::Collider& other);
 
+    /// Runs `action` when the player first enters `trigger`, unless this component is disabled before that. Each action
+    /// needs a trigger of its own.
+    void OnFirstEntry(CollisionHandler& trigger, engine::Action action);
+
     /// The player's creature, when `collider` is its own.
     static CreaturePlayer* IsPlayer(const engine::Collider& collider);
     /// Tops the body up, so that growth still on its way counts for the finish.
@@ -45,6 +49,7 @@ protected:
 
 private:
     engine::Ref<CollisionHandler> _finishHandler;
+    std::vector<engine::Ref<CollisionHandler>> _triggers;
     int _finishMultiplier = 1;
 };
 

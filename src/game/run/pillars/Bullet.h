@@ -5,7 +5,6 @@
 
 namespace game {
 
-class LinkService;
 class VfxService;
 
 class IThrowable {
@@ -52,7 +51,6 @@ private:
 
     Wiring _wiring;
     engine::Ref<VfxService> _vfxService;
-    engine::Ref<LinkService> _linkService;
     engine::Vector3 _offset;
     engine::Vector3 _destinationPosition;
     float _bifurcationMoveTime = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Template.h"
+#include "engine/tween/Tween.h"
 #include "game/run/level/LevelFinishControllerBase.h"
 
 namespace game {
@@ -47,10 +48,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void StartFinishCameraTrigger_Handler(engine::Collider& other);
-    void FinishLineFxTrigger_Handler(engine::Collider& other);
-    void BossTrigger_Handler(engine::Collider& other);
-    void BossAngryTrigger_Handler(engine::Collider& other);
+    void FinishEnter_Handler(engine::Collider& other) override;
     void OnPillarDestroyed_Handler();
     void OnLastPillarDestroyed_Handler();
     void OnObstacleCollided_Handler();
@@ -59,6 +57,7 @@ private:
 
     void PlaceHighScoreMark(int index);
     void ApplyCameraSettings(SecondFinishStateType state);
+    void EnterBoss();
     void StartBossRun();
     void OfferUpgrades();
     void EndFinishCallback();
@@ -78,6 +77,7 @@ private:
     engine::Ref<VfxService> _vfxService;
     engine::Ref<AdsService> _adsService;
     engine::Ref<HighScoreMarkController> _highScoreMarkController;
+    engine::Tween _endDelay;
 };
 
 } // namespace game

@@ -56,6 +56,7 @@ private:
     void OnEnterTrigger_Handler(engine::Collider& other);
     float Fill() const;
     void Break();
+    void ShrinkCone();
     engine::Routine Dissolve();
     engine::Routine Melt();
 

@@ -6,7 +6,7 @@
 namespace game {
 
 class CollisionHandler;
-class CreaturePlayer;
+class CreaturePlayerController;
 struct ShopHatItemConfig;
 
 /// The hat that the shop offers, lying on the track for the player to try on.
@@ -27,9 +27,8 @@ private:
     void OnDisable() override;
 
     void OnEnterTrigger_Handler(engine::Collider& other);
-    void PickUp(CreaturePlayer& player);
+    void PickUp(CreaturePlayerController& creature);
     void StopListening();
-    void EmptyContainer();
 
     Wiring _wiring;
     engine::Ref<CollisionHandler> _collisionHandler;

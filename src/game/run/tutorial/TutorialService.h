@@ -38,6 +38,7 @@ private:
 
     void ExecuteCurrentTutorialStep();
     void CompleteCurrentTutorialStep();
+    void DisarmCurrentStep();
     void DisposeTutorial();
     /// Null when there is no zone of that number.
     TutorialElement* CurrentStep() const;

@@ -1,0 +1,56 @@
+#include "game/run/obstacles/ObstaclesController.h"
+
+#include "engine/physics/Collider.h"
+#include "game/common/CollisionHandler.h"
+#include "game/run/level/CreaturePlayer.h"
+#include "game/run/obstacles/AnimationControllerBase.h"
+#include "game/services/GameService.h"
+#include "game/services/ServicesHubBase.h"
+
+namespace game {
+
+void ObstaclesController::OnCreate()
+{
+    _gameService = Service<GameService>();
+}
+
+void ObstaclesController::OnEnable()
+{
+    _gameService->OnGameStarted.Subscribe(this, &ObstaclesController::OnGameStarted_Handler);
+    if (CollisionHandler* zone = _wiring.collisionHandler) {
+        zone->OnEnterTrigger.Subscribe(this, &ObstaclesController::OnZoneContact_Handler);
+        zone->OnStayTrigger.Subscribe(this, &ObstaclesController::OnZoneContact_Handler);
+    }
+}
+
+void ObstaclesController::OnDisable()
+{
+    if (_gameService)
+        _gameService->OnGameStarted.Unsubscribe(this);
+    if (CollisionHandler* zone = _wiring.collisionHandler) {
+        zone->OnEnterTrigger.Unsubscribe(this);
+        zone->OnStayTrigger.Unsubscribe(this);
+    }
+}
+
+void ObstaclesController::OnStart()
+{
+    if (!_wiring.shouldEnableOnTrigger)
+        StartAnimations();
+}
+
+void ObstaclesController::OnZoneContact_Handler(engine::Collider& other)
+{
+    if (!_isGameStarted || !_wiring.shouldEnableOnTrigger || _isAlreadyEnabled || !other.GetComponent<CreaturePlayer>())
+        return;
+    _isAlreadyEnabled = true;
+    StartAnimations();
+}
+
+void ObstaclesController::StartAnimations()
+{
+    for (AnimationControllerBase* animation : _wiring.animationControllers)
+        animation->StartAnimation();
+}
+
+} // namespace game

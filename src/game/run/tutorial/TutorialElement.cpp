@@ -1,0 +1,46 @@
+#include "game/run/tutorial/TutorialElement.h"
+
+#include "game/common/CollisionHandler.h"
+#include "game/run/level/CreaturePlayer.h"
+#include "game/run/tutorial/TutorialService.h"
+#include "game/services/ServicesHubBase.h"
+
+namespace game {
+
+void TutorialElement::OnCreate()
+{
+    Service<TutorialService>().RegisterTutorialElement(*this);
+}
+
+void TutorialElement::OnEnable()
+{
+    _wiring.collisionHandler->OnEnterTrigger.Subscribe(this, &TutorialElement::OnEnterTrigger_Handler);
+    _wiring.collisionHandler->OnExitTrigger.Subscribe(this, &TutorialElement::OnExitTrigger_Handler);
+}
+
+void TutorialElement::OnDisable()
+{
+    StopListening();
+}
+
+void TutorialElement::OnEnterTrigger_Handler(engine::Collider& other)
+{
+    if (CreaturePlayer::Of(other))
+        OnStepStarted.Raise();
+}
+
+void TutorialElement::OnExitTrigger_Handler(engine::Collider& other)
+{
+    if (!CreaturePlayer::Of(other))
+        return;
+    StopListening();
+    OnStepFinished.Raise();
+}
+
+void TutorialElement::StopListening()
+{
+    _wiring.collisionHandler->OnEnterTrigger.Unsubscribe(this);
+    _wiring.collisionHandler->OnExitTrigger.Unsubscribe(this);
+}
+
+} // namespace game
