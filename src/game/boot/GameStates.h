@@ -75,6 +75,7 @@ public:
     void Exit() override;
 
 private:
+    void UnsubscribeFromOutcome();
     int LevelNumber() const;
     void OnPlayerLose_Handler();
     void OnPlayerWin_Handler();

@@ -82,7 +82,6 @@ private:
     public:
         RewardedChecker(engine::Action onRewardedSuccess, engine::Action onRewardedFailed);
 
-        bool IsFailed() const { return _isFailed; }
         void OnRewarded();
         void OnClosed();
         void OnFailed();
@@ -100,7 +99,7 @@ private:
     void InitializeAds();
     void ShowInterstitial(const std::string& placement, engine::Action callback);
     std::function<void(sdk::AdActionResultType)> BeginFullScreenAd(sdk::AdType type);
-    void RunInterstitialCallback();
+    void EndFullScreenAd();
 
     void AdLoaded_Handler(sdk::AdType type);
     void AdOpened_Handler(sdk::AdType type);
@@ -118,7 +117,7 @@ private:
     engine::Ref<AdLoadingScreen> _adLoadingScreen;
     engine::Action _interstitialClosedCallback;
     std::optional<RewardedChecker> _rewardedChecker;
-    int _requestCount = 0; ///< Tells the latest request's answer from that of one it replaced.
+    int _requestCount = 0; ///< Moves on as a request begins or ends, which makes a late answer to it stale.
     bool _isInterstitialUnderWay = false;
     bool _isInitialized = false;
     bool _isActive = false;

@@ -3,6 +3,10 @@
 #include "engine/core/Event.h"
 #include "game/services/IService.h"
 
+namespace device {
+class WebRequest;
+}
+
 namespace game {
 
 /// Keeps asking the device profile's probe address whether the internet can be reached; with no address it asks nobody.
@@ -19,6 +23,7 @@ public:
 
 private:
     void Probe();
+    void Await(const std::shared_ptr<device::WebRequest>& request);
     void SetAvailable(bool isAvailable);
 
     bool _isAvailable = false;

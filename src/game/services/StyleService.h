@@ -24,7 +24,7 @@ protected:
     using StyleHandle = engine::AssetHandle<StyleConfig>;
 
     const StylesCollection& Collection() const;
-    /// `index` wraps around the collection.
+    /// An index outside the collection leads back to the first style.
     int WrapIndex(int index) const;
     void LoadStyle(int index, std::function<void(const StyleHandle&)> onCompleted);
     /// Makes a loaded style the current one, and releases the one before.

@@ -29,6 +29,7 @@ public:
 
 private:
     Vfx& GetEffect(std::string_view effectKey);
+    static Vfx& Activate(Vfx& effect, engine::Vector3 position);
 
     ResourcesService& _resourcesService;
     engine::Ref<engine::GameObject> _root;

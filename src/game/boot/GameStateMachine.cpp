@@ -1,0 +1,32 @@
+#include "game/boot/GameStateMachine.h"
+
+#include "game/boot/GameStates.h"
+#include "game/services/AdsService.h"
+#include "game/services/GameService.h"
+#include "game/services/ICoroutineRunnerService.h"
+#include "game/services/LevelsMangerService.h"
+#include "game/services/PushNotificationService.h"
+#include "game/services/ResourcesService.h"
+#include "game/services/ServicesHubBase.h"
+#include "game/services/balloons/AnzuAdsService.h"
+#include "game/ui/rate_us/RateUsService.h"
+#include "game/ui/screens/ScreenService.h"
+
+namespace game {
+
+GameStateMachine::GameStateMachine(const ServicesHubBase& hub)
+{
+    auto& notifications = hub.Resolve<PushNotificationService>();
+    auto& levels = hub.Resolve<LevelsMangerService>();
+    auto& game = hub.Resolve<GameService>();
+    auto& ads = hub.Resolve<AdsService>();
+
+    AddState<BootState>(*this, notifications);
+    AddState<LoadGameState>(*this, game, hub.Resolve<ResourcesService>(), ads, levels,
+                            hub.Resolve<ICoroutineRunnerService>(), notifications);
+    AddState<MainMenuState>(hub.Resolve<ScreenService>());
+    AddState<GameplayState>(*this, levels, game, hub.Resolve<RateUsService>(), hub.Resolve<AnzuAdsService>());
+    AddState<ResultState>(ads);
+}
+
+} // namespace game

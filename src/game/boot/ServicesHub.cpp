@@ -1,0 +1,60 @@
+#include "game/boot/ServicesHub.h"
+
+#include "game/run/enemies/EnemiesService.h"
+#include "game/run/tutorial/TutorialService.h"
+#include "game/services/AdsService.h"
+#include "game/services/CameraService.h"
+#include "game/services/DebugService.h"
+#include "game/services/GameObjectsService.h"
+#include "game/services/GameService.h"
+#include "game/services/ICoroutineRunnerService.h"
+#include "game/services/InputService.h"
+#include "game/services/InternetReachabilityService.h"
+#include "game/services/LevelsMangerService.h"
+#include "game/services/LinkService.h"
+#include "game/services/PlayerService.h"
+#include "game/services/PushNotificationService.h"
+#include "game/services/ResourcesService.h"
+#include "game/services/SceneMangerService.h"
+#include "game/services/StyleService.h"
+#include "game/services/TimeService.h"
+#include "game/services/VfxService.h"
+#include "game/services/VibrationService.h"
+#include "game/services/balloons/AnzuAdsService.h"
+#include "game/ui/rate_us/RateUsService.h"
+#include "game/ui/screens/ScreenService.h"
+
+namespace game {
+
+void ServicesHub::RegisterServices(ICoroutineRunnerService& runner)
+{
+    RegisterService<ICoroutineRunnerService>(runner);
+    Register<LinkService>();
+    Register<InternetReachabilityService>();
+    auto& resources = Register<ResourcesService>();
+    Register<PushNotificationService>(resources);
+    Register<TimeService, ITimeService>(runner, resources);
+    auto& styles = Register<StyleService>(resources);
+    Register<VfxService>(resources);
+    auto& gameObjects = Register<GameObjectsService>(resources);
+    auto& input = Register<InputService, IInputService>(runner);
+    Register<SceneMangerService>();
+    auto& levels = Register<LevelsMangerService>(gameObjects, resources, styles);
+    Register<AnzuAdsService>(gameObjects);
+    auto& screens = Register<ScreenService>(gameObjects);
+    Register<RateUsService>(runner, levels, screens, resources);
+    auto& player = Register<PlayerService>(gameObjects, levels, resources);
+    auto& enemies = Register<EnemiesService>(runner, player, resources);
+    Register<CameraService>(player, resources, levels, runner);
+    Register<AdsService>(resources, gameObjects, screens, input, GameType::Marovane);
+    Register<VibrationService>(resources, runner);
+    Register<TutorialService>(levels, player);
+    Register<GameService>(input, levels, player, enemies);
+}
+
+void ServicesHub::RegisterDebug(IStateMachine& gameStateMachine)
+{
+    Register<DebugService, IDebugService>(gameStateMachine, GameType::Marovane).Init();
+}
+
+} // namespace game

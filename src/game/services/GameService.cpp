@@ -1,0 +1,50 @@
+#include "game/services/GameService.h"
+
+#include "game/run/enemies/EnemiesService.h"
+#include "game/run/level/CreaturePlayer.h"
+#include "game/run/level/LevelController.h"
+#include "game/services/IInputService.h"
+#include "game/services/LevelsMangerService.h"
+#include "game/services/PlayerService.h"
+
+namespace game {
+
+GameService::GameService(IInputService& inputService, LevelsMangerService& levelsMangerService,
+                         PlayerService& playerService, EnemiesService& enemiesService)
+    : _inputService(inputService), _levelsMangerService(levelsMangerService), _playerService(playerService),
+      _enemiesService(enemiesService)
+{}
+
+void GameService::LoadGame()
+{
+    _levelsMangerService.LoadCurrentLevel();
+    _playerService.SpawnPlayer();
+    _levelsMangerService.CurrentLevelController()->SetCameraToPlayer(_playerService.Player()->Host());
+    _inputService.EnableInput(true);
+}
+
+void GameService::StartGame()
+{
+    OnGameStarted.Raise();
+    _enemiesService.SetEnemiesActive(true);
+
+    LevelController& level = *_levelsMangerService.CurrentLevelController();
+    _playerService.Player()->OnPlayerDied.Subscribe(this, &GameService::OnPlayerDied_Handler);
+    level.OnPlayerDied.Subscribe(this, &GameService::OnPlayerDied_Handler);
+    level.OnPlayerWon.Subscribe(this, &GameService::OnPlayerWon_Handler);
+}
+
+void GameService::StopGame()
+{
+    _inputService.EnableInput(false);
+    _enemiesService.SetEnemiesActive(false);
+
+    if (CreaturePlayer* player = _playerService.Player())
+        player->OnPlayerDied.Unsubscribe(this);
+    if (LevelController* level = _levelsMangerService.CurrentLevelController()) {
+        level->OnPlayerDied.Unsubscribe(this);
+        level->OnPlayerWon.Unsubscribe(this);
+    }
+}
+
+} // namespace game

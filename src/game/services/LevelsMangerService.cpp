@@ -1,0 +1,146 @@
+#include "game/services/LevelsMangerService.h"
+
+#include "engine/core/Log.h"
+#include "game/boot/GameSceneReferences.h"
+#include "game/config/GameConfig.h"
+#include "game/player/TinyPlayerData.h"
+#include "game/run/level/LevelController.h"
+#include "game/services/AddressableCoroutineService.h"
+#include "game/services/GameObjectsService.h"
+#include "game/services/GameService.h"
+#include "game/services/ResourcesService.h"
+#include "game/services/ServicesHubBase.h"
+#include "game/services/StyleService.h"
+#include "game/services/analytics/HalvorenSDKExtensions.h"
+
+namespace game {
+
+using engine::Log;
+
+namespace {
+
+using LevelHandle = engine::AssetHandle<engine::Template>;
+
+void StartLoading(const LevelReference& reference, LoadingTask<engine::Template>::Callback callback)
+{
+    GameSceneReferences::GetAddressableCoroutineService().GetLoadingTask<engine::Template>().StartLoading(
+        reference, std::move(callback));
+}
+
+} // namespace
+
+LevelsMangerService::LevelsMangerService(GameObjectsService& gameObjectsService, ResourcesService& resourcesService,
+                                         StyleService& styleService)
+    : _gameObjectsService(gameObjectsService), _resourcesService(resourcesService), _styleService(styleService)
+{}
+
+void LevelsMangerService::Init()
+{
+    _gameService = Service<GameService>();
+    _gameService->OnGameStarted.Subscribe(this, &LevelsMangerService::LoadNextLevel);
+    _isDebugMode = _resourcesService.GetGameConfig().IsDebugMode;
+    _currentLevelIndex = _prevLevelIndex = TinyPlayerData::CurrentLevelIndex();
+
+    if (SkipEmptyLevels())
+        LoadFirstLevel();
+    else
+        Log::Error("[LevelService] There is no level to play from index {} on", _currentLevelIndex);
+}
+
+void LevelsMangerService::Dispose()
+{
+    if (_gameService)
+        _gameService->OnGameStarted.Unsubscribe(this);
+    _handles.clear();
+}
+
+bool LevelsMangerService::SkipEmptyLevels()
+{
+    // Within this many slots the search has seen the rest of the base list and the whole loop.
+    const GameConfig& config = _resourcesService.GetGameConfig();
+    const int limit = config.BaseLevels->Length() + config.LoopLevels->Length();
+    int skipCount = 0;
+    while (_resourcesService.LoadLevelReference(_currentLevelIndex + skipCount).IsEmpty())
+        if (++skipCount >= limit)
+            return false;
+
+    for (; skipCount > 0; --skipCount) {
+        HalvorenSDKExtensions::NotifyLevelLoadFailed(_currentLevelIndex++);
+        TinyPlayerData::SetAdditionalTerm(TinyPlayerData::AdditionalTerm() + 1);
+    }
+    return true;
+}
+
+void LevelsMangerService::LoadFirstLevel()
+{
+    const LevelReference& reference = _resourcesService.LoadLevelReference(_currentLevelIndex);
+    StartLoading(reference, engine::Bind(this, [this, guid = reference.Guid()](const LevelHandle& handle) {
+                     if (!handle.Result()) {
+                         Log::Error("Level prefab is not loaded: {}", handle.Error());
+                         return;
+                     }
+                     _currentLevelPrefab = _handles[guid] = *handle.Result();
+                     _isReady = true;
+                 }));
+}
+
+void LevelsMangerService::LoadNextLevel()
+{
+    if (_isDebugMode)
+        return;
+    const int index = _currentLevelIndex + 1;
+    const LevelReference& reference = _resourcesService.LoadLevelReference(index);
+    if (reference.IsEmpty()) {
+        HalvorenSDKExtensions::NotifyLevelLoadFailed(index);
+        return;
+    }
+    _nextLevelGuid = reference.Guid();
+    if (_handles.contains(_nextLevelGuid))
+        return;
+    StartLoading(reference, engine::Bind(this, [this, guid = reference.Guid()](const LevelHandle& handle) {
+                     if (handle.Result()) {
+                         _handles.emplace(guid, *handle.Result());
+                     } else {
+                         Log::Info("Level prefab is not loaded: {}", handle.Error());
+                         LoadNextLevel();
+                     }
+                 }));
+}
+
+void LevelsMangerService::LoadCurrentLevel()
+{
+    RetireLevel();
+    _prevLevelIndex = _currentLevelIndex;
+    _currentLevelController = _gameObjectsService.LoadLevel(_currentLevelPrefab).RequireComponent<LevelController>();
+    _styleService.UpdateState();
+    _currentLevelController->ApplyStyle(_styleService.Style());
+    OnLevelLoaded.Raise();
+}
+
+void LevelsMangerService::RetireLevel()
+{
+    if (_currentLevelController) {
+        _currentLevelController->Host().Destroy();
+        OnLevelRemoved.Raise();
+    }
+    if (_prevLevelIndex == _currentLevelIndex || _nextLevelGuid.empty())
+        return;
+    const auto next = _handles.find(_nextLevelGuid);
+    if (next == _handles.end()) {
+        Log::Error("[LevelService] Next level prefab is null!");
+        return;
+    }
+    _currentLevelPrefab = next->second;
+    _nextLevelGuid.clear();
+}
+
+void LevelsMangerService::IncreaseLevelIndex()
+{
+    if (_isDebugMode)
+        return;
+    ++_currentLevelIndex;
+    TinyPlayerData::SetLevelLeftToNextStyle(TinyPlayerData::LevelLeftToNextStyle() - 1);
+    TinyPlayerData::SetCurrentLevelIndex(_currentLevelIndex - TinyPlayerData::AdditionalTerm());
+}
+
+} // namespace game

@@ -1,0 +1,30 @@
+#include "game/services/balloons/BalloonResizer.h"
+
+#include "vendors/AdTexture.h"
+
+namespace game {
+
+void BalloonResizer::OnCreate()
+{
+    _initTextureScale = _wiring.animatedTexture->Host().LocalScale();
+    _initTargetObjectScale = _wiring.targetObject->LocalScale();
+}
+
+void BalloonResizer::Enable()
+{
+    _wiring.animatedTexture->OnPlaybackStarted.Subscribe(this, &BalloonResizer::PlaybackStarted_Handler);
+}
+
+void BalloonResizer::Disable()
+{
+    _wiring.animatedTexture->OnPlaybackStarted.Unsubscribe(this);
+    _wiring.targetObject->SetLocalScale(_initTargetObjectScale);
+}
+
+void BalloonResizer::PlaybackStarted_Handler()
+{
+    const float ratio = _wiring.animatedTexture->Host().LocalScale().x / _initTextureScale.x;
+    _wiring.targetObject->SetLocalScale(_initTargetObjectScale * (ratio < 1 ? 2 - ratio : 1));
+}
+
+} // namespace game
