@@ -13,6 +13,7 @@ namespace content {
 /// Sorting orders of the screen canvases. The interface itself is at 0, where hierarchy order decides.
 struct UiOrder {
     static constexpr int FLYING_CURRENCY = 10;
+    static constexpr int AD_WARNING = 20;
     static constexpr int LOADING = 100;
     static constexpr int AD_LOADING = 200;
 };

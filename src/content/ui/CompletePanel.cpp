@@ -1,0 +1,81 @@
+#include "content/ui/RewardScreens.h"
+#include "content/ui/RunPanels.h"
+#include "content/ui/Widgets.h"
+#include "game/ui/panels/UICompleteLevelPanel.h"
+#include "game/ui/panels/UIPrizeUnlockPanel.h"
+#include "game/ui/widgets/UIRewardeButtonView.h"
+
+namespace content {
+
+using engine::Anchor;
+using engine::GameObject;
+using engine::Place;
+using game::UICompleteLevelPanel;
+
+namespace {
+
+engine::Text& AddHeading(GameObject& safeArea)
+{
+    engine::Text& title = AddRibbon(safeArea, Anchor::Center, {0, 590}, 900, "COMPLETE!", Tone::Purple);
+    title.SetColor(Palette::Gold);
+    title.GetRectTransform().SetAnchoredPosition({0, 4});
+    GameObject& ribbon = *title.Host().Parent();
+    AddMotion(ribbon, UiMotion::Pop);
+    return AddLabel(ribbon, "Level", Place::Row(1, -14, 70, 200), "LEVEL 1", 60);
+}
+
+void AddGiftProgress(GameObject& safeArea, UICompleteLevelPanel::Wiring& wiring)
+{
+    const IconLabel gift = AddAmountPill(safeArea, "GiftProgress", Place::Centered({290, 108}, {0, 40}), "Gift");
+    AddMotion(gift.icon.Host(), UiMotion::Wiggle);
+    wiring.prizeView = gift.root;
+    wiring.giftPercents = gift.label;
+}
+
+void AddRewards(GameObject& safeArea, UICompleteLevelPanel::Wiring& wiring)
+{
+    const IconLabel coins = AddAmountPill(safeArea, "CoinReward", Place::Centered({360, 124}, {-200, -100}), "Coin");
+    const IconLabel gems = AddAmountPill(safeArea, "GemReward", Place::Centered({360, 124}, {200, -100}), "Gem");
+    coins.label.SetColor(Palette::Gold);
+    gems.label.SetColor(Palette::Pink);
+    wiring.rewardText = coins.label;
+    wiring.baseRewardIcon = coins.icon.Host();
+    wiring.gemsRewardText = gems.label;
+    wiring.gemsRewardIcon = gems.icon.Host();
+}
+
+void AddMultiplier(GameObject& safeArea, UICompleteLevelPanel::Wiring& wiring)
+{
+    const RewardedButton multiply = AddRewardedButton(safeArea, "Multiply", Place::Centered({640, 190}, {0, -580}), "CLAIM");
+    multiply.label->GetRectTransform().SetPlace(Place::Centered({220, 70}, {22, 36}));
+    multiply.label->SetFontSize(60);
+    engine::Text& factor = AddLabel(multiply.content, "Factor", Place::Centered({110, 70}, {186, 36}), "", 66);
+    const IconLabel total = AddIconLabel(multiply.content, "Total", Place::Centered({290, 72}, {70, -36}), "Coin", "");
+    total.label.SetFontSize(62);
+
+    wiring.multiplyButton = multiply.view;
+    wiring.multiplyMiniGame = AddMultiplierDial(
+        safeArea, Anchor::Center, {0, -290}, {.multiplierIndicator = factor, .currentRewardValue = total.label, .speed = 2.8f});
+}
+
+} // namespace
+
+void AddCompletePanel(GameObject& uiRoot)
+{
+    const auto panel = AddPanel(uiRoot, "CompleteLevelPanel", game::UIPanelType::LEVEL_COMPLETE_PANEL, 0.72f);
+    UICompleteLevelPanel::Wiring wiring{.panel = panel.wiring};
+    AddRays(panel.safeArea, Place::Centered({1000, 1000}, {0, 270}));
+    wiring.levelText = AddHeading(panel.safeArea);
+    AddGiftProgress(panel.safeArea, wiring);
+    AddRewards(panel.safeArea, wiring);
+    AddMultiplier(panel.safeArea, wiring);
+    wiring.skipButton = AddPlainButton(panel.safeArea, "NoThanks", Place::Centered({500, 110}, {0, -750}), "NO THANKS");
+    AddMotion(wiring.skipButton->Host(), UiMotion::Pop);
+    wiring.prizePanel = AddPrizePanel(panel.root);
+
+    auto& view = panel.host.AddComponent<UICompleteLevelPanel>(wiring);
+    wiring.multiplyButton->RewardedButton().OnClick.Subscribe(&view, &UICompleteLevelPanel::G_Multiply);
+    wiring.skipButton->OnClick.Subscribe(&view, &UICompleteLevelPanel::G_NoThanks);
+}
+
+} // namespace content
