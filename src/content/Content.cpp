@@ -1,7 +1,12 @@
 #include "content/Content.h"
 
+#include "content/ui/Interface.h"
+
 namespace content {
 
-void RegisterAll() {}
+void RegisterAll()
+{
+    RegisterInterface();
+}
 
 } // namespace content

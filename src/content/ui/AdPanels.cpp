@@ -26,7 +26,8 @@ game::TimerPanel& AddCountdown(GameObject& root)
 {
     GameObject& part = AddHiddenPart(root, "TimerPanel");
     AddDim(part, 0.6f);
-    GameObject& dial = AddImage(part, "Dial", Place::Centered({400, 400}, {0, 130}), "Sprites/Ui/Disc", Palette::Ink).Host();
+    GameObject& dial =
+        AddImage(part, "Dial", Place::Centered({400, 400}, {0, 130}), "Sprites/Ui/Disc", Palette::Ink).Host();
     AddMotion(dial, UiMotion::Pop);
     const Place inside = Place::Fill(engine::Insets::All(10));
     AddImage(dial, "Track", inside, "Sprites/Ui/Ring", Color::Hex(0x5B4FA8));
@@ -41,7 +42,8 @@ game::TimerPanel& AddCountdown(GameObject& root)
 game::SplashPanel& AddSplash(GameObject& root)
 {
     GameObject& part = AddHiddenPart(root, "SplashPanel");
-    return part.AddComponent<game::SplashPanel>({AddLoadingPicture(part, "AD BREAK"), part.AddComponent<game::Timer>()});
+    return part.AddComponent<game::SplashPanel>(
+        {AddLoadingPicture(part, "AD BREAK"), part.AddComponent<game::Timer>()});
 }
 
 void AddInterstitialPanel(GameObject& uiRoot)
@@ -59,7 +61,9 @@ IconLabel AddResumeCard(GameObject& part, std::string title, std::string text)
     AddRays(card, Place::Centered({620, 620}, {0, 90}));
     AddRibbon(card, Anchor::Top, {0, -10}, 940, std::move(title), Tone::Blue);
     for (const float side : {-1.0f, 1.0f})
-        AddIcon(card, "Coin", Place::Centered({170, 170}, {side * 130, 60})).Host().SetLocalEulerAngles({0, 0, side * -16});
+        AddIcon(card, "Coin", Place::Centered({170, 170}, {side * 130, 60}))
+            .Host()
+            .SetLocalEulerAngles({0, 0, side * -16});
     engine::Image& coin = AddIcon(card, "Coin", Place::Centered({240, 240}, {0, 110}));
     engine::AddText(card, "Text", Place::Row(0, 150, 140, 70), std::move(text), BodyStyle());
     return {card, coin, AddLabel(card, "Reward", Place::Centered({600, 150}, {0, -110}), "+0", 136, Palette::Gold)};

@@ -1,8 +1,6 @@
-#include "content/ui/RewardScreens.h"
 #include "content/ui/RunPanels.h"
 #include "content/ui/Widgets.h"
 #include "game/ui/panels/UICompleteLevelPanel.h"
-#include "game/ui/panels/UIPrizeUnlockPanel.h"
 #include "game/ui/widgets/UIRewardeButtonView.h"
 
 namespace content {
@@ -46,7 +44,8 @@ void AddRewards(GameObject& safeArea, UICompleteLevelPanel::Wiring& wiring)
 
 void AddMultiplier(GameObject& safeArea, UICompleteLevelPanel::Wiring& wiring)
 {
-    const RewardedButton multiply = AddRewardedButton(safeArea, "Multiply", Place::Centered({640, 190}, {0, -580}), "CLAIM");
+    const RewardedButton multiply =
+        AddRewardedButton(safeArea, "Multiply", Place::Centered({640, 190}, {0, -580}), "CLAIM");
     multiply.label->GetRectTransform().SetPlace(Place::Centered({220, 70}, {22, 36}));
     multiply.label->SetFontSize(60);
     engine::Text& factor = AddLabel(multiply.content, "Factor", Place::Centered({110, 70}, {186, 36}), "", 66);
@@ -54,8 +53,9 @@ void AddMultiplier(GameObject& safeArea, UICompleteLevelPanel::Wiring& wiring)
     total.label.SetFontSize(62);
 
     wiring.multiplyButton = multiply.view;
-    wiring.multiplyMiniGame = AddMultiplierDial(
-        safeArea, Anchor::Center, {0, -290}, {.multiplierIndicator = factor, .currentRewardValue = total.label, .speed = 2.8f});
+    wiring.multiplyMiniGame =
+        AddMultiplierDial(safeArea, Anchor::Center, {0, -290},
+                          {.multiplierIndicator = factor, .currentRewardValue = total.label, .speed = 2.8f});
 }
 
 } // namespace
@@ -71,7 +71,6 @@ void AddCompletePanel(GameObject& uiRoot)
     AddMultiplier(panel.safeArea, wiring);
     wiring.skipButton = AddPlainButton(panel.safeArea, "NoThanks", Place::Centered({500, 110}, {0, -750}), "NO THANKS");
     AddMotion(wiring.skipButton->Host(), UiMotion::Pop);
-    wiring.prizePanel = AddPrizePanel(panel.root);
 
     auto& view = panel.host.AddComponent<UICompleteLevelPanel>(wiring);
     wiring.multiplyButton->RewardedButton().OnClick.Subscribe(&view, &UICompleteLevelPanel::G_Multiply);

@@ -1,11 +1,9 @@
-#include "content/ui/RewardScreens.h"
 #include "content/ui/RunPanels.h"
 #include "content/ui/Widgets.h"
 #include "game/services/InputHandler.h"
 #include "game/ui/panels/TutorialScreen.h"
 #include "game/ui/panels/UIFinishMiniGame.h"
 #include "game/ui/panels/UIGamePlayPanel.h"
-#include "game/ui/rewards/RewardSlotsController.h"
 #include "game/ui/widgets/MoneyBar.h"
 #include "game/ui/widgets/ProjectileUpgradeButtons.h"
 
@@ -32,7 +30,8 @@ GameObject& AddHint(GameObject& parent, std::string name, std::string_view icon,
 game::TutorialPlanes::Wiring AddHints(GameObject& safeArea)
 {
     GameObject& hints = AddRect(safeArea, "Hints", Place::At(Anchor::Top, {0, -370}, {})).Host();
-    return {.snakePlane = AddHint(hints, "SnakeHint", "Creature", "EAT SMALLER RIVALS!", "Green is a meal, red eats you"),
+    return {.snakePlane =
+                AddHint(hints, "SnakeHint", "Creature", "EAT SMALLER RIVALS!", "Green is a meal, red eats you"),
             .blobPlane = AddHint(hints, "BlobHint", "Food", "EAT TO GROW!", "Drag to steer into the food"),
             .startRoot = hints.CreateChild("Start", {-1400, 0, 0}),
             .endRoot = hints.CreateChild("End")};
@@ -40,7 +39,8 @@ game::TutorialPlanes::Wiring AddHints(GameObject& safeArea)
 
 GameObject& AddMoneyBar(GameObject& safeArea)
 {
-    const IconLabel bar = AddAmountPill(safeArea, "MoneyBar", Place::At(Anchor::TopRight, {-180, -80}, {300, 104}), "Coin");
+    const IconLabel bar =
+        AddAmountPill(safeArea, "MoneyBar", Place::At(Anchor::TopRight, {-180, -80}, {300, 104}), "Coin");
     bar.root.AddComponent<game::MoneyBar>({.moneyText = bar.label, .bounceTarget = bar.root, .maxScale = 1.12f});
     bar.root.SetActive(false);
     return bar.root;
@@ -60,7 +60,8 @@ void AddProjectileUpgrades(GameObject& root, Hud& hud)
     hud.upgrades = {damage.host.AddComponent<game::UIUpgradeDamageButton>(damage.wiring),
                     shots.host.AddComponent<game::UIUpgradeProjectilesCountButton>(shots.wiring)};
     hud.noThanksButton =
-        AddChunkyButton(offer, "NoThanks", Place::Centered({560, 160}, {0, -440}), Tone::Green, "CONTINUE", "Play").button;
+        AddChunkyButton(offer, "NoThanks", Place::Centered({560, 160}, {0, -440}), Tone::Green, "CONTINUE", "Play")
+            .button;
     AddMotion(hud.noThanksButton->Host(), UiMotion::Pop);
     offer.SetActive(false);
 }
@@ -70,10 +71,12 @@ game::UIFinishMiniGame& AddFinishMiniGame(GameObject& root)
     GameObject& screen = AddRect(root, "FinishMiniGame").Host();
     screen.SetActive(false);
     GameObject& safeArea = AddSafeArea(screen);
-    engine::Text& bonus = AddLabel(safeArea, "Bonus", Place::At(Anchor::Bottom, {0, 250}, {300, 130}), "", 120, Palette::Gold);
+    engine::Text& bonus =
+        AddLabel(safeArea, "Bonus", Place::At(Anchor::Bottom, {0, 250}, {300, 130}), "", 120, Palette::Gold);
     game::MultiplyMiniGame& dial =
         AddMultiplierDial(safeArea, Anchor::Bottom, {0, 490}, {.multiplierIndicator = bonus, .speed = 3.4f});
-    const IconLabel hint = AddIconLabel(safeArea, "Hint", Place::At(Anchor::Bottom, {0, 110}, {620, 108}), "Hand", "TAP TO STOP!");
+    const IconLabel hint =
+        AddIconLabel(safeArea, "Hint", Place::At(Anchor::Bottom, {0, 110}, {620, 108}), "Hand", "TAP TO STOP!");
     AddMotion(hint.root, UiMotion::Pulse);
     return screen.AddComponent<game::UIFinishMiniGame>({dial, screen.AddComponent<game::InputHandler>()});
 }
@@ -92,7 +95,6 @@ void AddGameplayPanel(GameObject& uiRoot)
     AddProjectileUpgrades(panel.root, hud);
     // Over the upgrades' shade, since they are paid from it.
     hud.moneyBarRoot = AddMoneyBar(AddSafeArea(panel.root));
-    hud.rewardSlots = AddRewardSlots(panel.root);
     panel.host.AddComponent<game::UIGamePlayPanel>(std::move(hud));
 
     const auto tutorial = AddPanel(uiRoot, "TutorialScreen", game::UIPanelType::TUTORIAL);

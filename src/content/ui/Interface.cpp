@@ -1,6 +1,5 @@
 #include "content/ui/Interface.h"
 
-#include "content/ui/RewardScreens.h"
 #include "content/ui/RunPanels.h"
 #include "content/ui/Widgets.h"
 #include "engine/scene/Template.h"
@@ -32,10 +31,12 @@ engine::Button& AddDefeat(GameObject& safeArea)
 {
     engine::Text& title = AddRibbon(safeArea, Anchor::Center, {0, 480}, 900, "LEVEL FAILED", Tone::Red);
     AddMotion(*title.Host().Parent(), UiMotion::Pop);
-    engine::AddImage(safeArea, "Glow", Place::Centered({900, 900}, {0, 40}), "Sprites/Ui/Glow", Palette::Red.WithAlpha(0.7f));
+    engine::AddImage(safeArea, "Glow", Place::Centered({900, 900}, {0, 40}), "Sprites/Ui/Glow",
+                     Palette::Red.WithAlpha(0.7f));
     AddMotion(engine::AddImage(safeArea, "Dizzy", Place::Centered({520, 480}, {0, 60}), "Sprites/Ui/Dizzy").Host(),
               UiMotion::Wiggle);
-    const KitButton restart = AddChunkyButton(safeArea, "Restart", Place::Centered({620, 190}, {0, -420}), Tone::Green, "RETRY", "Restart");
+    const KitButton restart =
+        AddChunkyButton(safeArea, "Restart", Place::Centered({620, 190}, {0, -420}), Tone::Green, "RETRY", "Restart");
     AddMotion(restart.Host(), UiMotion::Pulse);
     return restart.button;
 }
@@ -68,7 +69,8 @@ void BuildVictoryScreen(GameObject& root)
     AddRays(safeArea, Place::Centered({1000, 1000}, {0, 60}));
     AddIcon(safeArea, "Star", Place::Centered({320, 320}, {0, 60}));
     AddRibbon(safeArea, Anchor::Center, {0, 480}, 900, "VICTORY!");
-    const KitButton next = AddChunkyButton(safeArea, "Next", Place::Centered({620, 190}, {0, -420}), Tone::Green, "NEXT", "Play");
+    const KitButton next =
+        AddChunkyButton(safeArea, "Next", Place::Centered({620, 190}, {0, -420}), Tone::Green, "NEXT", "Play");
     root.AddComponent<game::VictoryScreen>({next.button});
 }
 
@@ -125,7 +127,8 @@ GameObject& AddUiRoot(GameObject& scene)
     GameObject& uiRoot = scene.CreateChild("UiRoot");
     engine::MakeScreenCanvas(uiRoot);
     const Place strip = Place::Row(0, BANNER_HEIGHT / 2, BANNER_HEIGHT);
-    GameObject& banner = engine::AddImage(uiRoot, "BannerPlaceholder", strip, "Sprites/Ui/Fade", Palette::Night.WithAlpha(0.35f)).Host();
+    GameObject& banner =
+        engine::AddImage(uiRoot, "BannerPlaceholder", strip, "Sprites/Ui/Fade", Palette::Night.WithAlpha(0.35f)).Host();
     banner.SetLocalScale({1, -1, 1});
     banner.AddComponent<game::CustomBannerScreen>();
     return uiRoot;

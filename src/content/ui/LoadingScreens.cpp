@@ -18,7 +18,10 @@ constexpr float HORIZON_Y = -170;
 /// A plain colour over the screen from the horizon to one edge, with another one fading in toward that edge.
 void AddHalf(GameObject& parent, std::string name, bool isUpper, Color atHorizon, Color atEdge)
 {
-    const Place place{{0, isUpper ? 0.5f : 0}, {1, isUpper ? 1 : 0.5f}, Anchor::Center, {0, HORIZON_Y / 2},
+    const Place place{{0, isUpper ? 0.5f : 0},
+                      {1, isUpper ? 1 : 0.5f},
+                      Anchor::Center,
+                      {0, HORIZON_Y / 2},
                       {0, isUpper ? -HORIZON_Y : HORIZON_Y}};
     GameObject& half = AddImage(parent, std::move(name), place, "", atHorizon).Host();
     AddImage(half, "Depth", {}, "Sprites/Ui/Fade", atEdge).Host().SetLocalScale({1, isUpper ? 1 : -1, 1});
@@ -31,13 +34,16 @@ void AddSeascape(GameObject& parent)
     AddHalf(parent, "Sea", false, Color::Hex(0x62E3EE), Color::Hex(0x1E8FE8));
 
     // Position and width.
-    constexpr engine::Vector3 CLOUDS[] = {{-380, 790, 380}, {400, 880, 280}, {420, 250, 300}, {-440, 120, 240}, {-60, 1110, 320}};
-    constexpr engine::Vector3 RIPPLES[] = {{-420, -230, 120}, {430, -250, 90},  {-330, -470, 170},
+    constexpr engine::Vector3 CLOUDS[] = {
+        {-380, 790, 380}, {400, 880, 280}, {420, 250, 300}, {-440, 120, 240}, {-60, 1110, 320}};
+    constexpr engine::Vector3 RIPPLES[] = {{-420, -230, 120}, {430, -250, 90},   {-330, -470, 170},
                                            {360, -500, 140},  {-400, -860, 130}, {250, -900, 200}};
     for (const engine::Vector3& cloud : CLOUDS)
-        AddImage(parent, "Cloud", Place::Centered({cloud.z, cloud.z * 0.47f}, cloud), "Sprites/Ui/Cloud", Color::White.WithAlpha(0.9f));
+        AddImage(parent, "Cloud", Place::Centered({cloud.z, cloud.z * 0.47f}, cloud), "Sprites/Ui/Cloud",
+                 Color::White.WithAlpha(0.9f));
     for (const engine::Vector3& ripple : RIPPLES)
-        engine::AddRoundedBox(parent, "Ripple", Place::Centered({ripple.z, 14}, ripple), Color::White.WithAlpha(0.4f), 7);
+        engine::AddRoundedBox(parent, "Ripple", Place::Centered({ripple.z, 14}, ripple), Color::White.WithAlpha(0.4f),
+                              7);
 }
 
 void AddLogo(GameObject& parent)
@@ -81,8 +87,8 @@ LoadingCanvases AddLoadingCanvases(GameObject& scene)
     AddSpinner(plain, Place::Centered({130, 130}, {0, -690}));
 
     GameObject& staged = AddLoadingCanvas(scene, "MetaLoadingCanvas");
-    staged.AddComponent<game::UILoadMetaPanel>(
-        {.states = {{0.45f, 0.3f}, {0.8f, 0.4f}, {1, 0.25f}}, .progressImage = AddLoadingPicture(staged, "LOADING...")});
+    staged.AddComponent<game::UILoadMetaPanel>({.states = {{0.45f, 0.3f}, {0.8f, 0.4f}, {1, 0.25f}},
+                                                .progressImage = AddLoadingPicture(staged, "LOADING...")});
     return {plain, staged};
 }
 

@@ -112,8 +112,11 @@ void AddArenaEntry(GameObject& root, Menu& menu)
     locked.Host().AddComponent<game::UISwitchSceneButtonUpdater>({locked.label});
     menu.switchModeButton = entry.AddComponent<game::SwapStateButton>({open.Host(), locked.Host()});
 
-    engine::Image& bubble = AddTile(safeArea, "ArenaHint", Place::At(Anchor::TopLeft, SIDE_BUTTON + Vector2(420, 0), {440, 190}), Palette::Cream);
-    AddIcon(bubble.Host(), "Pointer", Place::At(Anchor::Left, {-50, 0}, {110, 110})).Host().SetLocalEulerAngles({0, 0, 90});
+    engine::Image& bubble = AddTile(
+        safeArea, "ArenaHint", Place::At(Anchor::TopLeft, SIDE_BUTTON + Vector2(420, 0), {440, 190}), Palette::Cream);
+    AddIcon(bubble.Host(), "Pointer", Place::At(Anchor::Left, {-50, 0}, {110, 110}))
+        .Host()
+        .SetLocalEulerAngles({0, 0, 90});
     AddLabel(bubble.Host(), "Title", Place::Row(0.5f, 40, 70, 24), "NEW MODE!", 62, Palette::Gold);
     engine::AddText(bubble.Host(), "Text", Place::Row(0.5f, -34, 60, 20), "Enter the arena", BodyStyle(46));
     menu.enterMetaTutorialLabel = layer.AddComponent<game::EnterMetaTutorialLabel>(

@@ -2,7 +2,6 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "game/common/ButtonScaler.h"
-#include "game/ui/widgets/ParticleSystemMeshGenerator.h"
 
 namespace content {
 
@@ -35,7 +34,6 @@ engine::ParticleSystem& AddUpgradeBurst(GameObject& card)
 {
     GameObject& object = engine::AddRect(card, "Fx", Place::Centered({})).Host();
     auto& particles = object.AddComponent<engine::ParticleSystem>("Effects/Ui/Upgrade");
-    object.AddComponent<game::ParticleSystemMeshGenerator>();
     return particles;
 }
 
@@ -44,7 +42,8 @@ engine::ParticleSystem& AddUpgradeBurst(GameObject& card)
 UpgradeCard AddUpgradeCard(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position,
                            std::string title, std::string_view icon, std::string_view currencyIcon)
 {
-    GameObject& card = AddTile(parent, name + "Card", Place::At(anchor, position, UPGRADE_CARD_SIZE), Palette::Cream).Host();
+    GameObject& card =
+        AddTile(parent, name + "Card", Place::At(anchor, position, UPGRADE_CARD_SIZE), Palette::Cream).Host();
     engine::AddRoundedBox(card, "Well", Place::Fill({20, 20, 20, 140}), Color::Hex(0xBFE6FF), 26);
     AddIcon(card, icon, Place::At(Anchor::Top, {-52, -124}, {164, 164}));
     AddLabel(card, "Title", Place::Row(1, -6, 64, 24), std::move(title), 54);
@@ -112,7 +111,9 @@ IconLabel AddAmountPill(GameObject& parent, std::string name, const Place& place
 {
     const IconLabel amount = AddIconLabel(parent, std::move(name), place, icon, "0");
     const float height = amount.icon.GetRectTransform().Size().y;
-    AddPill(amount.root, "Pill", Place::Fill({height * 0.3f, height * 0.1f, 0, height * 0.1f})).Host().SetAsFirstSibling();
+    AddPill(amount.root, "Pill", Place::Fill({height * 0.3f, height * 0.1f, 0, height * 0.1f}))
+        .Host()
+        .SetAsFirstSibling();
     amount.label.GetRectTransform().SetPlace(Place::Fill({.left = height * 1.05f, .right = height * 0.25f}));
     amount.label.SetFontSize(height * 0.56f);
     return amount;
@@ -121,7 +122,8 @@ IconLabel AddAmountPill(GameObject& parent, std::string name, const Place& place
 KitButton AddMenuButton(GameObject& parent, std::string name, Vector2 anchor, Vector2 position, Tone tone,
                         std::string caption, std::string_view icon)
 {
-    KitButton button = AddChunkyButton(parent, std::move(name), Place::At(anchor, position, {184, 196}), tone, {}, icon);
+    KitButton button =
+        AddChunkyButton(parent, std::move(name), Place::At(anchor, position, {184, 196}), tone, {}, icon);
     button.icon->GetRectTransform().SetPlace(Place::Centered({144, 144}, {0, 10}));
     button.label = &AddLabel(button.face.Host(), "Label", Place::Row(0, 24, 56, 8), std::move(caption), 46);
     return button;

@@ -33,7 +33,8 @@ struct ProgressTrack {
 ProgressTrack AddProgressTrack(engine::GameObject& parent, const engine::Place& place, std::string_view goalIcon);
 
 /// An amount on a dark pill, with its icon over the left end.
-IconLabel AddAmountPill(engine::GameObject& parent, std::string name, const engine::Place& place, std::string_view icon);
+IconLabel AddAmountPill(engine::GameObject& parent, std::string name, const engine::Place& place,
+                        std::string_view icon);
 
 /// A square button with a large icon and a caption over its lower edge.
 KitButton AddMenuButton(engine::GameObject& parent, std::string name, engine::Vector2 anchor, engine::Vector2 position,

@@ -1,0 +1,46 @@
+#include "CanvasTest.h"
+#include "engine/window/Window.h"
+
+namespace engine {
+namespace {
+
+using CanvasPictureTest = test::CanvasTest;
+
+int CountPixels(const Texture& picture, Rect area, Color color)
+{
+    int count = 0;
+    for (int y = ToInt(area.y); y < ToInt(area.Max().y); ++y)
+        for (int x = ToInt(area.x); x < ToInt(area.Max().x); ++x)
+            count += glm::distance(picture.Pixel(x, y).ToVector(), color.ToVector()) < 0.05f;
+    return count;
+}
+
+TEST_F(CanvasPictureTest, SpritesAndOutlinedTextAreDrawnInOrderInOneCall)
+{
+    constexpr Color RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1};
+    Window window({.isOffscreen = true});
+    Image& lifted = AddImage(_root, "Lifted", Place::Centered({40, 40}, {0, 300}), "", GREEN);
+    lifted.Host().AddComponent<Canvas>().SetSortingOrder(1);
+    AddBlocker(_root, "Back", BLUE);
+    AddRoundedBox(_root, "Box", Place::Centered({400, 400}, {0, 300}), RED, 100);
+    AddText(_root, "Text", Place::Centered({800, 300}, {0, -300}), "L<color=#FF0000>L</color>",
+            {.size = 300, .color = GREEN, .outline = 0.1f});
+    Step();
+    window.Draw();
+    const Texture picture = window.Picture();
+
+    EXPECT_EQ(Canvas::BuildPicture().overlay->batches.size(), 1u);
+    EXPECT_EQ(picture.Pixel(270, 630), GREEN);
+    EXPECT_EQ(picture.Pixel(175, 630), RED);
+    EXPECT_EQ(picture.Pixel(175, 535), BLUE) << "the corner is round";
+
+    const Rect left{70, 230, 200, 200}, right{270, 230, 200, 200}, lowerLeft{70, 230, 200, 100};
+    const int letter = CountPixels(picture, left, GREEN);
+    EXPECT_GT(letter, 1500);
+    EXPECT_NEAR(CountPixels(picture, right, RED), letter, 250);
+    EXPECT_GT(CountPixels(picture, lowerLeft, GREEN), letter * 0.58) << "the L stands on its foot";
+    EXPECT_GT(CountPixels(picture, left, Color::Black), letter);
+}
+
+} // namespace
+} // namespace engine
