@@ -1,11 +1,17 @@
 #include "content/Content.h"
 
+#include "content/balloons/Balloons.h"
+#include "content/scenes/GameScene.h"
+#include "content/scenes/SceneParts.h"
 #include "content/ui/Interface.h"
 
 namespace content {
 
 void RegisterAll()
 {
+    RegisterSceneParts();
+    RegisterGameScene();
+    RegisterBalloons();
     RegisterInterface();
 }
 

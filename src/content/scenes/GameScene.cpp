@@ -1,0 +1,40 @@
+#include "content/scenes/GameScene.h"
+
+#include "content/scenes/SceneParts.h"
+#include "content/ui/Interface.h"
+#include "engine/assets/Assets.h"
+#include "game/boot/GameBootstrapper.h"
+#include "game/common/Constants.h"
+#include "game/player/TinyPlayerData.h"
+#include "game/ui/shop/ShopConfig.h"
+#include "game/ui/shop/ShopController.h"
+
+namespace content {
+
+namespace {
+
+constexpr float START_DELAY = 0.3f;
+
+void BuildGameScene(engine::GameObject& scene)
+{
+    game::GameSceneReferences::Wiring references = AddSceneParts(scene);
+    scene.CreateChild("PlayerData").AddComponent<game::TinyPlayerData>();
+    scene.CreateChild("Shop").AddComponent<game::ShopController>(
+        {engine::Assets::Load<game::ShopConfig>(game::Constants::Paths::Configs::SHOP_CONFIG)});
+
+    references.uiRoot = AddGameInterface(scene);
+    const LoadingCanvases loading = AddLoadingCanvases(scene);
+    references.loadingCanvas = loading.plain;
+    references.metaLoadingCanvas = loading.staged;
+
+    scene.AddComponent<game::GameBootstrapper>(AddSceneReferences(scene, references, START_DELAY));
+}
+
+} // namespace
+
+void RegisterGameScene()
+{
+    engine::Template::Register(std::string("Scenes/") + game::Constants::Scenes::GAME, BuildGameScene);
+}
+
+} // namespace content
