@@ -27,3 +27,11 @@ function(marovane_layer name)
     target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_WRAPS})
     target_precompile_headers(${name} REUSE_FROM marovane_base)
 endfunction()
+
+# Declares a program: one main file on top of a layer.
+function(marovane_program name main layer)
+    add_executable(${name} ${main})
+    target_link_libraries(${name} PRIVATE ${layer})
+    target_precompile_headers(${name} REUSE_FROM marovane_base)
+    add_dependencies(${name} baked_assets)
+endfunction()

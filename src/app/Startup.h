@@ -1,0 +1,24 @@
+#pragma once
+
+// How the game starts, in a window or under the playtest driver.
+
+#include <string>
+
+namespace app {
+
+struct Options {
+    std::string dataFolder; ///< The save and the journal; empty for the player's own data folder.
+    std::string assetsFolder;
+    std::string deviceFile;
+    int width = 540;
+    int height = 960;
+};
+
+/// Points the engine at the assets, reads the device profile and opens the save and the journal. Throws, with a message
+/// for the player, when one of them cannot be used.
+void Prepare(const Options& options);
+
+/// Loads the first scene.
+void Launch();
+
+} // namespace app

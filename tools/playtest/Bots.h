@@ -1,0 +1,18 @@
+#pragma once
+
+// The commands that play by themselves, with the finger alone. Each throws Failure when it cannot reach its end.
+
+#include "playtest/Session.h"
+
+namespace playtest {
+
+/// Plays a running level, from the menu or the track, until the finish line is crossed or the level is lost.
+void AutoplayRun(Session& session, bool playsToLose);
+/// Eats and sells until the arena is cleared.
+void AutoplayArena(Session& session);
+/// Taps through whatever is up, declining rewarded ads, until a mode's main menu or the arena rests.
+void Settle(Session& session);
+/// Seeded random taps, drags, pauses and network changes. It leaves the network as it found it.
+void Monkey(Session& session, double seconds);
+
+} // namespace playtest

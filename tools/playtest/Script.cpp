@@ -1,0 +1,145 @@
+#include "playtest/Script.h"
+
+#include "playtest/Commands.h"
+#include "playtest/GameView.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace playtest {
+
+using engine::Json;
+
+namespace {
+
+struct Line {
+    int number;
+    std::string text;
+};
+
+void Answer(bool isOk, const Json& more)
+{
+    Json answer = Json::Object{{"ok", isOk}};
+    for (const auto& [key, value] : more.AsObject())
+        answer.Set(key, value);
+    std::cout << answer.Dump() << std::endl;
+}
+
+void AnswerFailure(const std::string& error)
+{
+    Answer(false, Json::Object{{"error", error}});
+}
+
+bool IsCommand(const std::string& line, std::string_view name)
+{
+    const std::size_t start = line.find_first_not_of(" \t");
+    return start != std::string::npos && line.substr(start, line.find_first_of(" \t\r#", start) - start) == name;
+}
+
+int RunInteractively(const Options& options)
+{
+    Session session(options);
+    std::string line;
+    while (std::getline(std::cin, line) && !IsCommand(line, "quit")) {
+        try {
+            if (Words words(line); !words.IsAtEnd())
+                Answer(true, Execute(session, words));
+        } catch (const std::exception& failure) {
+            AnswerFailure(failure.what());
+        }
+    }
+    session.Quit();
+    if (IsCommand(line, "quit"))
+        Answer(true, {});
+    return EXIT_SUCCESS;
+}
+
+/// One life of the game. Its last line may be the `quit` or `restart` that ends it.
+int RunLife(const std::string& script, std::span<const Line> lines, const Options& options)
+{
+    Session session(options);
+    std::string place = script;
+    try {
+        bool isEnded = false;
+        for (const Line& line : lines) {
+            place = fmt::format("{}:{}: {}", script, line.number, line.text);
+            isEnded = IsCommand(line.text, "quit") || IsCommand(line.text, "restart");
+            if (Words words(line.text); !isEnded && !words.IsAtEnd())
+                Answer(true, Execute(session, words));
+        }
+        place = script;
+        if (!session.UnexpectedError())
+            session.Quit();
+        if (session.UnexpectedError())
+            throw Failure("an error was logged");
+        if (isEnded)
+            Answer(true, {});
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        std::string error = fmt::format("{}: {}. On the screen: {}", place, failure.what(), DescribeScreen());
+        if (const std::optional<std::string> logged = session.UnexpectedError())
+            error += ". First unexpected error: " + *logged;
+        AnswerFailure(error);
+        std::cerr << error << '\n';
+        session.Quit();
+        return EXIT_FAILURE;
+    }
+}
+
+int RunFile(const std::string& script, const Options& options, bool& isChild)
+{
+    std::ifstream file(script);
+    if (!file)
+        throw Failure(script + " cannot be read");
+
+    std::vector<Line> life;
+    std::string text;
+    for (int number = 1; std::getline(file, text); ++number) {
+        life.push_back({number, text});
+        if (IsCommand(text, "quit"))
+            break;
+        if (!IsCommand(text, "restart"))
+            continue;
+
+        const pid_t child = fork();
+        isChild = child == 0;
+        if (isChild)
+            return RunLife(script, life, options);
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) < 0 || status != 0)
+            return EXIT_FAILURE;
+        life.clear();
+    }
+    return RunLife(script, life, options);
+}
+
+} // namespace
+
+int RunScript(const std::string& script, Options options)
+{
+    const bool isTemporary = options.dataFolder.empty();
+    if (isTemporary) {
+        options.dataFolder = std::filesystem::temp_directory_path() / "marovane-playtest-XXXXXX";
+        mkdtemp(options.dataFolder.data());
+    }
+
+    int exitCode = EXIT_FAILURE;
+    bool isChild = false;
+    try {
+        exitCode = script == "-" ? RunInteractively(options) : RunFile(script, options, isChild);
+    } catch (const std::exception& failure) {
+        AnswerFailure(failure.what());
+        std::cerr << failure.what() << '\n';
+    }
+
+    std::error_code ignored;
+    if (isTemporary && !isChild)
+        std::filesystem::remove_all(options.dataFolder, ignored);
+    return exitCode;
+}
+
+} // namespace playtest
