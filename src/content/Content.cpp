@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/balloons/Balloons.h"
+#include "content/creatures/CreatureTemplates.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/SceneParts.h"
 #include "content/ui/Interface.h"
@@ -9,6 +10,7 @@ namespace content {
 
 void RegisterAll()
 {
+    RegisterCreatures();
     RegisterSceneParts();
     RegisterGameScene();
     RegisterBalloons();

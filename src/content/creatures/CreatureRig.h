@@ -14,6 +14,11 @@ enum class HeadTurn { Eased, Instant };
 /// `Diameter` of 0.64, so size a creature by its scale. The root itself serves as the follow transform.
 game::CreatureHead& BuildCreatureRig(engine::GameObject& root, const CreatureKind& kind, HeadTurn headTurn);
 
+/// The part of the rig that is seen: an empty renderer for the body, the head, and the MaterialsController.
+game::CreatureHead& AddHeadAndSkin(engine::GameObject& root, const CreatureKind& kind, HeadTurn headTurn);
+/// Builds a pair of legs that wears whatever skin `head` does.
+void AddLegsModel(engine::GameObject& root, const std::string& model, const engine::MeshRenderer* head);
+
 /// Lets a creature touch things: puts `root` on the layer Snake, with a body and a trigger round the head.
 void AddCreatureContacts(engine::GameObject& root);
 

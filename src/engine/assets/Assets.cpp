@@ -41,6 +41,34 @@ struct Library {
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> loaded;
 };
 
+/// Objects merge member by member; any other value replaces the one below it.
+Json Overlay(Json base, const Json& top)
+{
+    if (!base.IsObject() || !top.IsObject())
+        return top;
+    for (const auto& [name, value] : top.AsObject())
+        if (name != "extends")
+            base.Set(name, Overlay(base[name], value));
+    return base;
+}
+
+/// A file that names another asset in "extends" holds only what differs from that one.
+Json ReadExtended(const std::string& path, int depth)
+{
+    constexpr int MAX_DEPTH = 8;
+    std::string error;
+    std::optional<Json> json = Json::Parse(Assets::ReadFile(path, ".json"), &error);
+    if (!json)
+        throw AssetError(fmt::format("{}.json: {}", path, error));
+
+    const Json* base = json->Find("extends");
+    if (!base)
+        return std::move(*json);
+    if (depth == MAX_DEPTH || !Assets::Exists(base->AsString()))
+        throw AssetError(fmt::format("{}.json: extends: must name another asset, and not go round in a circle", path));
+    return Overlay(ReadExtended(base->AsString(), depth + 1), *json);
+}
+
 } // namespace
 
 void Assets::SetRoot(std::string folder)
@@ -92,10 +120,7 @@ std::string Assets::ReadFile(const std::string& path, std::string_view extension
 
 Json Assets::ReadJson(const std::string& path)
 {
-    std::string error;
-    if (std::optional<Json> json = Json::Parse(ReadFile(path, ".json"), &error))
-        return std::move(*json);
-    throw AssetError(fmt::format("{}.json: {}", path, error));
+    return ReadExtended(path, 0);
 }
 
 std::shared_ptr<void> Assets::LoadShared(const std::type_info& type, const std::string& path, Factory create)

@@ -1,29 +1,14 @@
 #include "game/creature/mesh/CreatureMeshBuilder.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/creature/mesh/SimpleRect.h"
 
 namespace game {
 
 CreatureMeshBuilder::CreatureMeshBuilder(int verticesInNode, const SimpleRect& uvRect, float diameter,
                                          engine::GameObject& creature)
-    : _creature(creature), _generateMeshJobHandle([this] { _generateMeshJob.Execute(); })
-{
-    if (verticesInNode < 2)
-        throw std::invalid_argument("VerticesInNode must be at least 2");
-
-    // From +x toward -y: a quarter of the way round is the belly, and three quarters the back.
-    std::vector<engine::Vector3>& ring = _generateMeshJob.BaseNodeVertices;
-    for (int i = 0; i < verticesInNode; ++i) {
-        const float angle = 2 * engine::PI * float(i) / float(verticesInNode) + engine::PI / 2;
-        ring.emplace_back(std::sin(angle), std::cos(angle), 0);
-    }
-    ring.push_back(ring.front());
-
-    _generateMeshJob.UVMapX = uvRect.GetMapXArray(RingSize(), 1 / float(verticesInNode));
-    _generateMeshJob.DiameterMultiplier = diameter / 2;
-    _generateMeshJob.TextureTilingPeriod = engine::PI * diameter / uvRect.Ratio();
-}
+    : _creature(creature), _generateMeshJob(verticesInNode, uvRect, diameter),
+      _generateMeshJobHandle([this] { _generateMeshJob.Execute(); })
+{}
 
 void CreatureMeshBuilder::BuildMesh(const NodeList& nodes)
 {
@@ -31,8 +16,7 @@ void CreatureMeshBuilder::BuildMesh(const NodeList& nodes)
         return;
     _generateMeshJobHandle.Complete();
 
-    _generateMeshJob.Nodes.resize(nodes.size());
-    std::ranges::transform(nodes, _generateMeshJob.Nodes.begin(), &Node::GetStruct);
+    _generateMeshJob.SetNodes(nodes);
     _generateMeshJob.WorldToLocalMatrix = glm::inverse(_creature->LocalToWorld());
     _generateMeshJobHandle.Schedule();
 }

@@ -9,8 +9,6 @@ class GameObject;
 
 namespace game {
 
-struct SimpleRect;
-
 /// Runs a creature's mesh job on a worker between the update and the late update.
 class CreatureMeshBuilder {
 public:
@@ -21,9 +19,6 @@ public:
     /// Waits for the job and lends its buffers until the next BuildMesh. Null when nothing new was built.
     GenerateMeshJob* TryGetNewMesh();
     void Dispose();
-
-    /// Points in a ring, the seam's repeated one included.
-    int RingSize() const { return static_cast<int>(_generateMeshJob.BaseNodeVertices.size()); }
 
 private:
     engine::Ref<engine::GameObject> _creature;

@@ -1,5 +1,9 @@
 #include "game/creature/mesh/GenerateMeshJob.h"
 
+#include "game/creature/mesh/SimpleRect.h"
+
+#include <stdexcept>
+
 namespace game {
 
 using engine::Vector3;
@@ -12,6 +16,29 @@ std::size_t TubeIndexCount(std::size_t vertexCount)
 }
 
 } // namespace
+
+GenerateMeshJob::GenerateMeshJob(int verticesInNode, const SimpleRect& uvRect, float diameter)
+{
+    if (verticesInNode < 2)
+        throw std::invalid_argument("VerticesInNode must be at least 2");
+
+    // From +x toward -y: a quarter of the way round is the belly, and three quarters the back.
+    for (int i = 0; i < verticesInNode; ++i) {
+        const float angle = 2 * engine::PI * float(i) / float(verticesInNode) + engine::PI / 2;
+        BaseNodeVertices.emplace_back(std::sin(angle), std::cos(angle), 0);
+    }
+    BaseNodeVertices.push_back(BaseNodeVertices.front());
+
+    UVMapX = uvRect.GetMapXArray(verticesInNode + 1, 1 / float(verticesInNode));
+    DiameterMultiplier = diameter / 2;
+    TextureTilingPeriod = engine::PI * diameter / uvRect.Ratio();
+}
+
+void GenerateMeshJob::SetNodes(const NodeList& nodes)
+{
+    Nodes.resize(nodes.size());
+    std::ranges::transform(nodes, Nodes.begin(), &Node::GetStruct);
+}
 
 void GenerateMeshJob::Execute()
 {

@@ -6,13 +6,15 @@
 
 namespace game {
 
+struct SimpleRect;
+
 /// Wraps a tube round a chain of nodes: one ring for each node, a closing ring, and a cap at either end. It touches
 /// nothing but its own fields, so it can run on a worker, and it reuses its buffers from run to run.
 struct GenerateMeshJob {
     std::vector<SnakeNodeStruct> Nodes;
     std::vector<engine::Vector3> BaseNodeVertices; ///< The unit ring; its last point repeats the first (the UV seam).
     std::vector<float> UVMapX;                     ///< The u of each ring point.
-    engine::Matrix4 WorldToLocalMatrix;
+    engine::Matrix4 WorldToLocalMatrix{1};
     float DiameterMultiplier = 1;  ///< The radius before a node's own scale.
     float TextureTilingPeriod = 1; ///< Body length for one repeat of the texture.
 
@@ -21,6 +23,10 @@ struct GenerateMeshJob {
     std::vector<engine::Vector2> UVs;
     std::vector<engine::Vector3> Normals;
 
+    GenerateMeshJob() = default;
+    GenerateMeshJob(int verticesInNode, const SimpleRect& uvRect, float diameter);
+
+    void SetNodes(const NodeList& nodes);
     void Execute();
 };
 
