@@ -35,7 +35,8 @@ public:
         template<class Self, class... Args>
         explicit promise_type([[maybe_unused]] Self& self, Args&...)
         {
-            if constexpr (std::derived_from<Self, Object>)
+            // GCC 12 deduces a reference type for `*this`.
+            if constexpr (std::is_convertible_v<std::remove_reference_t<Self>*, const Object*>)
                 owner = &self;
         }
 
