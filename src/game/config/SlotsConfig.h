@@ -7,7 +7,7 @@ namespace game {
 
 /// The slot that shows each kind of reward.
 struct SlotsConfig {
-    /// By the name of the reward's class: `engine::TypeName(typeid(reward))`.
+    /// By `RewardBase::ClassName()`.
     std::map<std::string, engine::Template> Slots;
 
     void Read(engine::RecordReader& read);

@@ -35,15 +35,15 @@ public:
     explicit AfterInterPart(Wiring wiring) : _wiring(wiring) {}
 
     void Run(engine::Action onClose, int reward, float closeDelay);
-    /// The coins that are flying and not yet paid.
-    int UnpaidReward() const { return _unpaidReward; }
+    /// Whether the latest Run has come as far as paying.
+    bool HasPaid() const { return _hasPaid; }
 
 private:
-    void Pay(float closeDelay);
+    void Pay(int reward, float closeDelay);
 
     Wiring _wiring;
     engine::Action _onClose;
-    int _unpaidReward = 0;
+    bool _hasPaid = false;
     bool _wasCounterVisible = false;
 };
 
@@ -62,8 +62,12 @@ public:
 
     /// True from the start of the sequence until the screen is restored.
     static inline bool IsActive = false;
+    /// Starts the sequence, provided that an interstitial is ready.
+    static void ShowIfAdIsReady();
 
 private:
+    enum class Stage { Idle, Announcing, Paying };
+
     void OnShow() override;
     void OnDestroy() override;
     void ShowAd();
@@ -71,6 +75,7 @@ private:
     void Close();
 
     Wiring _wiring;
+    Stage _stage = Stage::Idle;
     engine::Ref<UIPanel> _panelToRestore;
     engine::Ref<UIPopup> _popupToRestore;
     bool _shouldShowShop = false;

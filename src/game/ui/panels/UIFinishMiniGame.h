@@ -5,7 +5,6 @@
 
 namespace game {
 
-class CreatureLevel;
 class InputHandler;
 class MultiplyMiniGame;
 

@@ -38,6 +38,9 @@ private:
 
     void OnRewarded();
     void OnNotRewarded();
+    /// False when the reward has been claimed already.
+    bool BeginPaying();
+    engine::Routine WaitForAd();
     engine::Routine CountToDouble();
     void RefreshButtonState();
     void SetButtonsInteractable(bool isInteractable);

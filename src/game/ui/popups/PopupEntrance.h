@@ -17,6 +17,8 @@ struct PopupEntrance {
     /// The root comes to rest at the anchored height 0.
     void Play(engine::GameObject& root) const;
     void HideBackground() const;
+    /// Holds back the button that declines for the configured time, or until `root` is hidden.
+    static void RevealLater(engine::GameObject& button, engine::GameObject& root);
 };
 
 } // namespace game

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/tween/Tween.h"
 #include "game/ui/popups/PopupEntrance.h"
 #include "game/ui/screens/UIPopup.h"
 
@@ -36,7 +35,6 @@ protected:
 
 private:
     Wiring _reward;
-    engine::Tween _noThanksDelay;
 };
 
 } // namespace game

@@ -8,6 +8,7 @@ namespace game {
 class LevelsMangerService;
 class ResourcesService;
 class ScreenService;
+struct RateUsSettings;
 
 /// Decides after which won levels the player is asked for a rating, and holds the win back until they have answered.
 class RateUsService final : public engine::Object, public IService {
@@ -18,6 +19,7 @@ public:
     void Init() override {}
     void Dispose() override {}
 
+    const RateUsSettings& Settings() const;
     bool IsNeedToShow() const;
     static bool IsPlayServicesAvailable() { return Review::IsStoreAvailable(); }
     /// Prepares the store's review ahead of the popup.

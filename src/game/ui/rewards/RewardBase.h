@@ -20,7 +20,7 @@ ENGINE_ENUM(RewardType, Common, Rare);
 
 /// One entry of the rewards configuration, shared by every screen that draws it.
 struct RewardBase : engine::Object {
-    std::shared_ptr<engine::Sprite> Icon;
+    std::shared_ptr<engine::Sprite> Icon; ///< For an item of the shop, by default its own.
     RewardType Type = RewardType::Common;
     int Index = 0; ///< The slot that drew it last.
 

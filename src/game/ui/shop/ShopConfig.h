@@ -15,7 +15,10 @@ struct CreatureSettings {
 
 struct CreaturesPreviewConfig {
     std::vector<CreatureSettings> CreaturesList;
+    /// By kind. An item of the shop without an entry of its own gets one with this model and the item's materials.
+    std::map<CreatureType, engine::Template> Models;
 
+    void AddEntryFor(const ShopItemCreatureConfig& item);
     /// The first entry of that identifier, or null.
     const CreatureSettings* operator[](std::string_view id) const;
     void Read(engine::RecordReader& read);

@@ -52,6 +52,8 @@ public:
     int GetSkinsPrice() const;
     int GetCreaturesPrice() const;
     int GetPrice(ShopItemType type) const;
+    /// Moves the family on to its next price.
+    static void CountUnlock(ShopItemType type);
 
     // The level gift
 

@@ -24,7 +24,7 @@ public:
     /// icon lands, the second after the last; either may be empty. A flight outlives the controller, so bind them.
     void TransferCurrency(CurrencyType type, engine::Vector2 startPosition, engine::Vector2 targetPosition,
                           engine::Action onCurrencyReachedTarget, engine::Action onComplete);
-    /// The same from `source` to the icon of the currency's counter, which counts up when the first icon lands.
+    /// The same from `source` to the currency's counter, which counts up when the first icon lands.
     void TransferToCounter(CurrencyType type, const engine::GameObject& source, engine::Action onComplete = {});
 
     int ParticlesCount() const { return _wiring.particlesCount; }

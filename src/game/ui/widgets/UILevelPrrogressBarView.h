@@ -20,7 +20,6 @@ private:
     void OnUpdate() override;
 
     Wiring _wiring;
-    int _id = 0;
 };
 
 /// The row of five marks that shows how far the next style is.

@@ -1,0 +1,31 @@
+#include "game/ui/popups/MenHasBeenRegeneratedPopup.h"
+
+#include "engine/canvas/Button.h"
+#include "game/common/Enums.h"
+#include "game/services/SceneMangerService.h"
+#include "game/services/ServicesHubBase.h"
+
+namespace game {
+
+void MenHasBeenRegeneratedPopup::OnShow()
+{
+    _wiring.enterMetaButton->OnClick.Subscribe(this, &MenHasBeenRegeneratedPopup::EnterMetaButton_OnClick);
+    _wiring.closeButton->OnClick.Subscribe(this, &MenHasBeenRegeneratedPopup::CloseButton_OnClick);
+    _wiring.entrance.Play(Root());
+    PopupEntrance::RevealLater(_wiring.closeButton->Host(), Root());
+}
+
+void MenHasBeenRegeneratedPopup::OnHide()
+{
+    _wiring.entrance.HideBackground();
+    _wiring.enterMetaButton->OnClick.Unsubscribe(this);
+    _wiring.closeButton->OnClick.Unsubscribe(this);
+}
+
+void MenHasBeenRegeneratedPopup::EnterMetaButton_OnClick()
+{
+    _wiring.enterMetaButton->OnClick.Unsubscribe(this);
+    Service<SceneMangerService>().LoadScene(GameType::Tessivol);
+}
+
+} // namespace game

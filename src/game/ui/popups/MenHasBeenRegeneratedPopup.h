@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/ui/popups/PopupEntrance.h"
+#include "game/ui/screens/UIPopup.h"
+
+namespace engine {
+class Button;
+}
+
+namespace game {
+
+/// Invites the player into the arena once its stickmen have grown back.
+class MenHasBeenRegeneratedPopup final : public UIPopup {
+public:
+    struct Wiring {
+        UIPopup::Wiring popup;
+        PopupEntrance entrance;
+        engine::Ref<engine::Button> enterMetaButton;
+        engine::Ref<engine::Button> closeButton;
+    };
+    explicit MenHasBeenRegeneratedPopup(Wiring wiring) : UIPopup(wiring.popup), _wiring(wiring) {}
+
+private:
+    void OnShow() override;
+    void OnHide() override;
+    void EnterMetaButton_OnClick();
+    void CloseButton_OnClick() { Hide(); }
+
+    Wiring _wiring;
+};
+
+} // namespace game

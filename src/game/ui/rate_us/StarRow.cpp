@@ -1,0 +1,45 @@
+#include "game/ui/rate_us/StarRow.h"
+
+#include "engine/canvas/Button.h"
+#include "game/common/ButtonScaler.h"
+
+namespace game {
+
+void ButtonDecorator::Initialize()
+{
+    _button->OnClick.Subscribe(this, [this] { OnClicked.Raise(_number); });
+}
+
+void ButtonDecorator::Dispose()
+{
+    _button->OnClick.Unsubscribe(this);
+}
+
+void ButtonRowHandler::Initialize()
+{
+    for (ButtonDecorator& button : _wiring.buttons) {
+        button.Initialize();
+        button.OnClicked.Subscribe(this, [this](int number) { OnButtonClicked.Raise(number); });
+    }
+}
+
+void ButtonRowHandler::Dispose()
+{
+    for (ButtonDecorator& button : _wiring.buttons) {
+        button.OnClicked.Unsubscribe(this);
+        button.Dispose();
+    }
+}
+
+void StateButtonView::SetState(RewardedButtonStateType type)
+{
+    if (_currentState == RewardedButtonStateType::Used)
+        return;
+    _currentState = type;
+    for (const RewardedButtonState& state : _wiring.states)
+        state.stateRoot->SetActive(state.type == type);
+    _wiring.button->SetInteractable(type == RewardedButtonStateType::Active);
+    _wiring.scaler->SetIsEnabled(type == RewardedButtonStateType::Active);
+}
+
+} // namespace game

@@ -1,0 +1,86 @@
+#include "game/ui/screens/UIStateListner.h"
+
+#include "game/boot/GameStates.h"
+#include "game/services/ServicesHubBase.h"
+#include "game/ui/panels/AppOpenInterstitialPanel.h"
+#include "game/ui/screens/ScreenService.h"
+#include "game/ui/shop/ShopController.h"
+
+namespace game {
+
+namespace {
+
+void ShowPanel(UIPanelType type)
+{
+    Service<ScreenService>().ShowPanelByType(type, true);
+}
+
+} // namespace
+
+void UIStateListner::OnEnable()
+{
+    GameplayState::OnStateEnter.Subscribe(this, &UIStateListner::OnStartGameplay);
+    MainMenuState::OnEnterState.Subscribe(this, &UIStateListner::OnEnterMenuState);
+    ResultState::OnPlayerLost.Subscribe(this, &UIStateListner::OnPlayerLost);
+    ResultState::OnPlayerWin.Subscribe(this, &UIStateListner::OnPlayerWin);
+}
+
+void UIStateListner::OnDisable()
+{
+    GameplayState::OnStateEnter.Unsubscribe(this);
+    MainMenuState::OnEnterState.Unsubscribe(this);
+    ResultState::OnPlayerLost.Unsubscribe(this);
+    ResultState::OnPlayerWin.Unsubscribe(this);
+}
+
+void UIStateListner::OnApplicationPause(bool isPaused)
+{
+    if (!isPaused && !LockAppOpenInter)
+        AppOpenInterstitialPanel::ShowIfAdIsReady();
+}
+
+void UIStateListner::OnStartGameplay()
+{
+    ShowPanel(UIPanelType::GAMEPLAY_PANEL);
+}
+
+void UIStateListner::OnEnterMenuState()
+{
+    ShowPanel(UIPanelType::MAIN_MENU_PANEL);
+}
+
+void UIStateListner::OnPlayerLost()
+{
+    Service<ScreenService>().HideCurrentPanel();
+    ShowPanel(UIPanelType::LEVEL_FAILED_PANEL);
+}
+
+void UIStateListner::OnPlayerWin()
+{
+    StartCoroutine(WaitWhileAppOpenWork());
+}
+
+engine::Routine UIStateListner::WaitWhileAppOpenWork()
+{
+    co_await engine::Until([] { return !AppOpenInterstitialPanel::IsActive; });
+    Service<ScreenService>().HideCurrentPanel();
+    ShowComplete();
+}
+
+void UIStateListner::ShowComplete()
+{
+    ShowPanel(IsNeedHatPromo() ? UIPanelType::HATS_PROMO : UIPanelType::LEVEL_COMPLETE_PANEL);
+    ShopController::IsHaveHatOnLevel = false;
+}
+
+bool UIStateListner::IsNeedHatPromo()
+{
+    if (!ShopController::IsHaveHatOnLevel)
+        return false;
+    // A hat that was left lying makes way for the next.
+    if (!ShopController::PickedHatItem)
+        ShopController::Instance()->SkipActualHatConfig();
+    return ShopController::PickedHatItem != nullptr;
+}
+
+} // namespace game

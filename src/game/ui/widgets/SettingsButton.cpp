@@ -1,0 +1,19 @@
+#include "game/ui/widgets/SettingsButton.h"
+
+#include "engine/canvas/Button.h"
+#include "game/services/ServicesHubBase.h"
+#include "game/ui/screens/ScreenService.h"
+
+namespace game {
+
+void SettingsButton::OnEnable()
+{
+    _wiring.button->OnClick.Subscribe(this, [] { Service<ScreenService>().ShowPopup(UIPopupType::SETTINGS); });
+}
+
+void SettingsButton::OnDisable()
+{
+    _wiring.button->OnClick.Unsubscribe(this);
+}
+
+} // namespace game

@@ -1,0 +1,19 @@
+#include "game/ui/widgets/UIVibroButton.h"
+
+#include "engine/canvas/Button.h"
+#include "game/player/GameSettingsManager.h"
+
+namespace game {
+
+void UIVibroButton::OnEnable()
+{
+    _wiring.toggle->OnValueChanged.Subscribe(
+        this, [] { GameSettingsManager::SetIsVibroEnabled(!GameSettingsManager::IsVibroEnabled()); });
+}
+
+void UIVibroButton::OnDisable()
+{
+    _wiring.toggle->OnValueChanged.Unsubscribe(this);
+}
+
+} // namespace game
