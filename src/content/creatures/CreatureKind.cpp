@@ -16,6 +16,11 @@ std::shared_ptr<const CreatureKind> CreatureKind::Load(game::CreatureType type)
     return engine::Assets::Load<CreatureKind>("Creatures/" + engine::NameOf(type));
 }
 
+CreatureKind CreatureKind::Hatchling() const
+{
+    return {.head = "Models/Creatures/HatchlingHead", .skin = skin, .hats = hats};
+}
+
 void CreatureKind::Read(engine::RecordReader& read)
 {
     read.Required("head", head);
