@@ -53,8 +53,8 @@ void AddProjectileUpgrades(GameObject& root, Hud& hud)
     hud.upgradesRoot = AddRect(AddSafeArea(root), "ProjectileUpgrades", Place::Centered({}));
 
     GameObject& offer = hud.upgradesRoot->Host();
-    engine::AddImage(offer, "Card", Place::Centered({880, 620}), "Sprites/Ui/Card", engine::Color::Hex(0xC9B6FF));
-    AddRibbon(offer, Anchor::Center, {0, 300}, 860, "POWER UP!");
+    engine::AddImage(offer, "Card", Place::Centered({880, 620}), "Sprites/Ui/Card", engine::Color::Hex(0xCDBBFF));
+    AddRibbon(offer, Anchor::Center, {0, 300}, 1000, "POWER UP!");
     const UpgradeCard damage = AddUpgradeCard(offer, "DamageUpgrade", Anchor::Center, {-194, -36}, "DAMAGE", "Damage");
     const UpgradeCard shots = AddUpgradeCard(offer, "ShotsUpgrade", Anchor::Center, {194, -36}, "SHOTS", "Projectiles");
     hud.upgrades = {damage.host.AddComponent<game::UIUpgradeDamageButton>(damage.wiring),

@@ -15,7 +15,7 @@ namespace content {
 
 struct Palette {
     static constexpr engine::Color Ink = engine::Color::Hex(0x2E2560);   ///< Outlines, and text on a card.
-    static constexpr engine::Color Night = engine::Color::Hex(0x1E1650); ///< What a screen is dimmed with.
+    static constexpr engine::Color Night = engine::Color::Hex(0x221672); ///< What a screen is dimmed with.
     static constexpr engine::Color Cream = engine::Color::Hex(0xFFF4DC);
     static constexpr engine::Color Sand = engine::Color::Hex(0xF7DFB4); ///< A well in a card.
     static constexpr engine::Color Gold = engine::Color::Hex(0xFFDB3D);

@@ -46,7 +46,7 @@ UpgradeCard AddUpgradeCard(GameObject& parent, const std::string& name, Vector2 
         AddTile(parent, name + "Card", Place::At(anchor, position, UPGRADE_CARD_SIZE), Palette::Cream).Host();
     engine::AddRoundedBox(card, "Well", Place::Fill({20, 20, 20, 140}), Color::Hex(0xBFE6FF), 26);
     AddIcon(card, icon, Place::At(Anchor::Top, {-52, -124}, {164, 164}));
-    AddLabel(card, "Title", Place::Row(1, -6, 64, 24), std::move(title), 54);
+    AddLabel(card, "Title", Place::Row(1, -6, 64, 56), std::move(title), 50);
     engine::Text& level = AddLabel(card, "Level", Place::At(Anchor::Top, {88, -124}, {96, 120}), "1\nLVL", 50);
 
     const KitButton coins = AddPriceButton(card, name, Tone::Green, "0", currencyIcon);
