@@ -12,7 +12,10 @@ void main()
 {
     gl_Position = vec4(aPosition.xy, 1.0, 1.0);
     vec4 point = inverse(uViewProjection) * vec4(aPosition.xy, 0.9, 1.0);
-    vRay = point.xyz / point.w - EYE;
+    // Of depth 1, which is the reciprocal of w.
+    vRay = (point.xyz / point.w - EYE) * point.w;
+    // With fog, the horizon is where the ground would vanish in it.
+    vRay.y += uScene[5].x * EYE.y / (1.0 - uScene[5].y);
     vZenith = iColor.rgb;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/balloons/Balloons.h"
 #include "content/creatures/CreatureTemplates.h"
+#include "content/effects/Effects.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/SceneParts.h"
 #include "content/ui/Interface.h"
@@ -10,6 +11,7 @@ namespace content {
 
 void RegisterAll()
 {
+    RegisterEffects();
     RegisterCreatures();
     RegisterSceneParts();
     RegisterGameScene();

@@ -6,13 +6,15 @@ namespace engine {
 
 namespace {
 
-/// The atlas has this many cells each way, in the order of ParticleSprite from its top left.
-constexpr int ATLAS_CELLS = 4;
+/// The atlas has its cells in the order of ParticleSprite from its top left.
+constexpr int ATLAS_COLUMNS = 4;
+constexpr int ATLAS_ROWS = 5;
 
 Vector2 AtlasUv(ParticleSprite sprite, Vector2 inCell)
 {
     const int cell = static_cast<int>(sprite);
-    return (Vector2(cell % ATLAS_CELLS, ATLAS_CELLS - 1 - cell / ATLAS_CELLS) + inCell) / float{ATLAS_CELLS};
+    return (Vector2(cell % ATLAS_COLUMNS, ATLAS_ROWS - 1 - cell / ATLAS_COLUMNS) + inCell) /
+           Vector2(ATLAS_COLUMNS, ATLAS_ROWS);
 }
 
 } // namespace

@@ -6,7 +6,7 @@ namespace engine {
 
 /// The pictures that a particle can have.
 ENGINE_ENUM(ParticleSprite, Glow, Disc, Ball, Ring, Star, Sparkle, Square, Puff, Drop, Heart, Plus, Minus, Arrow, Coin,
-            Bone, Burst);
+            Bone, Burst, PlusOne, Gem);
 /// Where particles start and which way they fly. `Cone` points up; `Circle` is a flat ring that flies outward.
 ENGINE_ENUM(EmitterShape, Sphere, Hemisphere, Cone, Circle, Box);
 /// `Camera` faces the viewer, `Velocity` also points along the flight, `Ground` lies flat, `Tumble` flutters.
