@@ -11,6 +11,14 @@
 
 #include <thread>
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded to the end; once unloaded, all that it still holds would count as leaked.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+#endif
+
 namespace engine {
 
 namespace {
