@@ -10,9 +10,7 @@
 #include "engine/canvas/CanvasProbe.h"
 #include "engine/scene/Loop.h"
 #include "support/EngineTest.h"
-
-#include <arpa/inet.h>
-#include <unistd.h>
+#include "support/LoopbackServer.h"
 
 #include <filesystem>
 #include <fstream>
@@ -22,35 +20,8 @@ namespace device {
 namespace {
 
 using Device = test::EngineTest;
+using test::LoopbackServer;
 using namespace std::chrono_literals;
-
-/// Answers one request on loopback with `response`, or says nothing when that is empty.
-class LoopbackServer {
-public:
-    explicit LoopbackServer(std::string response) : _socket(socket(AF_INET, SOCK_STREAM, 0))
-    {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        auto* generic = reinterpret_cast<sockaddr*>(&address);
-        EXPECT_EQ(bind(_socket, generic, size) | listen(_socket, 1) | getsockname(_socket, generic, &size), 0);
-        url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
-        if (!response.empty())
-            _thread = std::jthread([this, response] {
-                const int client = accept(_socket, nullptr, nullptr);
-                std::string request(1024, '\0');
-                EXPECT_TRUE(read(client, request.data(), request.size()) > 0 && request.starts_with("HEAD / "));
-                EXPECT_GT(write(client, response.data(), response.size()), 0);
-                close(client);
-            });
-    }
-    ~LoopbackServer() { close(_socket); }
-
-    std::string url;
-
-private:
-    int _socket;
-    std::jthread _thread;
-};
 
 TEST_F(Device, WebRequestsAlwaysEndInALaterStep)
 {
@@ -63,13 +34,13 @@ TEST_F(Device, WebRequestsAlwaysEndInALaterStep)
             Step();
         EXPECT_EQ(std::pair(request.GetResult(), request.ResponseCode()), std::pair(result, code)) << url;
     };
-    ends(LoopbackServer("HTTP/1.1 200 OK\r\n\r\n").url, 20, Success, 200);
-    ends(LoopbackServer("HTTP/1.1 302 Found\r\nLocation: /other\r\n\r\n").url, 20, Success, 302);
-    ends(LoopbackServer("HTTP/1.1 503 Busy\r\n\r\n").url, 20, ProtocolError, 503);
-    ends(LoopbackServer("").url, 0.1f, ConnectionError, 0);
+    ends(LoopbackServer({"HTTP/1.1 200 OK\r\n\r\n"}).url, 20, Success, 200);
+    ends(LoopbackServer({"HTTP/1.1 302 Found\r\nLocation: /other\r\n\r\n"}).url, 20, Success, 302);
+    ends(LoopbackServer({"HTTP/1.1 503 Busy\r\n\r\n"}).url, 20, ProtocolError, 503);
+    ends(LoopbackServer({}).url, 0.1f, ConnectionError, 0);
     ends("file:///etc/hostname", 20, ConnectionError, 0);
     Profile::Set("online", false);
-    ends(LoopbackServer("").url, 1000, ConnectionError, 0);
+    ends(LoopbackServer({}).url, 1000, ConnectionError, 0);
 }
 
 TEST_F(Device, ABadProfileEntryChangesNothing)

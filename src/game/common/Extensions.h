@@ -46,8 +46,8 @@ namespace ReadabilityExtensions {
 template<class T, class Apply>
 T& With(T& self, Apply apply, bool when = true)
 {
-    if constexpr (std::is_constructible_v<bool, Apply> && std::is_default_constructible_v<Apply>)
-        when = when && static_cast<bool>(apply);
+    if constexpr (requires { apply.operator bool(); })
+        when = when && apply;
     if (when) {
         if constexpr (std::is_invocable_v<Apply, T&>)
             apply(self);
