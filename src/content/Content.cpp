@@ -3,6 +3,7 @@
 #include "content/balloons/Balloons.h"
 #include "content/creatures/CreatureTemplates.h"
 #include "content/effects/Effects.h"
+#include "content/levels/Levels.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/SceneParts.h"
 #include "content/ui/Interface.h"
@@ -13,6 +14,7 @@ void RegisterAll()
 {
     RegisterEffects();
     RegisterCreatures();
+    RegisterLevels();
     RegisterSceneParts();
     RegisterGameScene();
     RegisterBalloons();
