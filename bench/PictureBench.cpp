@@ -1,0 +1,51 @@
+#include "AllocationCounter.h"
+#include "engine/camera/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shapes.h"
+#include "engine/window/Window.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using engine::GameObject;
+using engine::Material;
+using engine::Shapes;
+
+/// A picture at the budget's limit, 540 by 960: sky, water, a road, and lit balls that share no material.
+void FullPicture(benchmark::State& state)
+{
+    engine::Window window({.isOffscreen = true});
+    engine::RenderSettings::Current().isFogEnabled = true;
+    GameObject& root = GameObject::Create("root");
+    GameObject& camera = root.CreateChild("camera", {0, 9, -10});
+    camera.SetEulerAngles({28, 0, 0});
+    camera.AddComponent<engine::Camera>();
+
+    const auto add = [&](engine::Vector3 position, engine::MeshData mesh, std::shared_ptr<Material> material) {
+        root.CreateChild("thing", position)
+            .AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(std::move(mesh)), std::move(material));
+    };
+    add({0, -3, 0}, Shapes::Plane({500, 500}), Material::Create({0, 0.6f, 1}, engine::Shader::Water));
+    add({0, 0, 90}, Shapes::Plane({8, 200}), Material::Default());
+    for (int i = 0; i < 97; ++i) {
+        const auto material = Material::Create({1, 0.4f, 0.4f});
+        material->SetFloat("_Gloss", static_cast<float>(i) / 200);
+        add({(i % 5 - 2) * 1.5f, 0.5f, i / 5 * 2}, Shapes::Sphere(engine::Vec::One, 21), material);
+    }
+    const engine::PictureStats stats = window.Draw();
+    window.Draw();
+
+    const std::int64_t before = bench::AllocationCount();
+    for ([[maybe_unused]] auto iteration : state)
+        window.Draw();
+    const std::int64_t allocations = bench::AllocationCount() - before;
+    state.counters["allocations"] = static_cast<double>(allocations);
+    state.counters["draws"] = stats.drawCalls;
+    state.counters["triangles"] = stats.triangles;
+    root.DestroyImmediate();
+}
+BENCHMARK(FullPicture)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+} // namespace

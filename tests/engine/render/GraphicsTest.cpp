@@ -1,0 +1,198 @@
+#include "engine/camera/Camera.h"
+#include "engine/canvas/CanvasBuilder.h"
+#include "engine/input/Input.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Model.h"
+#include "engine/render/PreviewStage.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shapes.h"
+#include "engine/window/Window.h"
+#include "support/EngineTest.h"
+#include "support/ReadJson.h"
+
+namespace engine {
+namespace {
+
+using test::ReadJson;
+
+constexpr Color RED{1, 0, 0, 1}, GREEN{0, 1, 0, 1}, BLUE{0, 0, 1, 1};
+
+#define EXPECT_COLOR(a, b) EXPECT_VECTOR_NEAR((a).ToVector(), (b).ToVector(), 0.06f)
+
+/// A camera at z = -10 before a blue wall at z = 20.
+class GraphicsTest : public test::EngineTest {
+protected:
+    GraphicsTest()
+    {
+        camera.Host().SetPosition({0, 0, -10});
+        AddCard({0, 0, 20}, BLUE, 100);
+    }
+
+    static MeshRenderer& AddCard(Vector3 position, Color color, float size = 4)
+    {
+        GameObject& card = GameObject::Create("Card");
+        card.SetPosition(position);
+        return card.AddComponent<MeshRenderer>(std::make_shared<Mesh>(Shapes::Quad(Vector2(size))),
+                                               Material::Create(color, Shader::Unlit));
+    }
+
+    Color Seen(Vector3 world)
+    {
+        window.Draw();
+        const Vector3 pixel = camera.WorldToScreenPoint(world);
+        return window.Picture().Pixel(ToInt(pixel.x), ToInt(pixel.y));
+    }
+
+    Window window{{.width = 180, .height = 320, .isOffscreen = true}};
+    Camera& camera = GameObject::Create("Camera").AddComponent<Camera>();
+};
+
+TEST_F(GraphicsTest, FrontFacesAreDrawnWhereTheCameraSaysAndFollowTheirMesh)
+{
+    MeshRenderer& card = AddCard({2, 3, 0}, RED, 1);
+    EXPECT_COLOR(Seen({2, 3, 0}), RED);
+    EXPECT_COLOR(Seen({-2, 3, 0}), BLUE);
+
+    card.Host().SetLocalScale({-1, 1, 1});
+    EXPECT_COLOR(Seen({2, 3, 0}), RED);
+    card.GetMesh()->Edit().Transform(Compose({}, Euler(0, 180, 0), Vec::One));
+    EXPECT_COLOR(Seen({2, 3, 0}), BLUE);
+}
+
+TEST_F(GraphicsTest, TransparencyIsSortedFromFarToNearAndMasksHideLaterQueues)
+{
+    MeshRenderer& near = AddCard({0, 0, 0}, RED.WithAlpha(0.5f));
+    AddCard({0, 0, 1}, GREEN.WithAlpha(0.5f));
+    EXPECT_COLOR(Seen({}), (Color{0.5f, 0.25f, 0.25f, 1}));
+
+    Material& mask = *AddCard({0, 0, -1}, Color::White).OwnMaterial();
+    mask.SetShader(Shader::Mask);
+    mask.SetRenderQueue(3001);
+    near.OwnMaterial()->SetRenderQueue(3002);
+    EXPECT_COLOR(Seen({}), (Color{0, 0.5f, 0.5f, 1}));
+}
+
+TEST_F(GraphicsTest, EachPropertyHasItsEffect)
+{
+    struct Case {
+        const char* fields;
+        Color low, high;
+    };
+    const Case cases[] = {
+        {R"("_Plane": [0, 1, 0, 0])", RED, BLUE},
+        {R"("_Fill": 0.5)", RED, BLUE},
+        {R"("_Fill": 0)", BLUE, BLUE},
+        {R"("_DissolveAmount": 1)", BLUE, BLUE},
+        {R"("_Blend": 0.5)", RED, GREEN},
+        {R"("_Blend": 1)", RED, RED},
+        {R"("_BlendTex": 0.2, "_Min": -2, "_Max": 0)", RED, GREEN},
+        {R"("additive": true)", {1, 0, 1, 1}, {1, 0, 1, 1}},
+    };
+    MeshRenderer& card = AddCard({}, RED);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        card.SetMaterial(ReadJson<Material>(
+            fmt::format(R"({{"shader": "Unlit", "_Color": "#FF0000", "_SecondColor": "#00FF00", {}}})", c.fields)));
+        EXPECT_COLOR(Seen({0, -1, 0}), c.low);
+        EXPECT_COLOR(Seen({0, 1, 0}), c.high);
+    }
+
+    card.SetMesh(std::make_shared<Mesh>(Shapes::Sphere(Vector3(2), 24)));
+    card.SetMaterial(
+        ReadJson<Material>(R"({"_Color": "#000000", "_Rimlightcolor": "#FF0000", "_OutlineColor": "#00FF00"})"));
+    PropertyBlock block;
+    block.SetFloat("_OutlineWidth", 0.4f);
+    card.SetPropertyBlock(block);
+    EXPECT_COLOR(Seen({1.2f, 0, 0}), GREEN);
+    EXPECT_GT(Seen({0.93f, 0, 0}).r, Seen({}).r + 0.2f);
+}
+
+TEST_F(GraphicsTest, FogIsLinearAndWhatItHidesIsNotDrawn)
+{
+    AddCard({}, RED);
+    RenderSettings::Current() = {.isFogEnabled = true, .fogColor = GREEN, .fogStart = 5, .fogEnd = 25};
+    EXPECT_COLOR(Seen({}), (Color{0.75f, 0.25f, 0, 1}));
+    EXPECT_EQ(window.Draw().triangles, 2 + 2) << "the card and the sky";
+}
+
+TEST_F(GraphicsTest, ACrowdAndOddPropsTakeAFewDrawCallsAndKeepTheirColours)
+{
+    const PictureStats empty = window.Draw();
+    const auto walker = ReadJson<Model>(R"({"shadow": 0.2, "shape": "box", "size": 0.1, "randomStart": true,
+        "parts": [{"name": "Leg", "shape": "box", "size": 0.1, "mirror": "x"}],
+        "clips": {"Walk": {"tracks": {"LegL": {"rotate": {"swing": [40, 0, 0]}}}}}})");
+    for (int i = 0; i < 200; ++i) {
+        GameObject& root = GameObject::Create("Walker");
+        root.SetPosition({0, -2, i < 150 ? i * 0.1f : -20.0f});
+        walker->BuildInto(root).OwnMaterial()->SetColor({i / 200.0f, 1, 1, 1});
+    }
+    for (int i = 0; i < 20; ++i)
+        AddCard({i % 2 ? 1 : -1, 2, i * 0.1f}, i % 2 ? RED : GREEN, 1);
+    Step(3);
+
+    const PictureStats stats = window.Draw();
+    EXPECT_EQ(stats.drawCalls - empty.drawCalls, 4) << "three parts and the shadows; the cards join the wall";
+    EXPECT_EQ(stats.triangles - empty.triangles, 150 * (36 + 2) + 20 * 2);
+    EXPECT_COLOR(Seen({1, 2, 0}), RED);
+    EXPECT_COLOR(Seen({-1, 2, 0}), GREEN);
+}
+
+TEST_F(GraphicsTest, AShadowFallsOnTheGroundButNotOnWater)
+{
+    camera.Host().SetPosition({0, 10, 0});
+    camera.Host().SetEulerAngles({90, 0, 0});
+    GameObject& ground = AddCard({-2, 0, 0}, Color::White).Host();
+    ground.SetEulerAngles({90, 0, 0});
+    ground.AddComponent<BoxCollider>(Vector3(4, 4, 0.01f));
+    MeshRenderer& water = AddCard({0, -1, 0}, BLUE, 20);
+    water.Host().SetEulerAngles({90, 0, 0});
+    water.OwnMaterial()->SetShader(Shader::Water);
+    const Color openWater = Seen({0.3f, 0, 0});
+
+    GameObject& flyer = GameObject::Create("Flyer");
+    flyer.SetPosition({-0.1f, 1, 0});
+    flyer.AddComponent<BlobShadow>({.size = {3, 3}, .ground = LayerMask::All()});
+    EXPECT_LT(Seen({-0.3f, 0, 0}).r, 0.85f);
+    EXPECT_COLOR(Seen({0.3f, 0, 0}), openWater);
+}
+
+TEST_F(GraphicsTest, ATappedButtonStartsParticlesAndAStageShowsItsModelOnlyInTheCanvas)
+{
+    auto& particles = GameObject::Create("Burst").AddComponent<ParticleSystem>(
+        ReadJson<ParticleEffect>(R"({"emitters": [{"burst": 1, "size": 2, "colors": ["#00FF00"]}]})"));
+    GameObject& screen = GameObject::Create("Screen");
+    MakeScreenCanvas(screen);
+    AddButton(screen, "Go", Place::Row(0, 200, 400, 0), "Go", Color::White).OnClick.Subscribe(this, [&] {
+        particles.Play();
+    });
+
+    auto& stage = GameObject::Create("Stage").AddComponent<PreviewStage>();
+    AddCard({}, RED, 1).Host().SetParent(&stage.Host());
+    AddRect(screen, "Preview", Place::Row(1, -200, 400, 0)).Host().AddComponent<PreviewImage>(stage);
+    Step();
+    EXPECT_COLOR(Seen({}), BLUE);
+    EXPECT_COLOR(window.Picture().Pixel(90, 287), RED);
+
+    Input::Press({90, 30});
+    Input::Release();
+    Step(4);
+    EXPECT_COLOR(Seen({}), GREEN);
+}
+
+TEST_F(GraphicsTest, AScreenshotReadsBackUpright)
+{
+    AddCard({0, 4, 0}, RED);
+    window.Draw();
+    const test::TemporaryFolder folder;
+    window.Picture().SavePng(folder.Path() + "/Shot.png");
+    EXPECT_THROW(window.Picture().SavePng(folder.Path() + "/missing/Shot.png"), std::runtime_error);
+
+    Assets::SetRoot(folder.Path());
+    EXPECT_COLOR(Assets::Load<Texture>("Shot")->Pixel(90, 270), RED);
+    EXPECT_COLOR(Assets::Load<Texture>("Shot")->Pixel(90, 50), BLUE);
+}
+
+} // namespace
+} // namespace engine
