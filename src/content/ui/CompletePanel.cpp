@@ -1,6 +1,9 @@
+#include "content/ui/RewardScreens.h"
 #include "content/ui/RunPanels.h"
+#include "content/ui/Showcase.h"
 #include "content/ui/Widgets.h"
 #include "game/ui/panels/UICompleteLevelPanel.h"
+#include "game/ui/panels/UIPrizeUnlockPanel.h"
 #include "game/ui/widgets/UIRewardeButtonView.h"
 
 namespace content {
@@ -60,17 +63,19 @@ void AddMultiplier(GameObject& safeArea, UICompleteLevelPanel::Wiring& wiring)
 
 } // namespace
 
-void AddCompletePanel(GameObject& uiRoot)
+void AddCompletePanel(GameObject& uiRoot, engine::PreviewStage& stage)
 {
     const auto panel = AddPanel(uiRoot, "CompleteLevelPanel", game::UIPanelType::LEVEL_COMPLETE_PANEL, 0.72f);
     UICompleteLevelPanel::Wiring wiring{.panel = panel.wiring};
     AddRays(panel.safeArea, Place::Centered({1000, 1000}, {0, 270}));
     wiring.levelText = AddHeading(panel.safeArea);
+    AddCreaturePicture(panel.safeArea, Place::Centered({620, 420}, {0, 300}), stage);
     AddGiftProgress(panel.safeArea, wiring);
     AddRewards(panel.safeArea, wiring);
     AddMultiplier(panel.safeArea, wiring);
     wiring.skipButton = AddPlainButton(panel.safeArea, "NoThanks", Place::Centered({500, 110}, {0, -750}), "NO THANKS");
     AddMotion(wiring.skipButton->Host(), UiMotion::Pop);
+    wiring.prizePanel = AddPrizePanel(panel.root, stage);
 
     auto& view = panel.host.AddComponent<UICompleteLevelPanel>(wiring);
     wiring.multiplyButton->RewardedButton().OnClick.Subscribe(&view, &UICompleteLevelPanel::G_Multiply);

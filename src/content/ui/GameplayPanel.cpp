@@ -1,9 +1,11 @@
+#include "content/ui/RewardScreens.h"
 #include "content/ui/RunPanels.h"
 #include "content/ui/Widgets.h"
 #include "game/services/InputHandler.h"
 #include "game/ui/panels/TutorialScreen.h"
 #include "game/ui/panels/UIFinishMiniGame.h"
 #include "game/ui/panels/UIGamePlayPanel.h"
+#include "game/ui/rewards/RewardSlotsController.h"
 #include "game/ui/widgets/MoneyBar.h"
 #include "game/ui/widgets/ProjectileUpgradeButtons.h"
 
@@ -95,6 +97,7 @@ void AddGameplayPanel(GameObject& uiRoot)
     AddProjectileUpgrades(panel.root, hud);
     // Over the upgrades' shade, since they are paid from it.
     hud.moneyBarRoot = AddMoneyBar(AddSafeArea(panel.root));
+    hud.rewardSlots = AddRewardSlots(panel.root);
     panel.host.AddComponent<game::UIGamePlayPanel>(std::move(hud));
 
     const auto tutorial = AddPanel(uiRoot, "TutorialScreen", game::UIPanelType::TUTORIAL);

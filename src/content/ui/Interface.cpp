@@ -1,6 +1,8 @@
 #include "content/ui/Interface.h"
 
+#include "content/ui/RewardScreens.h"
 #include "content/ui/RunPanels.h"
+#include "content/ui/Showcase.h"
 #include "content/ui/Widgets.h"
 #include "engine/scene/Template.h"
 #include "game/common/Constants.h"
@@ -99,6 +101,8 @@ Template FlyingIcon(std::string icon)
 
 void RegisterInterface()
 {
+    RegisterRewardSlots();
+    RegisterShop();
     Template::Register("Prefabs/Screens/AdLoadingScreen", BuildAdLoadingScreen);
     Template::Register("Prefabs/Screens/LoseScreen", BuildLoseScreen);
     Template::Register("Prefabs/Screens/VictoryScreen", BuildVictoryScreen);
@@ -114,10 +118,17 @@ GameObject& AddGameInterface(GameObject& scene)
     uiRoot.AddComponent<game::UIStateListner>();
     AddMainMenuPanel(uiRoot);
     AddGameplayPanel(uiRoot);
-    AddCompletePanel(uiRoot);
+    engine::PreviewStage& stage = AddCreatureStage(uiRoot);
+    AddCompletePanel(uiRoot, stage);
+    AddHatsPromoPanel(uiRoot);
     AddFailedPanel(uiRoot);
+    AddShop(uiRoot);
     AddAdPanels(uiRoot);
     AddCounters(uiRoot);
+    AddWonItemPopups(uiRoot, stage);
+    AddMenRegeneratedPopup(uiRoot);
+    AddRateUsPopup(uiRoot);
+    AddSettingsPopup(uiRoot);
     AddCurrencyFlights(uiRoot);
     return uiRoot;
 }

@@ -1,5 +1,6 @@
 #include "content/ui/Widgets.h"
 
+#include "content/ui/Showcase.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/common/ButtonScaler.h"
 
@@ -30,13 +31,6 @@ KitButton AddPriceButton(GameObject& card, std::string name, Tone tone, std::str
     return button;
 }
 
-engine::ParticleSystem& AddUpgradeBurst(GameObject& card)
-{
-    GameObject& object = engine::AddRect(card, "Fx", Place::Centered({})).Host();
-    auto& particles = object.AddComponent<engine::ParticleSystem>("Effects/Ui/Upgrade");
-    return particles;
-}
-
 } // namespace
 
 UpgradeCard AddUpgradeCard(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position,
@@ -54,7 +48,7 @@ UpgradeCard AddUpgradeCard(GameObject& parent, const std::string& name, Vector2 
     rewarded.Host().SetActive(false);
     return {card,
             {
-                .fx = AddUpgradeBurst(card),
+                .fx = AddUiEffect(card, "Upgrade"),
                 .notification = AddNotificationMark(card),
                 .lvlInfo = level,
                 .upgradePrice = coins.label,

@@ -1,6 +1,6 @@
 #include "game/ui/shop/UISwipeGalleryPage.h"
 
-#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Layout.h"
 #include "engine/math/Random.h"
 #include "game/common/Extensions.h"
 #include "game/ui/shop/UIShopItemView.h"
@@ -43,6 +43,7 @@ void UISwipeGalleryPage::PopulateItems(const engine::Template& grid, const engin
     for (int i = 0; i < GRID_COUNT; ++i) {
         GameObject& gridObject = TransformEx::ClearChildrenInEditor(grid.Instantiate(&container));
         RectTransform::Of(gridObject).SetAnchoredPosition({width * (1.5f + static_cast<float>(i)), 0});
+        gridObject.RequireComponent<engine::GridLayout>().SetCellSize(_wiring.cellSize);
         for (int j = 0; j < GRID_MAX && item != items.end(); ++j)
             cell.Instantiate<UIShopItemView>(&gridObject).Init(*item++);
     }

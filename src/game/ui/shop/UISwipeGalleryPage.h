@@ -20,6 +20,7 @@ public:
         /// The small gallery's content, built with a placeholder for each of its dots. Grid i is put 1.5 + i widths
         /// from its anchor.
         engine::Ref<engine::GameObject> gridsContainer;
+        engine::Vector2 cellSize{270, 270};
     };
     explicit UISwipeGalleryPage(Wiring wiring) : _wiring(wiring) {}
 
