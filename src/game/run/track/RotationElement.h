@@ -20,6 +20,7 @@ public:
     };
     explicit RotationElement(Wiring wiring) : _wiring(wiring) {}
 
+    engine::GameObject& ExitPoint() const { return *_wiring.exitPoint; }
     /// `position` is where the creature met the pipe.
     virtual std::shared_ptr<ISnakeMovement> GetMovement(engine::Vector3 position);
 

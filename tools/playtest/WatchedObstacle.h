@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace playtest {
+
+/// An obstacle as a patient player sees it: by watching, it learns the rhythm in which the obstacle moves.
+class WatchedObstacle {
+public:
+    explicit WatchedObstacle(engine::Collider& collider);
+
+    /// Once a step.
+    void Watch();
+
+    bool Cuts() const { return _cuts; }
+    bool Moves() const { return _moves; }
+    /// Around every place where it has been seen.
+    const engine::Bounds& Range() const { return _range; }
+    /// Whether it comes within `margin` of `point` between two times, in steps from now. Until its rhythm is known, it
+    /// may be wherever it has been.
+    bool ComesNear(engine::Vector3 point, float margin, int fromStep, int toStep) const;
+
+private:
+    struct Pose {
+        engine::Vector3 position;
+        engine::Quaternion rotation;
+
+        bool IsNear(const Pose& other) const;
+    };
+
+    bool IsNear(const Pose& pose, engine::Vector3 point, float margin) const;
+    int FindPeriod() const;
+
+    engine::Ref<engine::Collider> _collider;
+    bool _cuts;
+    bool _moves = false;
+    engine::Bounds _range;
+    std::vector<Pose> _history; ///< One for each step, from its first move on.
+    int _period = 0;            ///< In steps; 0 while unknown.
+};
+
+} // namespace playtest
