@@ -40,9 +40,9 @@ void main()
 
     vec3 color = mix(SECOND_COLOR, vZenith, Saturate(height * 3.2));
     vec3 cloud = mix(SUN_LIGHT, FOG_COLOR, 0.2);
-    color = mix(color, cloud, 0.4 * CloudBank(around * 0.8, height, 0.055, 0.37 + drift));
-    color = mix(color, cloud, 0.85 * CloudBank(around * 1.15, height, 0.012, drift * 2.0));
-    fragment = vec4(mix(FOG_COLOR, color, Saturate(height * 18.0)), 1.0);
+    color = mix(color, cloud, 0.4 * CloudBank(around * 1.3, height * 1.3, 0.06, 0.37 + drift));
+    color = mix(color, cloud, 0.85 * CloudBank(around * 1.9, height * 1.5, 0.03, drift * 2.0));
+    fragment = vec4(mix(FOG_COLOR, color, Saturate(height * 26.0)), 1.0);
 }
 
 #endif

@@ -12,7 +12,7 @@ void main()
 {
     vec3 position = vec4(aPosition, 1.0) * iRows;
     gl_Position = uViewProjection * vec4(position, 1.0);
-    vPlace = position.xz * TILING.x * 0.13;
+    vPlace = position.xz * TILING.x * 0.19;
     vDepth = gl_Position.w;
     vDeep = iColor.rgb;
 }
@@ -32,7 +32,7 @@ void main()
     float near = Saturate(1.15 - vDepth * 0.011);
     float patches = Saturate((height - 0.55) / softness + 0.5);
     float crests = Saturate((height + swell.x * 0.3 - 2.5) / softness + 0.5);
-    float lightness = 0.1 + 0.05 * (swell.x + swell.y) + vDepth * 0.006 + near * (0.17 * patches + 0.6 * crests);
+    float lightness = 0.1 + 0.05 * (swell.x + swell.y) + vDepth * 0.006 + near * (0.2 * patches + 0.6 * crests);
     vec3 color = mix(vDeep, SECOND_COLOR, Saturate(lightness));
 #ifdef FOG
     // The sea ends in the fog, which lowers the horizon into the view of a camera that looks down.

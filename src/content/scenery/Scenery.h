@@ -10,7 +10,7 @@ namespace content {
 struct SceneryPlan {
     float length = 300;     ///< The z of the level's far end, its finish included.
     float waterHeight = -4; ///< The y of the water's surface.
-    float clearance = 6;    ///< Islands keep this far from x = 0.
+    float clearance = 5;    ///< Islands keep this far from x = 0.
     int seed = 0;
 };
 
