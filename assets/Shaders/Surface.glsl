@@ -21,6 +21,11 @@ void main()
 #endif
     vPosition = vec4(position, 1.0) * iRows;
     gl_Position = uViewProjection * vec4(vPosition, 1.0);
+#ifndef FOG
+    // In fog the far plane lies where the fog is complete; a backdrop that has no fog may stand beyond it.
+    if (uScene[5].x > 0.0 && gl_Position.w > 0.0)
+        gl_Position.z = min(gl_Position.z, gl_Position.w * 0.99999);
+#endif
 
     // The cofactors carry a normal through any scale.
     vec3 x = iRows[0].xyz, y = iRows[1].xyz, z = iRows[2].xyz;

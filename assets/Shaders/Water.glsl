@@ -35,9 +35,6 @@ void main()
     float lightness = 0.1 + 0.05 * (swell.x + swell.y) + vDepth * 0.006 + near * (0.2 * patches + 0.6 * crests);
     vec3 color = mix(vDeep, SECOND_COLOR, Saturate(lightness));
 #ifdef FOG
-    // The sea ends in the fog, which lowers the horizon into the view of a camera that looks down.
-    if (FogAt(vDepth) > 1.0)
-        discard;
     color = mix(color, FOG_COLOR, Saturate(FogAt(vDepth)));
 #endif
     fragment = vec4(color, 1.0);

@@ -18,11 +18,12 @@ Matrix4 Camera::ViewMatrix() const
     return Compose(toView * -Host().Position(), toView, Vec::One);
 }
 
-Matrix4 Camera::ProjectionMatrix() const
+Matrix4 Camera::ProjectionMatrix(std::optional<float> reach) const
 {
+    const float farClip = Clamp(reach.value_or(_wiring.farClip), _wiring.nearClip * 2, _wiring.farClip);
     const Vector2 half = HalfExtentAt(_wiring.nearClip);
     const auto project = _isOrthographic ? glm::orthoLH_NO<float> : glm::frustumLH_NO<float>;
-    return project(-half.x, half.x, -half.y, half.y, _wiring.nearClip, _wiring.farClip);
+    return project(-half.x, half.x, -half.y, half.y, _wiring.nearClip, farClip);
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const

@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/LiveList.h"
 
+#include <optional>
+
 namespace engine {
 
 /// The eye through which the scene is drawn; it looks along its object's +z. Viewport coordinates run from (0, 0) at
@@ -31,7 +33,8 @@ public:
     void SetOrthographicSize(float size) { _orthographicSize = size; }
 
     Matrix4 ViewMatrix() const;
-    Matrix4 ProjectionMatrix() const;
+    /// `reach` brings the far plane nearer.
+    Matrix4 ProjectionMatrix(std::optional<float> reach = {}) const;
 
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 WorldToScreenPoint(Vector3 world) const;

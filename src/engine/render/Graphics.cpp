@@ -66,7 +66,8 @@ struct Graphics::Device {
         list.End();
         painter.Load(list);
 
-        painter.SetScene(viewpoint, settings);
+        // The world ends where the fog is complete, which lowers the horizon into the view of a camera looking down.
+        painter.SetScene({camera.ProjectionMatrix(viewpoint.fogEnd) * camera.ViewMatrix(), viewpoint.eye}, settings);
         DrawQueues(INT_MIN, DrawList::PARTICLE_QUEUE);
         if (canvases && !canvases->batches.empty()) {
             painter.Load(*canvases);

@@ -115,6 +115,9 @@ TEST_F(GraphicsTest, FogIsLinearAndWhatItHidesIsNotDrawn)
     RenderSettings::Current() = {.isFogEnabled = true, .fogColor = GREEN, .fogStart = 5, .fogEnd = 25};
     EXPECT_COLOR(Seen({}), (Color{0.75f, 0.25f, 0, 1}));
     EXPECT_EQ(window.Draw().triangles, 2 + 2) << "the card and the sky";
+
+    AddCard({0, 15, 40}, RED).OwnMaterial()->SetFog(false);
+    EXPECT_COLOR(Seen({0, 15, 40}), RED);
 }
 
 TEST_F(GraphicsTest, ACrowdAndOddPropsTakeAFewDrawCallsAndKeepTheirColours)
