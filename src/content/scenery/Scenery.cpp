@@ -139,7 +139,9 @@ void AddScenery(GameObject& level, const SceneryPlan& plan)
             const float x = plan.clearance + radius + random.Range(0.0f, 1.5f);
             AddIsland(sea, {side * x, 0, z}, radius, hasLandmark, random);
             const float afloatX = plan.clearance + random.Range(1.0f, 3.0f);
-            Scatter(sea, PropKind::Afloat, {side * afloatX, 0, z + radius + gap / 2}, random);
+            // Turned toward the track, so that no sail is seen edge on.
+            GameObject& afloat = Scatter(sea, PropKind::Afloat, {side * afloatX, 0, z + radius + gap / 2}, random);
+            afloat.SetLocalEulerAngles({0, 180 + side * random.Range(45.0f, 75.0f), 0});
             if (count % 2 == 1)
                 AddIsland(sea, {side * (x + random.Range(12.0f, 16.0f)), 0, z + gap}, 6, false, random);
             z += radius + gap + 4;
