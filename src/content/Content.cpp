@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/arena/ArenaContent.h"
 #include "content/balloons/Balloons.h"
 #include "content/creatures/CreatureTemplates.h"
 #include "content/effects/Effects.h"
@@ -17,6 +18,7 @@ void RegisterAll()
     RegisterLevels();
     RegisterSceneParts();
     RegisterGameScene();
+    RegisterArena();
     RegisterBalloons();
     RegisterInterface();
 }

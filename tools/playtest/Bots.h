@@ -10,6 +10,10 @@ namespace playtest {
 void AutoplayRun(Session& session, bool playsToLose);
 /// Eats and sells until the arena is cleared.
 void AutoplayArena(Session& session);
+/// Steers the arena's creature to "sell", "upgrades", "next" or a "chest", or after "prey" until it is full.
+void WalkArena(Session& session, std::string_view place);
+/// The same to a point [x, z].
+void WalkArena(Session& session, engine::Vector2 point);
 /// Taps through whatever is up, declining rewarded ads, until a mode's main menu or the arena rests.
 void Settle(Session& session);
 /// Seeded random taps, drags, pauses and network changes. It leaves the network as it found it.

@@ -87,6 +87,10 @@ engine::Action Parse(Session& session, const std::string& name, Words& words)
         };
     if (name == "autoplay")
         return [&, playsToLose = !words.Accept("best") && words.Accept("lose")] { Autoplay(session, playsToLose); };
+    if (name == "walk" && words.IsNumberNext())
+        return [&, point = engine::Vector2{words.Number("x"), words.Number("z")}] { WalkArena(session, point); };
+    if (name == "walk")
+        return [&, place = words.Word("the place")] { WalkArena(session, place); };
     if (name == "settle")
         return [&] { Settle(session); };
     if (name == "monkey")

@@ -4,6 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
+#include "game/arena/creature/CrusherCreaturePlayer.h"
+#include "game/arena/creature/CrusherCreaturePlayerController.h"
 #include "game/creature/CreatureControllerCore.h"
 #include "game/run/level/CreaturePlayer.h"
 #include "game/services/ServicesHubBase.h"
@@ -51,6 +53,8 @@ Json DescribePlayer()
 {
     if (const auto* player = engine::Scene::FindComponent<game::CreaturePlayer>())
         return DescribeCreature(player->Host(), player->TryGetCurrentSnakeController<game::CreatureControllerCore>());
+    if (const auto* player = engine::Scene::FindComponent<game::CrusherCreaturePlayer>())
+        return DescribeCreature(player->Host(), player->CreatureController());
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 // What surrounds a level and changes with its style. None of it has a collider.
 
+#include "engine/core/Enum.h"
 #include "engine/scene/GameObject.h"
 
 namespace content {
@@ -15,12 +16,9 @@ struct SceneryPlan {
 };
 
 /// The lists of models in assets/Scenery/<style>.json.
-enum class PropKind {
-    Landmark, ///< Up to 4.5 wide and 7 high.
-    Tree,     ///< About 3 wide and 4 high.
-    Shrub,    ///< Bushes, rocks and the like, about 1.5 wide.
-    Afloat,   ///< Stands on the water's surface.
-};
+/// A landmark is up to 4.5 wide and 7 high, a tree about 3 wide and 4 high, and a shrub (a bush, a rock or the like)
+/// about 1.5 wide. What is afloat stands on the water's surface.
+ENGINE_ENUM(PropKind, Landmark, Tree, Shrub, Afloat);
 
 /// Adds the water, and the islands along both sides of a track.
 void AddScenery(engine::GameObject& level, const SceneryPlan& plan);

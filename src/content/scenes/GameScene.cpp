@@ -2,12 +2,9 @@
 
 #include "content/scenes/SceneParts.h"
 #include "content/ui/Interface.h"
-#include "engine/assets/Assets.h"
 #include "game/boot/GameBootstrapper.h"
 #include "game/common/Constants.h"
 #include "game/player/TinyPlayerData.h"
-#include "game/ui/shop/ShopConfig.h"
-#include "game/ui/shop/ShopController.h"
 
 namespace content {
 
@@ -19,8 +16,6 @@ void BuildGameScene(engine::GameObject& scene)
 {
     game::GameSceneReferences::Wiring references = AddSceneParts(scene);
     scene.CreateChild("PlayerData").AddComponent<game::TinyPlayerData>();
-    scene.CreateChild("Shop").AddComponent<game::ShopController>(
-        {engine::Assets::Load<game::ShopConfig>(game::Constants::Paths::Configs::SHOP_CONFIG)});
 
     references.uiRoot = AddGameInterface(scene);
     const LoadingCanvases loading = AddLoadingCanvases(scene);

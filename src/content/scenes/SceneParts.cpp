@@ -3,7 +3,11 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/physics/Physics.h"
+#include "engine/assets/Assets.h"
+#include "game/common/Constants.h"
 #include "game/common/Enums.h"
+#include "game/ui/shop/ShopConfig.h"
+#include "game/ui/shop/ShopController.h"
 #include "game/services/AddressableCoroutineService.h"
 #include "sdk/core/Halvoren.h"
 
@@ -45,6 +49,8 @@ void RegisterSceneParts()
 
 game::GameSceneReferences::Wiring AddSceneParts(GameObject& scene)
 {
+    scene.CreateChild("Shop").AddComponent<game::ShopController>(
+        {engine::Assets::Load<game::ShopConfig>(game::Constants::Paths::Configs::SHOP_CONFIG)});
     GameObject& camera = scene.CreateChild("MainCamera");
     camera.AddComponent<engine::Camera>();
     return {.gameRoot = scene.CreateChild("GameRoot"),

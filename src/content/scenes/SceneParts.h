@@ -10,7 +10,7 @@ namespace content {
 /// The routine runner, the event system, and which physics layers touch.
 void RegisterSceneParts();
 
-/// Adds the camera, the game root and the loading runner. The caller fills in the interface's root and the loading
+/// Adds the shop's model, the camera, the game root and the loading runner. The caller fills in the interface's root and the loading
 /// canvases.
 game::GameSceneReferences::Wiring AddSceneParts(engine::GameObject& scene);
 

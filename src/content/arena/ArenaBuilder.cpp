@@ -1,0 +1,152 @@
+#include "content/arena/ArenaBuilder.h"
+
+#include "content/arena/ArenaTerrain.h"
+#include "content/arena/Signs.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Model.h"
+#include "game/arena/guidance/TutorialLabels.h"
+#include "game/arena/level/CrusherArena.h"
+#include "game/arena/level/CrusherEnemySpawnBuilding.h"
+#include "game/arena/level/CrusherEnemySpawnZone.h"
+#include "game/arena/ui/ProgressLabel.h"
+
+namespace content {
+
+using engine::Anchor;
+using engine::Color;
+using engine::GameObject;
+using engine::Place;
+using engine::Vector2;
+
+namespace {
+
+/// What tells the three sizes of stickman apart from afar.
+struct Livery {
+    const char* building;
+    float signHeight;
+    const char* textColor;
+    Color ground;
+};
+constexpr Livery LIVERIES[] = {
+    {"Models/Arena/Hut", 5.1f, "#FFDB3D", Color::Hex(0xFFF0C2)},
+    {"Models/Arena/House", 5.4f, "#7CCBFF", Color::Hex(0xD4ECFF)},
+    {"Models/Arena/Tower", 6.6f, "#E3A8FF", Color::Hex(0xF0DCFF)},
+};
+
+constexpr float BUILDING_WIDTH = 2.7f;
+constexpr float DOOR_Z = -1.3f;
+constexpr float DOORSTEP_Z = -2.7f;
+constexpr float CLEARING_MARGIN = 0.9f;
+constexpr float EAT_HINT_REACH = 1.5f;
+
+const Livery& LiveryOf(game::EnemyType type)
+{
+    return LIVERIES[static_cast<int>(type)];
+}
+
+// A container's collider only lays its places out, so it is kept out of the physics and the navigation mesh.
+
+void AddGridShape(GameObject& container, const ArenaFile::Grid& grid, game::EnemyType type)
+{
+    container.AddComponent<engine::BoxCollider>(OnGround(grid.size, 1), OnGround(grid.at)).SetEnabled(false);
+    AddClearing(container, {grid.at, grid.size + 2 * CLEARING_MARGIN, CLEARING_MARGIN}, LiveryOf(type).ground);
+}
+
+void AddRoundShape(GameObject& container, float radius, game::EnemyType type)
+{
+    container.AddComponent<engine::SphereCollider>(radius).SetEnabled(false);
+    const float outer = radius + CLEARING_MARGIN;
+    AddClearing(container, {{}, Vector2(2 * outer), outer}, LiveryOf(type).ground);
+}
+
+game::CrusherEnemySpawnZone& AddZone(GameObject& parent, const ArenaFile::Zone& zone)
+{
+    GameObject& object = parent.CreateChild("Zone", OnGround(zone.at));
+    if (zone.grid) {
+        AddGridShape(object, *zone.grid, zone.type);
+        return object.AddComponent<game::CrusherEnemySpawnZoneBox>(zone.type, zone.start, zone.grid->rows,
+                                                                   zone.grid->lines);
+    }
+    AddRoundShape(object, zone.rings->radius, zone.type);
+    return object.AddComponent<game::CrusherEnemySpawnZoneRound>(zone.type, zone.start, zone.rings->counts);
+}
+
+game::ProgressLabel& AddProgressSign(GameObject& parent, float height)
+{
+    GameObject& sign = AddBillboard(parent, "Progress", {0, height, 0}, {300, 110});
+    AddPill(sign, "Pill", Place::Fill({40, 14, 0, 14}));
+    GameObject& dial =
+        engine::AddImage(sign, "Dial", Place::At(Anchor::Left, {55, 0}, {110, 110}), "Sprites/Ui/Disc", Palette::Ink)
+            .Host();
+    engine::Image& timer =
+        engine::AddImage(dial, "Timer", Place::Fill(engine::Insets::All(6)), "Sprites/Ui/Ring", Palette::Green);
+    timer.SetFillMethod(engine::FillMethod::Radial);
+    AddIcon(dial, "Stickman", Place::Centered({62, 62}));
+    return sign.AddComponent<game::ProgressLabel>({
+        .typeColors = {LIVERIES[0].textColor, LIVERIES[1].textColor, LIVERIES[2].textColor},
+        .image = timer,
+        .text = AddLabel(sign, "Count", Place::Fill({116, 0, 22, 0}), "", 58),
+    });
+}
+
+void AddBuilding(GameObject& parent, const ArenaFile::Building& building, game::CrusherEnemySpawnZone* movingZone)
+{
+    GameObject& object = parent.CreateChild("Building", OnGround(building.at));
+    object.SetLocalEulerAngles({0, building.yaw, 0});
+    const Livery& livery = LiveryOf(building.type);
+    GameObject& model = engine::Model::Spawn(livery.building, object);
+    GameObject& whole = model.Require("Default");
+    GameObject& exhausted = model.Require("Exhousted");
+    for (GameObject* standing : {&whole, &exhausted}) {
+        Block(*standing, Vector2(BUILDING_WIDTH));
+        standing->AddComponent<engine::BlobShadow>({.size = Vector2(BUILDING_WIDTH * 1.8f), .groundHeight = 0.05f});
+    }
+
+    const game::CrusherEnemySpawnBuilding::Wiring wiring{
+        .enemyType = building.type,
+        .startCount = building.start,
+        .maxSpawnCount = building.budget,
+        .rewardMoneyCount = building.reward,
+        .baseSpawnDelay = building.delay,
+        .spawnPoint = object.CreateChild("SpawnPoint", {0, 0, DOOR_Z}),
+        .mediumPoint = object.CreateChild("MediumPoint", {0, 0, DOORSTEP_Z}),
+        .movingZone = movingZone,
+        .buildingStates = {whole, exhausted, model.Require("Destroyed")},
+        .progress = AddProgressSign(whole, livery.signHeight),
+    };
+    if (const auto& grid = building.grid) {
+        AddClearing(object, {{}, Vector2(BUILDING_WIDTH + 1.4f), 1.2f}, livery.ground);
+        AddGridShape(object, *grid, building.type);
+        object.AddComponent<game::CrusherEnemySpawnerBuildingBox>(wiring, grid->rows, grid->lines);
+    } else {
+        AddRoundShape(object, building.arc->radius, building.type);
+        object.AddComponent<game::CrusherEnemySpawnerBuildingRound>(wiring, building.arc->count, building.arc->angle);
+    }
+}
+
+void AddEatHint(GameObject& parent, Vector2 at)
+{
+    GameObject& object = parent.CreateChild("EatHint", OnGround(at));
+    const game::TutorialLabel::Wiring wiring{.hideOnAwake = false,
+                                             .label = AddHint(object, "Label", {0, 4.4f, 0}, "EAT THEM!", "Stickman")};
+    object.AddComponent<game::EatEnemiesTutorialLabel>(wiring, EAT_HINT_REACH);
+}
+
+} // namespace
+
+void BuildArena(GameObject& root, const ArenaFile& file)
+{
+    AddTerrain(root, file.terrain);
+    GameObject& enemies = root.CreateChild("Enemies");
+    std::map<std::string, game::CrusherEnemySpawnZone*> zones;
+    for (const ArenaFile::Zone& zone : file.zones)
+        zones[zone.name] = &AddZone(enemies, zone);
+    for (const ArenaFile::Building& building : file.buildings)
+        AddBuilding(enemies, building, building.zone.empty() ? nullptr : zones.at(building.zone));
+    if (file.eatHint)
+        AddEatHint(root, *file.eatHint);
+    root.AddComponent<game::CrusherArena>(enemies);
+}
+
+} // namespace content

@@ -1,0 +1,119 @@
+#include "content/arena/ArenaContent.h"
+#include "content/arena/Signs.h"
+#include "content/creatures/CreatureRig.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Model.h"
+#include "engine/render/Renderer.h"
+#include "game/arena/creature/CrusherCreatureLabels.h"
+#include "game/arena/creature/CrusherCreaturePlayer.h"
+#include "game/arena/creature/CrusherCreatureSatellite.h"
+#include "game/arena/creature/CrusherCreatureTriggers.h"
+#include "game/arena/guidance/ArrowMediator.h"
+#include "game/arena/guidance/Arrows.h"
+#include "game/common/Enums.h"
+#include "game/creature/sensors/SnakeMovementTrigger.h"
+#include "game/creature/view/AlwaysLookAtCamera.h"
+
+namespace content {
+
+using engine::Color;
+using engine::GameObject;
+using engine::LayerMask;
+using game::CreatureType;
+using game::LayerType;
+
+namespace {
+
+/// How far around its head a creature catches a stickman.
+constexpr float PLAYER_REACH = 0.7f;
+constexpr float SATELLITE_REACH = 0.5f;
+
+void BuildCreature(GameObject& root, const CreatureKind& kind, float reach)
+{
+    game::CreatureHead& head = BuildCreatureRig(root, kind, HeadTurn::Instant);
+    AddCreatureContacts(root);
+    // The root never turns, so the trigger must reach alike in every direction.
+    auto& trigger = root.RequireComponent<engine::SphereCollider>();
+    trigger.SetCenter({});
+    trigger.SetRadius(reach);
+
+    const game::SnakeFoodTrigger::Wiring food{
+        .layerMask = LayerMask::Of(LayerType::StickmanEnemy), .detectionDistance = 1.4f, .overlapBox = {2, 1, 2.6f}};
+    root.AddComponent<game::CrusherCreatureTriggers>({
+        .rotationTrigger =
+            root.AddComponent<game::SnakeRotationTrigger>({.layerMask = LayerMask::Of(LayerType::InteractiveItems)}),
+        .snakeFoodTrigger = root.AddComponent<game::CrusherSnakeFoodTrigger>(food, head.Host()),
+    });
+}
+
+game::CrusherPlusCurrencyLabel& AddPlusLabel(GameObject& root, std::string icon, Color color, float seconds)
+{
+    const engine::Template label("Plus" + icon, [icon, color](GameObject& instance) {
+        AddIconLabel(AddBillboard(instance, "Label", {}, {230, 90}), "Amount", {}, icon, "", color)
+            .label.SetFontSize(74);
+    });
+    return root.CreateChild(icon + "Labels", {0, 1.6f, 0})
+        .AddComponent<game::CrusherPlusCurrencyLabel>({.label = label, .moveTime = seconds, .moveHeight = 2.6f});
+}
+
+void AddOverweightLabel(GameObject& root)
+{
+    GameObject& label = AddBillboard(root, "Full", {0, 2.1f, 0.2f}, {190, 80});
+    engine::AddRoundedBox(label, "Rim", {}, Palette::Ink, 40);
+    engine::AddRoundedBox(label, "Plate", engine::Place::Fill(engine::Insets::All(6)), Palette::Red, 34);
+    AddLabel(label, "Text", {}, "FULL", 54);
+    root.AddComponent<game::CrusherSnakeOverweightLabel>(label);
+}
+
+template<class Arrow>
+void AddArrow(game::ArrowMediator& mediator, std::string name, Color color, float invisibleDistance)
+{
+    GameObject& pivot = mediator.Host().CreateChild(std::move(name));
+    GameObject& arrow = engine::Model::Spawn("Models/Arena/Arrow", pivot);
+    arrow.RequireComponent<engine::MeshRenderer>().SetMaterial(engine::Material::Create(color, engine::Shader::Unlit));
+    mediator.AddArrow(pivot.AddComponent<Arrow>({.arrow = arrow, .invisibleDistance = invisibleDistance}));
+}
+
+/// A later arrow takes over from an earlier one.
+void AddArrows(GameObject& root)
+{
+    auto& mediator = root.CreateChild("Arrows", {0, -0.05f, 0}).AddComponent<game::ArrowMediator>();
+    AddArrow<game::ArrowToClosestEnemy>(mediator, "ToClosestEnemy", Palette::Gold, 4.5f);
+    AddArrow<game::TutorialArrowToEatItLabel>(mediator, "ToEatHint", Palette::Gold, 3.5f);
+    AddArrow<game::ArrowToDestroyableBuilding>(mediator, "ToBuilding", Palette::Red, 4.5f);
+    AddArrow<game::ArrowToUpgradeZone>(mediator, "ToUpgradePoint", Palette::Blue, 3);
+    AddArrow<game::ArrowToSellBonesZone>(mediator, "ToSellPoint", Color::Hex(0xFF8CC6), 3);
+    AddArrow<game::ArrowToNextLevel>(mediator, "ToNextLevel", Color::White, 3);
+}
+
+void BuildPlayer(GameObject& root, CreatureType type)
+{
+    BuildCreature(root, *CreatureKind::Load(type), PLAYER_REACH);
+    AddArrows(root);
+    AddOverweightLabel(root);
+    root.AddComponent<game::CrusherCreaturePlayer>({
+        .creatureType = type,
+        .followTransform = root,
+        .crusherCoinsLabel = AddPlusLabel(root, "Gem", Palette::Pink, 1.4f),
+        .crusherBonesLabel = AddPlusLabel(root, "Bone", Color::White, 0.7f),
+    });
+}
+
+void BuildSatellite(GameObject& root, CreatureType type)
+{
+    BuildCreature(root, CreatureKind::Load(type)->Hatchling(), SATELLITE_REACH);
+    root.AddComponent<game::CrusherCreatureSatellite>({.creatureType = type, .followTransform = root});
+}
+
+} // namespace
+
+void RegisterArenaCreatures()
+{
+    for (const CreatureType type : engine::EnumValues<CreatureType>()) {
+        const std::string path = "Prefabs/Game/Crusher" + engine::NameOf(type);
+        engine::Template::Register(path, [type](GameObject& root) { BuildPlayer(root, type); });
+        engine::Template::Register(path + "Satellite", [type](GameObject& root) { BuildSatellite(root, type); });
+    }
+}
+
+} // namespace content

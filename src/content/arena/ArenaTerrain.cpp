@@ -1,0 +1,244 @@
+#include "content/arena/ArenaTerrain.h"
+
+#include "content/scenery/Scenery.h"
+#include "engine/math/Random.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Model.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shapes.h"
+#include "game/common/Enums.h"
+#include "game/run/level/CustomizableElement.h"
+
+namespace content {
+
+using engine::Color;
+using engine::GameObject;
+using engine::MeshData;
+using engine::Shapes;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+/// The slots of a style's island materials.
+constexpr int TOP_SLOT = 0;
+constexpr int SHORE_SLOT = 1;
+constexpr int FOAM_SLOT = 2;
+
+constexpr int POINTS_PER_CORNER = 6;
+constexpr float AREA_PER_PATCH = 26;
+constexpr float OBSTACLE_HEIGHT = 2;
+
+// Flat things on the ground, each over the last.
+constexpr float PATCH_HEIGHT = 0.01f;
+constexpr float PATH_HEIGHT = 0.02f;
+constexpr float RIM_HEIGHT = 0.03f;
+constexpr float CLEARING_HEIGHT = 0.04f;
+
+constexpr Color PATH_COLOR = Color::Hex(0xFFE9B8);
+
+/// One turn round an island, clockwise from above, `outset` beyond its edge.
+std::vector<Vector3> Outline(const Terrain::Island& island, float outset, float height)
+{
+    const Vector2 inner = island.size / 2.0f - island.round;
+    constexpr Vector2 CORNERS[] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
+    std::vector<Vector3> points;
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int i = 0; i < POINTS_PER_CORNER; ++i) {
+            const float yaw = 90 * (static_cast<float>(corner) + static_cast<float>(i) / (POINTS_PER_CORNER - 1));
+            points.push_back(OnGround(island.at + inner * CORNERS[corner], height) +
+                             engine::Euler(0, yaw, 0) * Vector3(0, 0, island.round + outset));
+        }
+    }
+    return points;
+}
+
+MeshData Face(const Terrain::Island& island, float outset, float height)
+{
+    MeshData face{.vertices = Outline(island, outset, height)};
+    for (std::uint32_t i = 2; i < face.vertices.size(); ++i)
+        face.indices.insert(face.indices.end(), {0, i - 1, i});
+    return face;
+}
+
+/// Bands round an island through a profile of (outset, height) points, from the top down.
+MeshData Skirt(const Terrain::Island& island, std::initializer_list<Vector2> profile)
+{
+    constexpr std::uint32_t COUNT = 4 * POINTS_PER_CORNER;
+    MeshData skirt;
+    for (const Vector2& point : profile) {
+        const auto lower = static_cast<std::uint32_t>(skirt.vertices.size());
+        std::ranges::copy(Outline(island, point.x, point.y), std::back_inserter(skirt.vertices));
+        for (std::uint32_t i = 0; lower > 0 && i < COUNT; ++i) {
+            const std::uint32_t next = (i + 1) % COUNT;
+            const std::uint32_t upper = lower - COUNT;
+            skirt.indices.insert(skirt.indices.end(),
+                                 {upper + i, lower + i, lower + next, upper + i, lower + next, upper + next});
+        }
+    }
+    skirt.RecalculateNormals();
+    return skirt;
+}
+
+void Add(MeshData& mesh, const MeshData& part, Color color, Vector3 position = {}, int slot = 0)
+{
+    mesh.Append(part, engine::Compose(position, {}, engine::Vec::One), color, slot);
+}
+
+void Show(GameObject& object, MeshData mesh)
+{
+    object.AddComponent<engine::MeshRenderer>(std::make_shared<engine::Mesh>(std::move(mesh)));
+}
+
+void AddIsland(GameObject& parent, const Terrain::Island& island, engine::RandomStream& random)
+{
+    const MeshData top = Face(island, 0, 0);
+    MeshData mesh;
+    Add(mesh, top, Color::White, {}, TOP_SLOT);
+    Add(mesh, Skirt(island, {{0, 0}, {0.22f, -0.1f}, {0.28f, -0.4f}}), Color::Hex(0xEBEBEB), {}, TOP_SLOT);
+    Add(mesh, Skirt(island, {{0.2f, -0.38f}, {0.85f, -0.55f}, {1.15f, -0.9f}, {1.2f, -1.6f}}), Color::White, {},
+        SHORE_SLOT);
+    Add(mesh, Skirt(island, {{1, WATER_LEVEL + 0.03f}, {1.55f, WATER_LEVEL + 0.03f}}), Color::White, {}, FOAM_SLOT);
+
+    // Darker patches, so that the eye has something to judge its speed by.
+    const Vector2 reach = island.size / 2.0f - (island.round * 0.3f + 1.6f);
+    for (int i = engine::ToInt(island.size.x * island.size.y / AREA_PER_PATCH); i > 0; --i) {
+        const Vector2 at(random.Range(-reach.x, reach.x), random.Range(-reach.y, reach.y));
+        const float radius = random.Range(0.3f, 0.7f);
+        const Terrain::Island patch{island.at + at, Vector2(random.Range(2.6f, 4.0f), 2) * radius, radius};
+        Add(mesh, Face(patch, 0, PATCH_HEIGHT), Color::Hex(0xF0F2EE), {}, TOP_SLOT);
+    }
+
+    GameObject& object = parent.CreateChild("Island");
+    object.SetLayer(game::LayerType::Ground);
+    object.AddComponent<engine::MeshCollider>(top.vertices, top.indices);
+    object.AddComponent<game::CustomizableIslandSegment>();
+    Show(object, std::move(mesh));
+}
+
+float LengthOf(const Terrain::Strip& strip)
+{
+    return engine::Distance(strip.from, strip.to);
+}
+
+/// At the strip's middle, with +z along it.
+GameObject& AddStrip(GameObject& parent, std::string name, const Terrain::Strip& strip)
+{
+    GameObject& object = parent.CreateChild(std::move(name), OnGround((strip.from + strip.to) / 2.0f));
+    object.SetLocalRotation(engine::LookRotation(OnGround(strip.to - strip.from)));
+    return object;
+}
+
+/// Calls `place(index, z, pitch)` for pieces of about that length that fill the strip.
+void Repeat(const Terrain::Strip& strip, float length, const std::function<void(int, float, float)>& place)
+{
+    const int count = std::max(1, engine::RoundToInt(LengthOf(strip) / length));
+    const float pitch = LengthOf(strip) / static_cast<float>(count);
+    for (int i = 0; i < count; ++i)
+        place(i, pitch * (static_cast<float>(i) + 0.5f) - LengthOf(strip) / 2, pitch);
+}
+
+void AddBridge(GameObject& parent, const Terrain::Strip& strip)
+{
+    MeshData mesh;
+    Repeat(strip, 0.7f, [&](int index, float z, float pitch) {
+        const Color wood = Color::Hex(index % 2 == 0 ? 0xFFC374 : 0xF5AD5C);
+        Add(mesh, Shapes::Box({strip.width, 0.3f, pitch - 0.05f}), wood, {0, -0.1f, z});
+    });
+    for (const float side : {-strip.width / 2, strip.width / 2}) {
+        Add(mesh, Shapes::Box({0.28f, 0.3f, LengthOf(strip)}), Color::Hex(0xDB8442), {side, 0.1f, 0});
+        for (const float end : {-LengthOf(strip) / 2, LengthOf(strip) / 2})
+            Add(mesh, Shapes::Box({0.5f, 0.8f, 0.5f}, 0.12f), Color::Hex(0xFFF4DC), {side, 0.2f, end});
+    }
+    GameObject& bridge = AddStrip(parent, "Bridge", strip);
+    bridge.SetLayer(game::LayerType::Ground);
+    bridge.AddComponent<engine::BoxCollider>(Vector3(strip.width, 0.2f, LengthOf(strip)), Vector3(0, -0.1f, 0));
+    Show(bridge, std::move(mesh));
+}
+
+void AddPath(GameObject& parent, const Terrain::Strip& strip)
+{
+    const Terrain::Island shape{{}, {strip.width, LengthOf(strip) + strip.width}, strip.width / 2};
+    MeshData mesh;
+    Add(mesh, Face(shape, 0, PATH_HEIGHT), PATH_COLOR);
+    Show(AddStrip(parent, "Path", strip), std::move(mesh));
+}
+
+void AddHedge(GameObject& parent, const Terrain::Strip& strip)
+{
+    MeshData mesh;
+    Repeat(strip, 1.5f, [&](int index, float z, float pitch) {
+        const bool isTall = index % 2 == 0;
+        const Vector3 size(strip.width, isTall ? 1.2f : 1.05f, pitch + 0.3f);
+        Add(mesh, Shapes::Box(size, 0.28f), Color::Hex(isTall ? 0x35C06B : 0x2AAE68), {0, 0.35f, z});
+    });
+    GameObject& hedge = AddStrip(parent, "Hedge", strip);
+    Block(hedge, {strip.width, LengthOf(strip)});
+    Show(hedge, std::move(mesh));
+}
+
+void AddWall(GameObject& parent, const Terrain::Strip& strip)
+{
+    MeshData mesh;
+    Add(mesh, Shapes::Box({strip.width, 1.2f, LengthOf(strip) + strip.width}, 0.12f), Color::Hex(0xF2C6EA),
+        {0, 0.45f, 0});
+    Repeat(strip, 1.3f, [&](int, float z, float) {
+        Add(mesh, Shapes::Box({strip.width * 0.8f, 0.35f, 0.7f}), Color::Hex(0xFFEAF5), {0, 1.2f, z});
+    });
+    GameObject& wall = AddStrip(parent, "Wall", strip);
+    Block(wall, {strip.width, LengthOf(strip) + strip.width});
+    Show(wall, std::move(mesh));
+}
+
+void AddProps(GameObject& parent, const Terrain::Prop& prop, engine::RandomStream& random)
+{
+    const std::optional<PropKind> kind = engine::ParseEnum<PropKind>(prop.model);
+    int variant = random.Range(0, 8);
+    for (const Vector2& at : prop.at) {
+        GameObject& place = parent.CreateChild("Prop", OnGround(at));
+        GameObject& model = kind ? AddProp(place, *kind, {0, *kind == PropKind::Afloat ? WATER_LEVEL : 0, 0}, variant++)
+                                 : engine::Model::Spawn(prop.model, place);
+        model.SetLocalScale(prop.scale);
+        model.SetLocalEulerAngles({0, random.Range(-25.0f, 25.0f), 0});
+        if (prop.blocks > 0)
+            Block(place, Vector2(prop.blocks));
+    }
+}
+
+} // namespace
+
+GameObject& AddTerrain(GameObject& parent, const Terrain& terrain)
+{
+    GameObject& root = parent.CreateChild("Terrain");
+    engine::RandomStream random(terrain.islands.size());
+    for (const Terrain::Island& island : terrain.islands)
+        AddIsland(root, island, random);
+    for (const Terrain::Strip& bridge : terrain.bridges)
+        AddBridge(root, bridge);
+    for (const Terrain::Strip& path : terrain.paths)
+        AddPath(root, path);
+    for (const Terrain::Strip& hedge : terrain.hedges)
+        AddHedge(root, hedge);
+    for (const Terrain::Strip& wall : terrain.walls)
+        AddWall(root, wall);
+    for (const Terrain::Prop& prop : terrain.props)
+        AddProps(root, prop, random);
+    return root;
+}
+
+void AddClearing(GameObject& parent, const Terrain::Island& shape, Color color)
+{
+    MeshData mesh;
+    Add(mesh, Face(shape, 0.18f, RIM_HEIGHT), Color::White);
+    Add(mesh, Face(shape, 0, CLEARING_HEIGHT), color);
+    Show(parent.CreateChild("Clearing"), std::move(mesh));
+}
+
+void Block(GameObject& object, Vector2 size)
+{
+    object.AddComponent<engine::BoxCollider>(OnGround(size, OBSTACLE_HEIGHT), Vector3(0, OBSTACLE_HEIGHT / 2, 0));
+    object.AddComponent<engine::NavMeshModifier>("Not Walkable");
+}
+
+} // namespace content

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "content/arena/ArenaFile.h"
+#include "engine/scene/GameObject.h"
+
+namespace content {
+
+inline constexpr float WATER_LEVEL = -1;
+
+/// [x, z] on the ground, whose top is at height 0.
+constexpr engine::Vector3 OnGround(engine::Vector2 at, float height = 0)
+{
+    return {at.x, height, at.y};
+}
+
+/// Builds the look and the colliders from which the navigation mesh is made, as a child of `parent`.
+engine::GameObject& AddTerrain(engine::GameObject& parent, const Terrain& terrain);
+/// Paints a rounded rectangle with a rim on the ground under `parent`.
+void AddClearing(engine::GameObject& parent, const Terrain::Island& shape, engine::Color color);
+/// Keeps everyone out of a footprint of that size around `object`.
+void Block(engine::GameObject& object, engine::Vector2 size);
+
+} // namespace content

@@ -1,0 +1,134 @@
+#include "device/Profile.h"
+#include "engine/scene/Loop.h"
+#include "game/arena/ArenaTest.h"
+#include "game/arena/guidance/ArrowMediator.h"
+#include "game/arena/guidance/Arrows.h"
+#include "game/arena/points/CrusherRewardChest.h"
+#include "game/arena/points/CrusherSellBonesPoint.h"
+#include "game/arena/points/CrusherUpgradesPoint.h"
+#include "game/config/CrusherUpgradesConfig.h"
+#include "game/services/AdsService.h"
+
+namespace game {
+namespace {
+
+using engine::CanvasProbe;
+using ArenaPoints = test::ArenaTest;
+using ArenaArrows = test::ArenaTest;
+
+TEST_F(ArenaPoints, ALoadIsSoldInAtMostTwelveTicks)
+{
+    OpenAndPlay();
+    int ticks = 0;
+    TinyPlayerData::OnAnyCurrencyChanged.Subscribe(
+        this, [&](CurrencyType type, int) { ticks += type == CurrencyType::CrusherCoins; });
+    for (const auto& [bones, expectedTicks] : {std::pair{0, 0}, {12, 12}, {13, 7}, {100, 12}}) {
+        const int coins = TinyPlayerData::GetCrusherCoins();
+        SetBones(bones);
+        ticks = 0;
+        Teleport(Arena().SellBonesPoint()->Host().Position());
+        StepSeconds(2.5);
+        Teleport(HOME);
+        EXPECT_EQ(ticks, expectedTicks) << bones;
+        EXPECT_EQ(TinyPlayerData::GetCrusherCoins() - coins, 5 * bones);
+    }
+    EXPECT_EQ(TinyPlayerData::BonesSoldCount(), 4);
+
+    SetBones(12);
+    Teleport(Arena().SellBonesPoint()->Host().Position());
+    Teleport(HOME);
+    StepSeconds(2);
+    EXPECT_EQ(TinyPlayerData::GetBones(), 11) << "leaving ends the sale";
+}
+
+TEST_F(ArenaPoints, UpgradesAreBoughtUpToTheTopLevel)
+{
+    const int top = CrusherUpgradesConfig::MaxLevel(CrusherUpgrades::Speed);
+    TinyPlayerData::SetLevel(CrusherUpgrades::Speed, top - 1);
+    TinyPlayerData::SetCurrency(CurrencyType::CrusherCoins, CrusherUpgradesConfig::GetPrice(CrusherUpgrades::Speed), false);
+    OpenAndPlay();
+    Teleport(Arena().UpgradesPoint()->Host().Position());
+    Teleport(HOME);
+    StepSeconds(1);
+    EXPECT_FALSE(IsUp(UIPopupType::CRUSHER_UPGRADES));
+
+    Teleport(Arena().UpgradesPoint()->Host().Position());
+    StepSeconds(1.2);
+    Tap("SpeedUpgrade");
+    EXPECT_EQ(engine::Preferences::GetInt("UpgradeLevel_Speed"), top);
+    EXPECT_EQ(TinyPlayerData::GetCrusherCoins(), 0);
+    EXPECT_FALSE(CanvasProbe::FindTappable("SpeedUpgradeAd"));
+    EXPECT_FALSE(CanvasProbe::FindTappable("CapacityUpgrade"));
+}
+
+TEST_F(ArenaPoints, AnUpgradeWaitsForAnAdThatComesLate)
+{
+    device::Profile::Set("online", false);
+    OpenAndPlay();
+    Teleport(Arena().UpgradesPoint()->Host().Position());
+    StepSeconds(2);
+    ASSERT_TRUE(IsUp(UIPopupType::CRUSHER_UPGRADES));
+    EXPECT_FALSE(CanvasProbe::FindTappable("CapacityUpgradeAd"));
+    device::Profile::Set("online", true);
+    EXPECT_TRUE(StepUntil([] { return CanvasProbe::FindTappable("CapacityUpgradeAd").has_value(); }, 90));
+}
+
+TEST_F(ArenaPoints, ASecondChestWaitsForTheFirstRewardToBeClaimed)
+{
+    RemoveBudgets();
+    OpenAndPlay();
+    EatEveryone();
+    StepSeconds(2.5);
+    for (const CrusherRewardChest* chest : engine::Scene::FindComponents<CrusherRewardChest>())
+        Teleport(chest->Host().Position());
+    Tap("NoThanks");
+    ASSERT_TRUE(StepUntil([] { return TinyPlayerData::GetCrusherCoins() == 70; }, 5));
+    Tap("NoThanks");
+    EXPECT_TRUE(StepUntil([] { return TinyPlayerData::GetCrusherCoins() == 270; }, 5));
+}
+
+TEST_F(ArenaPoints, AResumeDoesNotBreakTheWayToTheNextArena)
+{
+    RemoveBudgets();
+    OpenAndPlay();
+    ASSERT_TRUE(StepUntil([] { return Service<AdsService>().IsCanShowAppOpenInterstitial("app_open_placement"); }));
+    EatEveryone();
+    Teleport(Arena().NextLevelPoint()->Host().Position());
+    Tap("NextArena");
+    EXPECT_EQ(engine::Preferences::GetInt("CrusherCurrenLevelIndex"), 1);
+    EXPECT_EQ(Journaled("meta_complete_level").size(), 1u);
+
+    const auto resume = [] {
+        engine::Application::SetPaused(true);
+        engine::Application::SetPaused(false);
+    };
+    resume();
+    ASSERT_TRUE(StepUntil([] { return IsIn<CrusherMainMenuState>(); }, 2));
+    EXPECT_EQ(Screens().CurrentPanelType(), UIPanelType::MAIN_MENU_PANEL);
+    EXPECT_EQ(Status().LevelIndex, 1);
+    resume();
+    EXPECT_EQ(Screens().CurrentPanelType(), UIPanelType::APP_OPEN);
+}
+
+TEST_F(ArenaArrows, ALaterArrowTakesOverAndTheEarliestWaitingComesBack)
+{
+    Open();
+    AbstractArrow* const enemy = ArrowToClosestEnemy::Instance();
+    AbstractArrow* const upgrade = ArrowToUpgradeZone::Instance();
+    AbstractArrow* const sell = ArrowToSellBonesZone::Instance();
+    const auto shown = [&] { return std::array{enemy->IsShowing(), upgrade->IsShowing(), sell->IsShowing()}; };
+
+    ArrowMediator::Show(upgrade);
+    ArrowMediator::Show(enemy);
+    EXPECT_EQ(shown(), (std::array{false, true, false}));
+    SetBones(CrusherUpgradesConfig::CurrentCapacity());
+    EXPECT_EQ(shown(), (std::array{false, false, true}));
+    SetBones(1);
+    EXPECT_EQ(shown(), (std::array{true, false, false}));
+    ArrowMediator::Hide(upgrade);
+    ArrowMediator::Hide(enemy);
+    EXPECT_EQ(shown(), (std::array{false, false, false}));
+}
+
+} // namespace
+} // namespace game
