@@ -97,8 +97,8 @@ game::CrusherNextLevelPoint& AddNextLevelPoint(GameObject& root)
 void AddTutorialLabels(GameObject& root)
 {
     GameObject& upgrade = root.CreateChild("UpgradeHint", UPGRADE_POINT);
-    auto& upgradeLabel = upgrade.AddComponent<game::UpgradeTutorialLabel>(
-        {.label = AddHint(upgrade, "Label", HINT, "UPGRADE!", "Up")});
+    auto& upgradeLabel =
+        upgrade.AddComponent<game::UpgradeTutorialLabel>({.label = AddHint(upgrade, "Label", HINT, "UPGRADE!", "Up")});
     GameObject& sell = root.CreateChild("SellHint", SELL_POINT);
     const game::TutorialLabel::Wiring wiring{.label = AddHint(sell, "Label", HINT, "SELL HERE!", "Bone")};
     sell.AddComponent<game::SellBonesTutorialLabel>(wiring, upgradeLabel);
@@ -117,15 +117,16 @@ void BuildArenaBase(GameObject& root)
 {
     AddWater(root, {0, WATER_LEVEL, 20}, {300, 300});
     AddTerrain(root, *engine::Assets::Load<Terrain>("Arena/BaseTerrain"));
-    root.CreateChild("BaseZone", {0, 0, -7}).AddComponent<engine::NavMeshModifierVolume>("BaseZone", Vector3(30, 4, 20));
+    root.CreateChild("BaseZone", {0, 0, -7})
+        .AddComponent<engine::NavMeshModifierVolume>("BaseZone", Vector3(30, 4, 20));
     root.AddComponent<engine::NavMeshSurface>({});
     root.AddComponent<game::CrusherBase>(AddTrigger(root, "Entrance", ENTRANCE, {8, 3, 0.5f}));
     AddTutorialLabels(root);
 
     root.AddComponent<game::CrusherLevelController>({
         .deathTrigger = AddTrigger(root, "DeathTrigger", {0, -8, 20}, {300, 2, 300}),
-        .levelCamera =
-            root.CreateChild("LevelCamera").AddComponent<engine::VirtualCamera>({.damping = Vector3(0.3f), .fieldOfView = 50}),
+        .levelCamera = root.CreateChild("LevelCamera")
+                           .AddComponent<engine::VirtualCamera>({.damping = Vector3(0.3f), .fieldOfView = 50}),
         .arenaParent = root.CreateChild("ArenaParent"),
         .playerRoot = root.CreateChild("PlayerRoot", PLAYER_START),
         .sellBonesPoint = AddSellPoint(root),

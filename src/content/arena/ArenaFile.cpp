@@ -1,6 +1,5 @@
 #include "content/arena/ArenaFile.h"
 
-
 namespace content {
 
 using engine::RecordReader;

@@ -22,7 +22,7 @@ struct Terrain {
         void Read(engine::RecordReader& read);
     };
     struct Prop {
-        std::string model; ///< A path, or a PropKind for one that follows the style.
+        std::string model;               ///< A path, or a PropKind for one that follows the style.
         std::vector<engine::Vector2> at; ///< One copy at each.
         float scale = 1;
         float blocks = 0; ///< The width that nobody can walk through.
@@ -40,7 +40,7 @@ struct ArenaFile {
     struct Grid {
         engine::Vector2 at; ///< From its container.
         engine::Vector2 size;
-        int rows = 2; ///< Places along x,
+        int rows = 2;  ///< Places along x,
         int lines = 2; ///< and along z.
         void Read(engine::RecordReader& read);
     };

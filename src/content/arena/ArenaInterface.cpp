@@ -112,7 +112,8 @@ void AddMainMenu(GameObject& parent, game::InputHandler& touchArea, game::Crushe
     AddRibbon(panel.safeArea, Anchor::Top, {0, -270}, 620, "ARENA");
 
     GameObject& hint = AddRect(panel.safeArea, "SteeringHint", Place::At(Anchor::Bottom, {0, 190}, {})).Host();
-    AddMotion(AddLabel(hint, "Label", Place::Centered({700, 80}, {0, 180}), "DRAG TO MOVE", 66).Host(), UiMotion::Pulse);
+    AddMotion(AddLabel(hint, "Label", Place::Centered({700, 80}, {0, 180}), "DRAG TO MOVE", 66).Host(),
+              UiMotion::Pulse);
     AddImage(hint, "Stick", Place::Centered({240, 240}), "Sprites/Ui/Disc", Palette::Night.WithAlpha(0.35f));
     AddImage(hint, "Rim", Place::Centered({240, 240}), "Sprites/Ui/Ring", Color::White.WithAlpha(0.6f));
     engine::RectTransform& finger = AddRect(hint, "Finger", Place::Centered({}));
@@ -199,7 +200,8 @@ game::CrusherUIUpgradeView& AddUpgradeView(GameObject& row, CrusherUpgrades type
 game::CrusherUpgradesPopup& AddUpgradesPopup(GameObject& parent)
 {
     const auto popup = AddPopup(parent, "UpgradesPopup", UIPopupType::CRUSHER_UPGRADES);
-    GameObject& title = *AddRibbon(popup.safeArea, Anchor::Bottom, {0, 520}, 660, "UPGRADES", Tone::Blue).Host().Parent();
+    GameObject& title =
+        *AddRibbon(popup.safeArea, Anchor::Bottom, {0, 520}, 660, "UPGRADES", Tone::Blue).Host().Parent();
     AddMotion(title, UiMotion::Pop);
     GameObject& row = AddRect(popup.safeArea, "Cards", Place::Row(0, 204, UPGRADE_CARD_SIZE.y)).Host();
     row.AddComponent<engine::RowLayout>({.spacing = 18});
@@ -259,8 +261,8 @@ void AddLoadPanel(GameObject& uiRoot)
     const auto panel = AddPanel(uiRoot, "LoadLevelPanel", UIPanelType::LOAD_META_LEVEL);
     GameObject& part = AddRect(panel.root, "SplashPanel").Host();
     part.SetActive(false);
-    auto& splash =
-        part.AddComponent<game::SplashPanel>({AddLoadingPicture(part, "NEXT ARENA..."), part.AddComponent<game::Timer>()});
+    auto& splash = part.AddComponent<game::SplashPanel>(
+        {AddLoadingPicture(part, "NEXT ARENA..."), part.AddComponent<game::Timer>()});
     panel.host.AddComponent<game::UILoadLevelPanel>({panel.wiring, splash});
 }
 

@@ -51,8 +51,8 @@ void BuildStickman(GameObject& root, game::EnemyType type)
         .food = root.AddComponent<game::CrusherFood>(settings.food),
         .bonesCount = settings.bones,
         .minDistance = settings.fleeDistance,
-        .animator =
-            root.AddComponent<engine::Animator>(engine::Assets::Load<engine::AnimatorController>("Animations/Stickman")),
+        .animator = root.AddComponent<engine::Animator>(
+            engine::Assets::Load<engine::AnimatorController>("Animations/Stickman")),
     });
 }
 

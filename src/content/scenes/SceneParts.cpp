@@ -1,14 +1,14 @@
 #include "content/scenes/SceneParts.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/physics/Physics.h"
-#include "engine/assets/Assets.h"
 #include "game/common/Constants.h"
 #include "game/common/Enums.h"
+#include "game/services/AddressableCoroutineService.h"
 #include "game/ui/shop/ShopConfig.h"
 #include "game/ui/shop/ShopController.h"
-#include "game/services/AddressableCoroutineService.h"
 #include "sdk/core/Halvoren.h"
 
 namespace content {

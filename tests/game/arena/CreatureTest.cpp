@@ -24,8 +24,8 @@ bool Is(StickmanEnemy& enemy)
 TEST(SatelliteFormation, HasRowsThatGrowByOne)
 {
     const CrusherCreatureMovementConfig config{.XSatelliteOffset = 2, .ZSatelliteOffset = 1};
-    const std::pair<int, Vector3> cases[] = {
-        {0, {-1, 0, -1}}, {1, {1, 0, -1}}, {2, {-2, 0, -2}}, {4, {2, 0, -2}}, {5, {-3, 0, -3}}, {64, {10, 0, -10}}};
+    const std::pair<int, Vector3> cases[] = {{0, {-1, 0, -1}}, {1, {1, 0, -1}},  {2, {-2, 0, -2}},
+                                             {4, {2, 0, -2}},  {5, {-3, 0, -3}}, {64, {10, 0, -10}}};
     for (const auto& [index, offset] : cases)
         EXPECT_EQ(CrusherGameService::GetSatelliteOffset(config, index), offset) << index;
 }

@@ -39,8 +39,9 @@ TEST_F(ArenaLevel, FirstStartStoresTheRecordInItsFixedForm)
     std::vector<std::string> keys;
     for (const auto& member : json.AsObject())
         keys.push_back(member.first);
-    EXPECT_EQ(fmt::format("{}", fmt::join(keys, " ")),
-              "LevelIndex AliveCount BuildingStates SpawnedCount SpawnEnemiesDuration Year Month Day Hour Minute Second");
+    EXPECT_EQ(
+        fmt::format("{}", fmt::join(keys, " ")),
+        "LevelIndex AliveCount BuildingStates SpawnedCount SpawnEnemiesDuration Year Month Day Hour Minute Second");
     EXPECT_EQ(json["AliveCount"], engine::Json(engine::Json::Array{2, 1, 1}));
     EXPECT_EQ(json["SpawnEnemiesDuration"], engine::Json(engine::Json::Array{20, 25}));
     EXPECT_EQ(json["Year"].AsInt(), 2030);
@@ -56,8 +57,8 @@ TEST_F(ArenaLevel, RegrowsOnePerPeriodIntoTheZoneFirst)
         int secondsAway;
         Counts alive, spawned;
     } cases[] = {
-        {5, {2, 1, 1}, {0, 0}},     {-3600, {2, 1, 1}, {0, 0}},    {21, {2, 1, 3}, {2, 0}},
-        {41, {3, 2, 4}, {4, 1}},    {99999999, {4, 2, 4}, {5, 1}},
+        {5, {2, 1, 1}, {0, 0}},  {-3600, {2, 1, 1}, {0, 0}},    {21, {2, 1, 3}, {2, 0}},
+        {41, {3, 2, 4}, {4, 1}}, {99999999, {4, 2, 4}, {5, 1}},
     };
     for (const auto& c : cases) {
         Preferences::SetString(STATUS_KEY, start);
@@ -177,8 +178,10 @@ TEST_F(ArenaLevel, ASwapFinishesAPrefetchThatIsUnderWay)
 
 TEST_F(ArenaLevel, EveryShippedArenaCanBeWalkedToEachPlace)
 {
-    engine::Assets::Put<content::ArenaFile>("Arenas/Base/01", std::make_shared<content::ArenaFile>(
-        engine::Field(engine::Assets::ReadJson("Arenas/Base/01"), "01").As<content::ArenaFile>()));
+    engine::Assets::Put<content::ArenaFile>(
+        "Arenas/Base/01",
+        std::make_shared<content::ArenaFile>(
+            engine::Field(engine::Assets::ReadJson("Arenas/Base/01"), "01").As<content::ArenaFile>()));
     const int count = _config->BaseCrusherLevels->Length() + _config->LoopCrusherLevels->Length();
     for (int index = 0; index < count; ++index) {
         Preferences::SetInt(CrusherLevelsMangerService::CURRENT_LEVEL_KEY, index);
