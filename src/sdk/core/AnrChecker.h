@@ -6,6 +6,9 @@
 
 #include <memory>
 
+namespace device {
+class Watchdog;
+}
 namespace engine {
 class RecordReader;
 }
@@ -52,6 +55,8 @@ public:
     void StopChecking() const;
     /// Blocks the main thread for long enough to be noticed.
     void GenerateTestAnr() const;
+    /// Null while none runs.
+    static const device::Watchdog* Running();
 
 private:
     CheckerSettings _settings;

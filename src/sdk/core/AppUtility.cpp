@@ -1,9 +1,7 @@
 #include "sdk/core/AppUtility.h"
 
-#include "engine/core/Log.h"
+#include "device/AppLifeCycle.h"
 #include "engine/storage/Preferences.h"
-
-#include <cstdlib>
 
 namespace sdk {
 
@@ -19,8 +17,7 @@ int AppUtility::GetCachedIntValue(std::string_view key, int defaultValue) const
 
 void AppUtility::ForceCrash(std::string_view message) const
 {
-    engine::Log::Error(message);
-    std::abort();
+    device::AppLifeCycle::Crash(message);
 }
 
 } // namespace sdk

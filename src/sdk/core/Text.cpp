@@ -1,5 +1,7 @@
 #include "sdk/core/Text.h"
 
+#include <fmt/format.h>
+
 #include <bit>
 
 namespace sdk {
@@ -74,6 +76,15 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 bool LessIgnoringCase(std::string_view a, std::string_view b)
 {
     return ToUpper(a) < ToUpper(b);
+}
+
+std::string DateTimeText(engine::Clock::LocalTime time)
+{
+    const auto midnight = std::chrono::floor<std::chrono::days>(time);
+    const std::chrono::year_month_day date(midnight);
+    const std::chrono::hh_mm_ss clock(time - midnight);
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", int(date.year()), unsigned(date.month()),
+                       unsigned(date.day()), clock.hours().count(), clock.minutes().count(), clock.seconds().count());
 }
 
 std::u16string ToUtf16(std::string_view text)

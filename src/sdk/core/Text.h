@@ -2,6 +2,8 @@
 
 // Small operations on UTF-8 text, the same in every locale.
 
+#include "engine/core/Time.h"
+
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,9 @@ bool IsBlank(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 bool LessIgnoringCase(std::string_view a, std::string_view b);
+
+/// As in "2024-03-09 07:05:00".
+std::string DateTimeText(engine::Clock::LocalTime time);
 
 // Whatever is malformed becomes U+FFFD.
 std::u16string ToUtf16(std::string_view text);
