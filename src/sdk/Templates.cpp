@@ -1,0 +1,24 @@
+#include "sdk/Templates.h"
+
+#include "sdk/analytics/game_analytics/GameAnalyticsService.h"
+#include "sdk/core/Halvoren.h"
+#include "sdk/privacy/PrivacyWindow.h"
+#include "sdk/settings/Settings.h"
+#include "vendors/GameAnalytics.h"
+
+namespace sdk {
+
+using engine::GameObject;
+using engine::Template;
+
+void RegisterTemplates()
+{
+    Template::Register(Halvoren::TEMPLATE, [](GameObject& root) { root.AddComponent<Halvoren>(); });
+    Template::Register("Halvoren/PrivacyWindow", BuildPrivacyWindow);
+    Template::Register(GameAnalyticsService::TEMPLATE, [](GameObject& root) {
+        const GameAnalyticsSettings& settings = Halvoren::GetSettings().GameAnalyticsSettings;
+        root.AddComponent<vendors::GameAnalyticsObject>({settings.AndroidGameKey, settings.AndroidSecretKey});
+    });
+}
+
+} // namespace sdk
