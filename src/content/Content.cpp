@@ -8,11 +8,13 @@
 #include "content/scenes/GameScene.h"
 #include "content/scenes/SceneParts.h"
 #include "content/ui/Interface.h"
+#include "sdk/Templates.h"
 
 namespace content {
 
 void RegisterAll()
 {
+    sdk::RegisterTemplates();
     RegisterEffects();
     RegisterCreatures();
     RegisterLevels();

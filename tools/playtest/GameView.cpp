@@ -10,6 +10,7 @@
 #include "game/run/level/CreaturePlayer.h"
 #include "game/services/ServicesHubBase.h"
 #include "game/ui/screens/ScreenService.h"
+#include "vendors/stand_ins/MediationStandIn.h"
 
 namespace playtest {
 
@@ -86,12 +87,13 @@ std::vector<std::string> VisiblePopups()
 
 std::string FullScreenAd()
 {
-    return {};
+    const std::optional<vendors::AdFormat> format = vendors::ShowingFullScreenAd();
+    return !format ? "" : format == vendors::AdFormat::Rewarded ? "rewarded" : "interstitial";
 }
 
 bool IsBannerShowing()
 {
-    return false;
+    return vendors::IsBannerShowing();
 }
 
 Json DescribeGame()

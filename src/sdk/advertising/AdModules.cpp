@@ -55,8 +55,8 @@ void EventAdsImplementor::Invoke_OnAdFullyWatch(IAdActionParams& params)
 
 void FullScreenModuleImplementor::AdNeeded(const std::string& placement)
 {
-    OnAdNeeded.Raise(
-        CreateAdActionParameters(IsAdAvailable() ? AdActionResultType::Unknown : AdActionResultType::NotAvailable, placement));
+    OnAdNeeded.Raise(CreateAdActionParameters(
+        IsAdAvailable() ? AdActionResultType::Unknown : AdActionResultType::NotAvailable, placement));
 }
 
 void RewardedVideoModuleImplementor::Invoke_OnAdFullyWatch(IAdActionParams& params)
@@ -126,8 +126,9 @@ void BannerModuleImplementor::ReportImpression(IAdActionParams& params)
     if (sinceLoad.count() <= ImpressionMaxWaitingThreshold)
         OnImpressionDataReceive.Raise(params);
     else
-        _impressionEventWaiter = GetCoroutineRunner().Run(
-            ImpressionMaxWaitingThreshold, engine::Bind(this, [this, params] { OnImpressionDataReceive.Raise(params); }));
+        _impressionEventWaiter =
+            GetCoroutineRunner().Run(ImpressionMaxWaitingThreshold,
+                                     engine::Bind(this, [this, params] { OnImpressionDataReceive.Raise(params); }));
 }
 
 } // namespace sdk

@@ -22,7 +22,9 @@ void LogStep(IAdActionParams& params, std::string_view step, const std::string& 
 
 std::string ErrorPart(IAdActionParams& params)
 {
-    return params.ErrorMessage.empty() ? "" : fmt::format("Error Code: {}; Error: {}; ", params.ErrorCode, params.ErrorMessage);
+    return params.ErrorMessage.empty()
+               ? ""
+               : fmt::format("Error Code: {}; Error: {}; ", params.ErrorCode, params.ErrorMessage);
 }
 
 } // namespace
@@ -41,12 +43,13 @@ void AdvertisingController::Initialize(std::span<IAdvertisingService* const> ser
         const auto found = std::ranges::find(modules, _adType, &IEventAds::GetAdType);
         if (found == modules.end())
             continue;
-        service->OnServiceInitialized.Subscribe(this, [this, module = *found](IInitializable& started, InitializationStatus status) {
-            if (status != InitializationStatus::Success)
-                return;
-            _modules.push_back(module);
-            started.OnServiceInitialized.Unsubscribe(this);
-        });
+        service->OnServiceInitialized.Subscribe(
+            this, [this, module = *found](IInitializable& started, InitializationStatus status) {
+                if (status != InitializationStatus::Success)
+                    return;
+                _modules.push_back(module);
+                started.OnServiceInitialized.Unsubscribe(this);
+            });
         Listen(**found);
     }
 }
@@ -121,7 +124,8 @@ void AdvertisingController::Impression_Handler(IAdActionParams& params)
 
 void AdvertisingController::Click_Handler(IAdActionParams& params)
 {
-    LogStep(params, "AdClick", fmt::format("; AdNetworkName = {}; Placement = {}", params.AdNetworkName, _advertisingPlacement));
+    LogStep(params, "AdClick",
+            fmt::format("; AdNetworkName = {}; Placement = {}", params.AdNetworkName, _advertisingPlacement));
     Report(&IAnalyticsAds::SendAdClicked, params);
     OnAdClick.Raise(params);
 }

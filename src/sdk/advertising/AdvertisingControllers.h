@@ -71,7 +71,9 @@ public:
     void Hide(AdResultCallback callback) final;
 
 protected:
-    FullScreenController(AdType adType, std::string_view hideError) : AdvertisingController(adType), _hideError(hideError) {}
+    FullScreenController(AdType adType, std::string_view hideError)
+        : AdvertisingController(adType), _hideError(hideError)
+    {}
 
 private:
     FullScreenModuleImplementor* FindAvailable(const std::string& placement) const;

@@ -48,13 +48,15 @@ void AbstractAnalyticsAdsWithCounters::Send(std::string_view step, IAdActionPara
                                             const Parameters& parameters) const
 {
     Parameters all{{MediationParameter, params.MediationName}};
-    _analytics.SendEvent(fmt::format("ad_{}_{}", GetAdEventName(_adType), step), ValueUtility::Add(all, parameters, true));
+    _analytics.SendEvent(fmt::format("ad_{}_{}", GetAdEventName(_adType), step),
+                         ValueUtility::Add(all, parameters, true));
 }
 
 void AbstractAnalyticsAdsWithCounters::SendForAd(std::string_view step, IAdActionParams& params) const
 {
-    Send(step, params,
-         {{NumberParameter, _number}, {PlacementParameter, params.Placement}, {CreativeIdParameter, params.CreativeId}});
+    Send(
+        step, params,
+        {{NumberParameter, _number}, {PlacementParameter, params.Placement}, {CreativeIdParameter, params.CreativeId}});
 }
 
 void AbstractAnalyticsAdsWithCounters::BeginNextAd()
@@ -143,7 +145,9 @@ void AnalyticsFullScreenAdsWithCounters::SendAdNeeded(IAdActionParams& params)
     }
 
     Send("needed", params,
-         {{NumberParameter, Number()}, {IsAdCachedParameter, isAdCached ? 1 : 0}, {PlacementParameter, params.Placement}});
+         {{NumberParameter, Number()},
+          {IsAdCachedParameter, isAdCached ? 1 : 0},
+          {PlacementParameter, params.Placement}});
     _lastAdNeededLogs.push_back({params.MediationName, params.Placement, now, isAdCached});
 }
 
@@ -197,7 +201,9 @@ void AnalyticsAdMediations::SendCustomAdapterAdRequestSuccess(ICustomAdapterRequ
 void AnalyticsAdMediations::SendCustomAdapterAdRequestFail(ICustomAdapterRequestAdData& data)
 {
     Send("response_error", data,
-         {{ErrorCodeParameter, data.ErrorCode}, {ErrorMessageParameter, data.ErrorMessage}, {TimeParameter, TimeText(data)}});
+         {{ErrorCodeParameter, data.ErrorCode},
+          {ErrorMessageParameter, data.ErrorMessage},
+          {TimeParameter, TimeText(data)}});
 }
 
 void AnalyticsAdMediations::SendCustomAdapterAdRequestTimeout(ICustomAdapterRequestAdData& data)

@@ -18,7 +18,8 @@ public:
 
     virtual void NotifyLevelStart(int level, const std::string& levelId, const Parameters& data) = 0;
     virtual void NotifyLevelContinue(int level, const std::string& levelId, const Parameters& data) = 0;
-    virtual void NotifyLevelCompleted(int level, const std::string& levelId, bool completed, const Parameters& data) = 0;
+    virtual void NotifyLevelCompleted(int level, const std::string& levelId, bool completed,
+                                      const Parameters& data) = 0;
     virtual void SendScreenShow(const std::string& screenName, std::optional<int> levelNumber,
                                 const Parameters& data) = 0;
     virtual void SendScreenAction(const std::string& screenName, const std::string& actionName,

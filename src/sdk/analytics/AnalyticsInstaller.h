@@ -1,8 +1,8 @@
 #pragma once
 
+#include "sdk/advertising/AdType.h"
 #include "sdk/analytics/IAnalytics.h"
 #include "sdk/core/Installers.h"
-#include "sdk/advertising/AdType.h"
 
 namespace sdk {
 

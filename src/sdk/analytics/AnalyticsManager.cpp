@@ -32,7 +32,8 @@ class AnalyticsModuleInstaller final : public AbstractModuleInstaller {
         locator.Bind<IAnalyticsGameService>().AsSingleton<AnalyticsGameService>();
         locator.Bind<IHeartbeatService>().AsSingleton<HeartbeatService>();
         locator.Bind<IAnalyticsManager>().AsSingleton<AnalyticsManager>();
-        if (const auto* advertising = locator.Resolve<AdvertisingSettings>(); advertising && advertising->IsAnyAdsEnabled())
+        if (const auto* advertising = locator.Resolve<AdvertisingSettings>();
+            advertising && advertising->IsAnyAdsEnabled())
             locator.Bind<IAnalyticsAdsService>().AsSingleton<AnalyticsAdsService>();
     }
 
@@ -47,11 +48,12 @@ class AnalyticsModuleInstaller final : public AbstractModuleInstaller {
     void BindManagerSettings() const
     {
         const AnalyticsSettings& settings = *GetServiceLocator().Resolve<AnalyticsSettings>();
-        GetServiceLocator().Bind<AnalyticsManagerSettings>().FromInstance(std::make_shared<AnalyticsManagerSettings>(
-            AnalyticsManagerSettings{.IsTrackingEnabled = IsTrackingAuthorized(),
-                                     .UseLegacyEventSystem = settings.UseLegacyEventSystem,
-                                     .HeartbeatsInterval = settings.HeartbeatsInterval,
-                                     .ParentGameObject = Halvoren::Instance()->Host().CreateChild("AnalyticsManager")}));
+        GetServiceLocator().Bind<AnalyticsManagerSettings>().FromInstance(
+            std::make_shared<AnalyticsManagerSettings>(AnalyticsManagerSettings{
+                .IsTrackingEnabled = IsTrackingAuthorized(),
+                .UseLegacyEventSystem = settings.UseLegacyEventSystem,
+                .HeartbeatsInterval = settings.HeartbeatsInterval,
+                .ParentGameObject = Halvoren::Instance()->Host().CreateChild("AnalyticsManager")}));
     }
 };
 

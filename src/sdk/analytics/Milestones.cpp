@@ -20,8 +20,8 @@ void AbstractAnalyticsAds::SendAdFullyWatched(IAdActionParams& params)
 {
     const bool isRewarded = params.AdType == AdType::RewardedVideo;
     if (!isRewarded && params.AdType != AdType::Interstitial) {
-        Halvoren::GetLogger().LogWarning(
-            fmt::format("{}: Not supported AdType ({})", engine::TypeName(typeid(*this)), engine::NameOf(params.AdType)));
+        Halvoren::GetLogger().LogWarning(fmt::format("{}: Not supported AdType ({})", engine::TypeName(typeid(*this)),
+                                                     engine::NameOf(params.AdType)));
         return;
     }
     const int count = _analyticsAdsService.GetFullViewsCount(params.AdType);

@@ -5,11 +5,10 @@
 #include "engine/input/Screen.h"
 #include "sdk/core/AppUtility.h"
 #include "sdk/core/Halvoren.h"
+#include "sdk/core/Text.h"
 #include "sdk/core/ValueUtility.h"
 #include "sdk/settings/Settings.h"
-#include "sdk/core/Text.h"
 #include "vendors/ConsentForm.h"
-
 
 namespace sdk {
 

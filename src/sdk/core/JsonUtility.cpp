@@ -109,7 +109,10 @@ private:
             return Token::Number;
 
         const std::string word = ReadWord();
-        return word == "true" ? Token::True : word == "false" ? Token::False : word == "null" ? Token::Null : Token::None;
+        return word == "true"    ? Token::True
+               : word == "false" ? Token::False
+               : word == "null"  ? Token::Null
+                                 : Token::None;
     }
 
     std::string ReadWord()

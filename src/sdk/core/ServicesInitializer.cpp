@@ -56,7 +56,8 @@ void ServicesInitializer::ServiceOnServiceInitialized(IInitializable& service, I
 
     std::erase(_initializingServices, &service);
     if (_initializingServices.empty() && !_isInitialized) {
-        const auto result = _isAnyServiceInitializationFailed ? InitializationStatus::Failed : InitializationStatus::Success;
+        const auto result =
+            _isAnyServiceInitializationFailed ? InitializationStatus::Failed : InitializationStatus::Success;
         Finish(result);
         AfterInitializationCallback(result);
     }

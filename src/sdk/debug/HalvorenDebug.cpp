@@ -39,7 +39,8 @@ HalvorenDebug::HalvorenDebug()
 
 void HalvorenDebug::Initialize()
 {
-    Resolve<IEngineEventsDispatcher>()->OnDispatcherDestroy.Subscribe(this, [this] { engine::Log::OnMessage().Unsubscribe(this); });
+    Resolve<IEngineEventsDispatcher>()->OnDispatcherDestroy.Subscribe(
+        this, [this] { engine::Log::OnMessage().Unsubscribe(this); });
 }
 
 void HalvorenDebug::LogMessage(std::string_view message)

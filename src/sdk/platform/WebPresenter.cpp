@@ -72,7 +72,8 @@ void InAppWebPresenter::OpenURL(const std::string& url)
 
 void InAppWebPresenter::OnPageLoadFailed(device::WebView&, int code, const std::string& message)
 {
-    Halvoren::GetLogger().LogInfo(fmt::format("URL '{}' load failed with status '{}', error: '{}'", _url, code, message));
+    Halvoren::GetLogger().LogInfo(
+        fmt::format("URL '{}' load failed with status '{}', error: '{}'", _url, code, message));
 }
 
 void InAppWebPresenter::OnViewClosed(device::WebView& view)

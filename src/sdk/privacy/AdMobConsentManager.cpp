@@ -106,7 +106,8 @@ void AdMobConsentManager::OnInitializeConsentInfo(const Error& error)
 {
     _isConsentInfoLoading = false;
     if (error)
-        Log(fmt::format("OnInitializeConsentInfo: Failed withErrorCode: {} and Message: {}", error->code, error->message));
+        Log(fmt::format("OnInitializeConsentInfo: Failed withErrorCode: {} and Message: {}", error->code,
+                        error->message));
     else
         Log("OnInitializeConsentInfo: Success with Status: " + StatusName());
     _isInitialConsentFormPassed = ConsentForm().Status() == ConsentStatus::Obtained;
@@ -201,7 +202,8 @@ void AdMobConsentManager::FinishForm(const Error& error, std::string_view errorL
     OnConsentFormClosed.Raise();
     OnConsentStatusUpdate.Raise();
     if (error) {
-        Log(fmt::format("{}Code: {} Message: {}ConsentStatus: {}", errorLabel, error->code, error->message, StatusName()));
+        Log(fmt::format("{}Code: {} Message: {}ConsentStatus: {}", errorLabel, error->code, error->message,
+                        StatusName()));
         return;
     }
     Log(fmt::format("{}ConsentStatus: {}", successLabel, StatusName()));

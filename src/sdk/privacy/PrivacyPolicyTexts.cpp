@@ -13,16 +13,17 @@ PrivacyPolicyTexts PrivacyPolicyTexts::Default()
         "information of yours we process, how we process your information, the privacy rights available to you, and "
         "instructions on exercising such privacy rights.\n\n";
     const std::string acceptance = ", you confirm that you acknowledge and accept our Terms of Use and Privacy Policy.";
-    const std::string choices = "Tap the “Continue” button to select your privacy choices before you start the game. "
-                                "You can change your selection later in the Privacy Settings section in the game "
-                                "settings menu.\n\nBy tapping the “Continue” button and setting up your privacy choices";
+    const std::string choices =
+        "Tap the “Continue” button to select your privacy choices before you start the game. "
+        "You can change your selection later in the Privacy Settings section in the game "
+        "settings menu.\n\nBy tapping the “Continue” button and setting up your privacy choices";
 
     PrivacyPolicyTexts texts;
-    texts.FillTexts("Thanks for choosing this game",
-                    "Please read " + documents + "By tapping the “Continue” button" + acceptance,
-                    "Please read " + documents + choices + acceptance, "Privacy Policy", "Terms of Use", "Continue",
-                    "To be consistent with data protection laws in the EU, we are asking you to take a moment to review " +
-                        documents + choices + acceptance);
+    texts.FillTexts(
+        "Thanks for choosing this game", "Please read " + documents + "By tapping the “Continue” button" + acceptance,
+        "Please read " + documents + choices + acceptance, "Privacy Policy", "Terms of Use", "Continue",
+        "To be consistent with data protection laws in the EU, we are asking you to take a moment to review " +
+            documents + choices + acceptance);
     return texts;
 }
 

@@ -26,7 +26,10 @@ struct AdvertisingSettings {
     /// Whether every kind in `type` is supported.
     bool IsAdTypeEnabled(AdType type) const;
     void SetEditorAdsEnabled(bool on) { ChangeSetting(IsEditorAdsEnabled, on, OnEditorAdsAvailabilityStatusChanged); }
-    void SetIronSourceEnabled(bool on) { ChangeSetting(IsIronSourceEnabled, on, OnIronSourceAdsAvailabilityStatusChanged); }
+    void SetIronSourceEnabled(bool on)
+    {
+        ChangeSetting(IsIronSourceEnabled, on, OnIronSourceAdsAvailabilityStatusChanged);
+    }
     void SetAppLovinEnabled(bool on) { ChangeSetting(IsAppLovinEnabled, on, OnAppLovinAdsAvailabilityStatusChanged); }
     void Read(engine::RecordReader& read);
 };
@@ -42,7 +45,8 @@ struct AppLovinSdkSettings {
     };
 
     std::string SdkKey;
-    std::vector<AdModuleSettings> AdModulesSettings = {{AdType::Banner}, {AdType::Interstitial}, {AdType::RewardedVideo}};
+    std::vector<AdModuleSettings> AdModulesSettings = {
+        {AdType::Banner}, {AdType::Interstitial}, {AdType::RewardedVideo}};
     vendors::BannerPosition AppLovinBannerPosition = vendors::BannerPosition::BottomCenter;
     engine::Color BannerBackgroundColor = engine::Color::Clear;
 

@@ -30,12 +30,21 @@ struct AnalyticsSettings {
     float HeartbeatsInterval = 30; ///< Seconds.
 
     bool IsAnyAnalyticsEnabled() const;
-    void SetFacebookEnabled(bool on) { ChangeSetting(IsFacebookEnabled, on, OnFacebookAnalyticsAvailabilityValueChange); }
-    void SetGameAnalyticsEnabled(bool on) { ChangeSetting(IsGameAnalyticsEnabled, on, OnGameAnalyticsAvailabilityValueChange); }
+    void SetFacebookEnabled(bool on)
+    {
+        ChangeSetting(IsFacebookEnabled, on, OnFacebookAnalyticsAvailabilityValueChange);
+    }
+    void SetGameAnalyticsEnabled(bool on)
+    {
+        ChangeSetting(IsGameAnalyticsEnabled, on, OnGameAnalyticsAvailabilityValueChange);
+    }
     void SetAppMetricaEnabled(bool on) { ChangeSetting(IsAppMetricaEnabled, on, OnAppMetricaAvailabilityValueChange); }
     void SetAppsFlyerEnabled(bool on) { ChangeSetting(IsAppsFlyerEnabled, on, OnAppsFlyerAvailabilityValueChange); }
     void SetFirebaseEnabled(bool on) { ChangeSetting(IsFirebaseEnabled, on, OnFirebaseAvailabilityValueChange); }
-    void SetOrvAnalyticsEnabled(bool on) { ChangeSetting(IsOrvAnalyticsEnabled, on, OnOrvAnalyticsAvailabilityValueChange); }
+    void SetOrvAnalyticsEnabled(bool on)
+    {
+        ChangeSetting(IsOrvAnalyticsEnabled, on, OnOrvAnalyticsAvailabilityValueChange);
+    }
     /// Never below 0.
     void SetHeartbeatsInterval(float seconds);
     void Read(engine::RecordReader& read);

@@ -27,11 +27,23 @@ struct CoreSettings {
     bool IsAdvertisingEnabled = true;
     bool UseInAppWebPresenter = true;
 
-    void SetPrivacyPolicyEnabled(bool on) { ChangeSetting(IsPrivacyPolicyEnabled, on, OnPrivacyPolicyAvailabilityStatusChanged); }
+    void SetPrivacyPolicyEnabled(bool on)
+    {
+        ChangeSetting(IsPrivacyPolicyEnabled, on, OnPrivacyPolicyAvailabilityStatusChanged);
+    }
     void SetAttEnabled(bool on) { ChangeSetting(IsAttEnabled, on, OnAttAvailabilityStatusChanged); }
-    void SetAnalyticsEnabled(bool on) { ChangeSetting(IsAnalyticsEnabled, on, OnAnalyticsModuleAvailabilityStatusChanged); }
-    void SetAdvertisingEnabled(bool on) { ChangeSetting(IsAdvertisingEnabled, on, OnAdvertisingModuleAvailabilityStatusChanged); }
-    void SetUseInAppWebPresenter(bool on) { ChangeSetting(UseInAppWebPresenter, on, OnUseInAppWebPresenterStatusChanged); }
+    void SetAnalyticsEnabled(bool on)
+    {
+        ChangeSetting(IsAnalyticsEnabled, on, OnAnalyticsModuleAvailabilityStatusChanged);
+    }
+    void SetAdvertisingEnabled(bool on)
+    {
+        ChangeSetting(IsAdvertisingEnabled, on, OnAdvertisingModuleAvailabilityStatusChanged);
+    }
+    void SetUseInAppWebPresenter(bool on)
+    {
+        ChangeSetting(UseInAppWebPresenter, on, OnUseInAppWebPresenterStatusChanged);
+    }
     void Read(engine::RecordReader& read);
 };
 

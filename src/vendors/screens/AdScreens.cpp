@@ -24,8 +24,9 @@ constexpr Vector2 BANNER_SIZE{960, 150};
 constexpr float FULLY_ROUND = 1000;
 
 /// By BannerPosition.
-constexpr Vector2 BANNER_ANCHORS[] = {Anchor::TopLeft, Anchor::Top,        Anchor::TopRight, Anchor::Center,     Anchor::Left,
-                                      Anchor::Right,   Anchor::BottomLeft, Anchor::Bottom,   Anchor::BottomRight};
+constexpr Vector2 BANNER_ANCHORS[] = {Anchor::TopLeft,    Anchor::Top,    Anchor::TopRight,
+                                      Anchor::Center,     Anchor::Left,   Anchor::Right,
+                                      Anchor::BottomLeft, Anchor::Bottom, Anchor::BottomRight};
 
 /// The small yellow label that tells an ad from the game.
 void AddAdTag(GameObject& parent, const Place& place)
@@ -43,7 +44,9 @@ Tween Sway(Tween tween)
 void AddPoster(GameObject& parent, const Creative& creative)
 {
     constexpr Vector2 CENTER{0, 190};
-    GameObject& rays = engine::AddImage(parent, "Rays", Place::Centered({2100, 2100}, CENTER), "Sprites/Ui/Rays", creative.glow).Host();
+    GameObject& rays =
+        engine::AddImage(parent, "Rays", Place::Centered({2100, 2100}, CENTER), "Sprites/Ui/Rays", creative.glow)
+            .Host();
     Tween::RotateBy(rays, {0, 0, -360}, 30).SetEase(engine::Ease::Linear).SetLoops(Tween::ENDLESS).SetUnscaled();
     engine::AddImage(parent, "Glow", Place::Centered({1300, 1300}, CENTER), "Sprites/Ui/Glow", creative.glow);
 
@@ -85,12 +88,15 @@ AdPlacard& AdPlacard::Open(const Creative& creative, float seconds, bool isRewar
     AddAdTag(pill, Place::At(Anchor::Left, {72, 0}, {92, 64}));
     engine::Text& status = engine::AddText(pill, "Status", Place::Fill({140, 12, 28, 44}), "",
                                            {.size = 46, .weight = 0.015f, .alignment = Anchor::Left});
-    GameObject& track = engine::AddRoundedBox(pill, "Track", Place::Fill({140, 82, 28, 22}), Color::White.WithAlpha(0.25f), FULLY_ROUND).Host();
+    GameObject& track =
+        engine::AddRoundedBox(pill, "Track", Place::Fill({140, 82, 28, 22}), Color::White.WithAlpha(0.25f), FULLY_ROUND)
+            .Host();
     Image& progress = engine::AddRoundedBox(track, "Progress", {}, Color::Hex(0xFFDB3D), FULLY_ROUND);
 
-    engine::Button& close = overlay::AddChunkyButton(safeArea, "AdClose", Place::At(Anchor::TopRight, {-104, -110}, {128, 132}),
-                                                     overlay::Tone::Red, "", "Close")
-                                .button;
+    engine::Button& close =
+        overlay::AddChunkyButton(safeArea, "AdClose", Place::At(Anchor::TopRight, {-104, -110}, {128, 132}),
+                                 overlay::Tone::Red, "", "Close")
+            .button;
 
     auto& placard = root.AddComponent<AdPlacard>({status, progress, close.Host(), seconds, isRewarded});
     action.button.OnClick.Subscribe(placard, [&placard] { placard.OnClicked.Raise(); });
@@ -143,7 +149,8 @@ BannerStrip& BannerStrip::Create(BannerPosition position)
     const auto addLine = [&](std::string name, float y, float size) -> engine::Text& {
         engine::TextStyle style = overlay::OutlinedStyle(size);
         style.alignment = Anchor::Left;
-        return engine::AddText(frame, std::move(name), Place::At(Anchor::Left, {500, y}, {620, 1.2f * size}), "", style);
+        return engine::AddText(frame, std::move(name), Place::At(Anchor::Left, {500, y}, {620, 1.2f * size}), "",
+                               style);
     };
     engine::Text& title = addLine("Title", 25, 56);
     engine::Text& slogan = addLine("Slogan", -32, 36);

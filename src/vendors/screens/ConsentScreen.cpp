@@ -25,7 +25,7 @@ GameObject& ShowConsentScreen(std::function<void(bool isGranted)> onAnswered)
     overlay::AddDim(root);
     GameObject& card = overlay::AddCard(overlay::AddSafeArea(root), Place::Centered({980, 1440}, {0, -30}));
     overlay::AddIcon(card, "Shield", Place::At(Anchor::Top, {0, -10}, {230, 230}));
-    engine::AddText(card, "Title", Place::Row(1, -175, 100, 60), "Your privacy choices", overlay::OutlinedStyle(76));
+    engine::AddText(card, "Title", Place::Row(1, -175, 100, 60), "Your privacy choices", overlay::TitleStyle(76));
     engine::AddText(card, "Question", Place::Row(1, -305, 130, 80),
                     "May this game's advertising partners use your data for these purposes?", overlay::BodyStyle(44));
 
@@ -33,11 +33,12 @@ GameObject& ShowConsentScreen(std::function<void(bool isGranted)> onAnswered)
     AddPurpose(card, -614, "Heart", "Choose ads that suit you");
     AddPurpose(card, -762, "Income", "Measure how well the ads perform");
     engine::AddText(card, "Note", Place::Row(1, -918, 130, 80),
-                    "The game is the same either way. You can change your mind in its settings.", overlay::BodyStyle(40));
+                    "The game is the same either way. You can change your mind in its settings.",
+                    overlay::BodyStyle(40));
 
     const auto addAnswer = [&](std::string name, float y, overlay::Tone tone, std::string label, bool isGranted) {
         engine::Button& button = overlay::AddChunkyButton(card, std::move(name), Place::Row(0, y, 160, 130), tone,
-                                                          std::move(label), isGranted ? "Check" : "Close")
+                                                          std::move(label), isGranted ? "Shield" : "Close")
                                      .button;
         button.OnClick.Subscribe(root, [&root, onAnswered, isGranted] {
             root.SetActive(false);

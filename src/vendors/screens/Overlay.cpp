@@ -50,6 +50,11 @@ engine::TextStyle OutlinedStyle(float size)
     return {.size = size, .outlineColor = INK, .outline = 0.1f, .shadow = 0.06f, .weight = 0.025f, .lineSpacing = 1.1f};
 }
 
+engine::TextStyle TitleStyle(float size)
+{
+    return {.size = size, .color = PURPLE, .weight = 0.028f};
+}
+
 engine::TextStyle BodyStyle(float size, Vector2 alignment)
 {
     return {.size = size, .color = INK, .weight = 0.004f, .alignment = alignment, .wraps = true};
@@ -110,7 +115,8 @@ ChunkyButton AddChunkyButton(GameObject& parent, std::string name, const Place& 
         AddIcon(top.Host(), icon, Place::At(Anchor::Left, {margin + iconSize.x / 2, 0}, iconSize));
         margins.left += iconSize.x + margin / 2;
     }
-    engine::Text& text = engine::AddText(top.Host(), "Label", Place::Fill(margins), std::move(label), OutlinedStyle(height / 2));
+    engine::Text& text =
+        engine::AddText(top.Host(), "Label", Place::Fill(margins), std::move(label), OutlinedStyle(height / 2));
 
     rect.Host().AddComponent<Squash>(face.Host());
     return {rect.Host().AddComponent<engine::Button>(), face, text};

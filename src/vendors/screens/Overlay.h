@@ -26,6 +26,8 @@ ENGINE_ENUM(Tone, Green, Gold, Blue, Purple, Red, Muted);
 
 /// White and bold, with a dark outline.
 engine::TextStyle OutlinedStyle(float size);
+/// For a heading on a card.
+engine::TextStyle TitleStyle(float size);
 /// Dark and wrapping, for sentences on a card.
 engine::TextStyle BodyStyle(float size, engine::Vector2 alignment = engine::Anchor::Center);
 

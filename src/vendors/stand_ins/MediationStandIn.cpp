@@ -87,7 +87,8 @@ public:
             return;
         _banner.adUnitId = adUnitId;
         _banner.strip = BannerStrip::Create(position);
-        _banner.strip->OnClicked.Subscribe(_banner.strip, [this] { Callbacks(AdFormat::Banner).OnClicked.Raise(BannerInfo()); });
+        _banner.strip->OnClicked.Subscribe(_banner.strip,
+                                           [this] { Callbacks(AdFormat::Banner).OnClicked.Raise(BannerInfo()); });
         LoadBanner(LOAD_TIME);
     }
 

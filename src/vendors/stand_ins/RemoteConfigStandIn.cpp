@@ -42,8 +42,8 @@ public:
         Record("fetch", {}, {{"cache_seconds", cacheSeconds}});
         Answer([this, cacheSeconds, onFinished] {
             const std::chrono::duration<double> age = Clock::UtcNow() - _info.fetchTime;
-            const bool isFresh = _info.lastFetchStatus == FetchStatus::Success && age.count() >= 0 &&
-                                 age.count() < cacheSeconds;
+            const bool isFresh =
+                _info.lastFetchStatus == FetchStatus::Success && age.count() >= 0 && age.count() < cacheSeconds;
             if (!isFresh)
                 AskServer();
             onFinished();

@@ -123,7 +123,8 @@ void AdvertisementWaterfalls::Initialize(const std::string& interstitialDefaultI
     remoteConfig.Initialize();
     const auto create = [&](AdFormat format, const WaterfallSettings& source, const std::string& defaultId) {
         const bool isEnabled = remoteConfig.IsWaterfallEnabled(format);
-        return Waterfall{isEnabled, AdLoader(format, isEnabled ? source.AndroidAdUnits : std::vector<AdUnit>(), defaultId)};
+        return Waterfall{isEnabled,
+                         AdLoader(format, isEnabled ? source.AndroidAdUnits : std::vector<AdUnit>(), defaultId)};
     };
 
     const SettingsSO settings = LoadSettings();

@@ -87,9 +87,10 @@ void AmazonAdsAdapter::Initialize()
     Bidding().SetMRAIDPolicy("Custom");
     Bidding().SetAdNetworkInfo("MAX");
     Bidding().SetMRAIDSupportedVersions({"1.0", "2.0", "3.0"});
-    Log(LogLevel::Info, fmt::format("Amazon is initialized: {}, test mode: {}, is get location enabled {}",
-                                    Value(Bidding().IsInitialized()).ToString(), Value(Bidding().IsTestMode()).ToString(),
-                                    Value(Bidding().IsLocationEnabled()).ToString()));
+    Log(LogLevel::Info,
+        fmt::format("Amazon is initialized: {}, test mode: {}, is get location enabled {}",
+                    Value(Bidding().IsInitialized()).ToString(), Value(Bidding().IsTestMode()).ToString(),
+                    Value(Bidding().IsLocationEnabled()).ToString()));
 }
 
 bool AmazonAdsAdapter::IsRequested(AdType adType) const
@@ -123,7 +124,8 @@ std::vector<std::shared_ptr<AmazonAdsAdapter::Bid>> AmazonAdsAdapter::PlanBids(A
     case AdType::RewardedVideo: return {bid(VideoRequest(slots.RewardSlotId), RewardRequestTimeout)};
     case AdType::Interstitial:
         return {bid(VideoRequest(slots.InterVideoSlotId), InterRequestTimeout, "Video"),
-                bid({BidKind::StaticInterstitial, slots.InterStaticSlotId.CurrentPlatformValue()}, InterRequestTimeout, "Static")};
+                bid({BidKind::StaticInterstitial, slots.InterStaticSlotId.CurrentPlatformValue()}, InterRequestTimeout,
+                    "Static")};
     default: Log(LogLevel::Error, "Unsupported AdType: " + engine::NameOf(adType)); return {};
     }
 }

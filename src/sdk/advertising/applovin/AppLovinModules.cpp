@@ -210,7 +210,8 @@ void AppLovinBannerModuleImplementor::Initialize()
     vendors::AdCallbacks& callbacks = Callbacks();
     callbacks.OnLoaded.Subscribe(this, &AppLovinBannerModuleImplementor::Loaded_Handler);
     callbacks.OnLoadFailed.Subscribe(this, &AppLovinBannerModuleImplementor::ReportLoadFailed);
-    callbacks.OnClicked.Subscribe(this, [this](const AdInfo& adInfo) { Invoke_OnAdClick(FilledRecord(Result::Success, adInfo)); });
+    callbacks.OnClicked.Subscribe(
+        this, [this](const AdInfo& adInfo) { Invoke_OnAdClick(FilledRecord(Result::Success, adInfo)); });
     callbacks.OnRevenuePaid.Subscribe(this, &AppLovinBannerModuleImplementor::RevenuePaid_Handler);
     _isBannerAvailable = true;
 }

@@ -90,7 +90,8 @@ void AppLovinAdvertisingServiceImplementor::Initialize(bool isTrackingEnabled)
     Mediation().OnSdkInitialized.Subscribe(this, &AppLovinAdvertisingServiceImplementor::SdkInitialized_Handler);
 
     DebugLog::Log("[Waterfall] Initialize waterfalls");
-    Waterfalls().Initialize(GetSettings().AdUnitId(AdType::Interstitial), GetSettings().AdUnitId(AdType::RewardedVideo));
+    Waterfalls().Initialize(GetSettings().AdUnitId(AdType::Interstitial),
+                            GetSettings().AdUnitId(AdType::RewardedVideo));
     ConfigureMediation();
     const std::vector<std::string> adUnitIds = CollectAdUnitIds();
     StartFacebookAdapter();

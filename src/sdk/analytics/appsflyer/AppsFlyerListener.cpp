@@ -45,8 +45,8 @@ void AppsFlyerListener::OnConversionDataSuccess(const std::string& json)
     std::string error;
     const std::optional<Json> parsed = Json::Parse(json, &error);
     if (!parsed) {
-        Halvoren::GetLogger().LogError(
-            fmt::format("Error while parsing {} conversion! Conversion: {}; Exception: {}", ServiceName(), json, error));
+        Halvoren::GetLogger().LogError(fmt::format("Error while parsing {} conversion! Conversion: {}; Exception: {}",
+                                                   ServiceName(), json, error));
         return;
     }
 

@@ -8,7 +8,9 @@ namespace sdk {
 
 /// Passes on where the installation came from, without the device's advertising ids, and only when that has changed
 /// since it was last passed on.
-class AppsFlyerListener final : public engine::Component, public vendors::IConversionListener, public IConversionSource {
+class AppsFlyerListener final : public engine::Component,
+                                public vendors::IConversionListener,
+                                public IConversionSource {
 public:
     static constexpr std::string_view ConversionHashKey = "HalvorenSDK.AppsFlyer.ConversionHash";
 

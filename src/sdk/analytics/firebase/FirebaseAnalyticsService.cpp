@@ -87,7 +87,8 @@ void FirebaseAnalyticsService::Initialize(bool isTrackingEnabled)
                 OnFirebaseDependenciesReady.Raise();
                 InvokeOnServiceInitialized(InitializationStatus::Success);
             } else {
-                Halvoren::GetLogger().LogError("Could not resolve all Firebase dependencies: " + engine::NameOf(status));
+                Halvoren::GetLogger().LogError("Could not resolve all Firebase dependencies: " +
+                                               engine::NameOf(status));
                 InvokeOnServiceInitialized(InitializationStatus::Failed);
             }
         });

@@ -109,7 +109,8 @@ void RemoteConfigService::ActivateFetch()
             return;
         }
         const auto fetchTime = engine::Clock::LocalNow() - (engine::Clock::UtcNow() - RemoteConfig().Info().fetchTime);
-        Log(LogLevel::Info, fmt::format("Remote data loaded and ready for use. Last fetch time {}.", DateTimeText(fetchTime)));
+        Log(LogLevel::Info,
+            fmt::format("Remote data loaded and ready for use. Last fetch time {}.", DateTimeText(fetchTime)));
         _isConfigReady = true;
         OnInitialized.Raise();
         LogAllValues();
