@@ -2,7 +2,7 @@
 #include "content/ui/RewardScreens.h"
 #include "content/ui/Showcase.h"
 #include "engine/animation/Animator.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/Model.h"
 #include "game/common/ButtonScaler.h"
 #include "game/common/Constants.h"
 #include "game/common/UIDragAndDrop.h"
@@ -198,6 +198,9 @@ void RegisterShop()
         if (engine::Assets::Exists("Creatures/" + engine::NameOf(type)))
             Template::Register(fmt::format("Prefabs/Ui/{}Preview", engine::NameOf(type)),
                                [type](GameObject& root) { BuildPreviewModel(root, type); });
+    Template::RegisterFolder("Models/Hats/", [](const std::string& path) -> Template::Builder {
+        return [model = engine::Assets::Load<engine::Model>(path)](GameObject& root) { model->BuildInto(root); };
+    });
     Template::Register("Prefabs/Ui/OpenShopFX", [](GameObject& root) { MakeUiEffect(root, "Burst"); });
 }
 

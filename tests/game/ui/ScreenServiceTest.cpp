@@ -1,0 +1,81 @@
+#include "game/ui/screens/ScreenService.h"
+
+#include "game/GameTest.h"
+#include "game/services/GameObjectsService.h"
+
+namespace game {
+namespace {
+
+using enum UIPanelType;
+
+/// Notes its callbacks: Update, Show, Hide.
+template<class Base>
+struct Spy final : Base {
+    explicit Spy(typename Base::Wiring wiring) : Base(wiring) {}
+    void UpdateView() override { calls += 'U'; }
+    void OnShow() override { calls += 'S'; }
+    void OnHide() override { calls += 'H'; }
+
+    std::string calls;
+};
+
+class ScreenServiceTest : public test::ServiceTest {
+protected:
+    template<class Base, class Kind>
+    static Spy<Base>& AddScreen(Kind kind)
+    {
+        engine::GameObject& host = GameSceneReferences::UiRoot().CreateChild("Screen");
+        return host.AddComponent<Spy<Base>>({kind, host.CreateChild("Root")});
+    }
+    ScreenService& Start() { return Add<ScreenService>(Add<GameObjectsService>(_resources)); }
+};
+
+TEST_F(ScreenServiceTest, SwitchesBetweenTheFirstActivePanelsOfEachKind)
+{
+    auto& menu = AddScreen<UIPanel>(MAIN_MENU_PANEL);
+    auto& twin = AddScreen<UIPanel>(MAIN_MENU_PANEL);
+    auto& hud = AddScreen<UIPanel>(GAMEPLAY_PANEL);
+    AddScreen<UIPanel>(APP_OPEN).Host().SetActive(false);
+    ScreenService& screens = Start();
+
+    screens.ShowPanelByType(MAIN_MENU_PANEL, true);
+    screens.ShowPanelByType(MAIN_MENU_PANEL, true);
+    EXPECT_EQ(menu.calls, "USU");
+    EXPECT_FALSE(twin.Root().IsActiveSelf());
+
+    screens.ShowPanelByType(GAMEPLAY_PANEL, false);
+    screens.ShowPanelByType(APP_OPEN, true);
+    EXPECT_EQ(hud.calls, "USH");
+    EXPECT_TRUE(menu.IsVisible());
+    EXPECT_EQ(screens.CurrentPanelType(), UNKNOWN);
+    EXPECT_EQ(screens.PrevPanel(), &hud);
+
+    hud.Host().DestroyImmediate();
+    screens.ShowPanelByType(GAMEPLAY_PANEL, true);
+    EXPECT_TRUE(TakeError("Cant find panel GAMEPLAY_PANEL"));
+}
+
+TEST_F(ScreenServiceTest, PopupsStackAndIgnoreRepeats)
+{
+    auto& settings = AddScreen<UIPopup>(UIPopupType::SETTINGS);
+    auto& rateUs = AddScreen<UIPopup>(UIPopupType::RATE_US);
+    ScreenService& screens = Start();
+
+    screens.ShowPopup(UIPopupType::SETTINGS);
+    screens.ShowPopup(UIPopupType::SETTINGS);
+    screens.ShowPopup(UIPopupType::RATE_US);
+    screens.HidePopup(UIPopupType::SETTINGS);
+    screens.HidePopup(UIPopupType::SETTINGS);
+    EXPECT_EQ(settings.calls, "USH");
+    EXPECT_EQ(screens.PrevPopup(), &settings);
+
+    screens.HideCurrentPopup();
+    EXPECT_TRUE(rateUs.IsVisible());
+    EXPECT_EQ(screens.PrevPopup(), nullptr);
+
+    screens.ShowPopup(UIPopupType::NEXT_LEVEL);
+    EXPECT_TRUE(TakeError("Cant find popup NEXT_LEVEL"));
+}
+
+} // namespace
+} // namespace game

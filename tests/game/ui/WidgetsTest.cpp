@@ -1,0 +1,140 @@
+#include "content/ui/Interface.h"
+#include "content/ui/Showcase.h"
+#include "device/DeviceInfo.h"
+#include "engine/canvas/CanvasProbe.h"
+#include "engine/particles/ParticleSystem.h"
+#include "game/GameTest.h"
+#include "game/player/TinyPlayerData.h"
+#include "game/ui/widgets/LinkButtons.h"
+#include "game/ui/widgets/ParticleSystemMeshGenerator.h"
+#include "game/ui/widgets/UICoinDataView.h"
+#include "game/ui/widgets/UIFxController.h"
+#include "game/ui/widgets/UIGemsDataView.h"
+#include "game/ui/widgets/UISwipeGallery.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+
+class WidgetsTest : public test::ServiceTest {
+protected:
+    WidgetsTest()
+    {
+        content::AddCounters(_uiRoot);
+        content::AddCurrencyFlights(_uiRoot);
+    }
+
+    static std::string TextOf(const CurrencyCounter& counter)
+    {
+        return counter.Root().GetComponentInChildren<engine::Text>()->GetText();
+    }
+
+    GameObject& _uiRoot = GameSceneReferences::UiRoot();
+};
+
+TEST_F(WidgetsTest, CountersCountForHalfASecondFromTheAmountLastShown)
+{
+    UICoinDataView& coins = *UICoinDataView::Instance();
+    UIGemsDataView& gems = *UIGemsDataView::Instance();
+    coins.Show();
+    gems.Show();
+    TinyPlayerData::AddCoins(1200);
+    TinyPlayerData::AddCurrency(CurrencyType::CrusherCoins, 90, true);
+    StepSeconds(0.6);
+    EXPECT_EQ(TextOf(coins), "0");
+    EXPECT_EQ(TextOf(gems), "90");
+
+    coins.ForceChangeCurrency(5000);
+    coins.OnCurrencyChanged_Handler();
+    Step(14);
+    EXPECT_NEAR(std::stoi(TextOf(coins)), 600, 45);
+    Step(18);
+    EXPECT_EQ(TextOf(coins), "1.20K");
+
+    coins.AddFlyCount(5);
+    StepSeconds(0.5);
+    EXPECT_NEAR(coins.Icon().LocalScale().x, 1.3f, 0.01f);
+    coins.AddFlyCount(-5);
+    Step(5);
+    EXPECT_EQ(coins.Icon().LocalScale(), engine::Vec::One);
+}
+
+TEST_F(WidgetsTest, AFlightReportsItsFirstAndLastIconAndOutlivesItsController)
+{
+    GameObject& container = UIFxController::Instance()->Host();
+    std::vector<int> iconsLeft;
+    const auto note = [&] { iconsLeft.push_back(container.ChildCount()); };
+    UIFxController::Instance()->TransferCurrency(CurrencyType::Coins, {100, 100}, {400, 900}, note, note);
+    StepSeconds(2);
+    ASSERT_EQ(iconsLeft.size(), 2u);
+    EXPECT_EQ(iconsLeft[0], 20);
+    EXPECT_LT(iconsLeft[1], 5);
+    EXPECT_EQ(container.ChildCount(), 0);
+
+    for (const double flown : {0.3, 1.0}) {
+        int completions = 0;
+        content::AddCurrencyFlights(_uiRoot);
+        UIFxController::Instance()->TransferCurrency(CurrencyType::Bones, {}, {9, 9}, {}, [&] { ++completions; });
+        StepSeconds(flown);
+        UIFxController::Instance()->Host().Destroy();
+        StepSeconds(2);
+        EXPECT_EQ(completions, 1);
+    }
+}
+
+TEST_F(WidgetsTest, AGalleryEndsOnAnItemHoweverItIsHurried)
+{
+    GameObject& items = _uiRoot.CreateChild("Items");
+    for (const float x : {0.0f, 500.0f, 1000.0f})
+        items.CreateChild("Item", {x, 0, 0});
+    auto& gallery = _uiRoot.AddComponent<UISwipeGallery>({.content = items});
+    gallery.Initialize();
+
+    gallery.SwipeRigth();
+    gallery.SwipeRigth();
+    EXPECT_EQ(gallery.CurrentItem(), 1);
+    Step(6);
+    gallery.MoveToClild(2, true);
+    StepSeconds(0.5);
+    gallery.SwipeRigth();
+    StepSeconds(0.5);
+    EXPECT_EQ(items.LocalPosition().x, -1000);
+    EXPECT_FALSE(gallery.IsBusy());
+}
+
+TEST_F(WidgetsTest, ParticlesBecomeAGraphicAndShareOneCamera)
+{
+    engine::ParticleSystem& burst = content::AddUiEffect(_uiRoot, "Burst");
+    engine::ParticleSystem& idle = content::AddUiEffect(_uiRoot, "Upgrade");
+    const auto quads = [](const engine::ParticleSystem& system) {
+        engine::Canvas::OnWillRender().Raise();
+        return std::ssize(system.GetComponent<ParticleSystemMeshGenerator>()->GetMesh().indices) / 6;
+    };
+    Step(3);
+    EXPECT_GT(burst.ParticleCount(), 0);
+    EXPECT_EQ(quads(burst), burst.ParticleCount());
+    EXPECT_EQ(quads(idle), 0);
+    StepSeconds(1);
+    EXPECT_EQ(quads(burst), 0);
+
+    burst.Host().SetActive(false);
+    Step();
+    EXPECT_NE(engine::Scene::Find("BakingCamera"), nullptr);
+    idle.Host().SetActive(false);
+    Step();
+    EXPECT_EQ(engine::Scene::Find("BakingCamera"), nullptr);
+    EXPECT_THROW(BakingCamera::UnregisterConsumer(), std::logic_error);
+}
+
+TEST(SupportFormTest, EscapesWhatTheDeviceSays)
+{
+    device::DeviceInfo device;
+    device.model = "A&B #1";
+    device.applicationVersion = "1.0 beta";
+    EXPECT_EQ(OpenSupportFormButton::FormUrl("https://x.example/form", device),
+              "https://x.example/form?devname=A%26B%20%231&osver=1333&appver=1.0%20beta");
+}
+
+} // namespace
+} // namespace game
