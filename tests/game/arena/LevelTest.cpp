@@ -161,6 +161,7 @@ TEST_F(ArenaLevel, AFailedFirstLoadIsReportedAndNeverReady)
     engine::Scene::Load(Constants::Scenes::CRUSHER);
     StepSeconds(5);
     EXPECT_TRUE(TakeError("Level prefab is not loaded"));
+    EXPECT_TRUE(TakeError("Arenas/Missing"));
     EXPECT_FALSE(Service<CrusherLevelsMangerService>().IsReady());
 }
 

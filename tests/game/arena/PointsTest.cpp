@@ -64,13 +64,13 @@ TEST_F(ArenaPoints, UpgradesAreBoughtUpToTheTopLevel)
 
 TEST_F(ArenaPoints, AnUpgradeWaitsForAnAdThatComesLate)
 {
-    device::Profile::Set("online", false);
+    device::Profile::Set("ad_fill", false);
     OpenAndPlay();
     Teleport(Arena().UpgradesPoint()->Host().Position());
     StepSeconds(2);
     ASSERT_TRUE(IsUp(UIPopupType::CRUSHER_UPGRADES));
     EXPECT_FALSE(CanvasProbe::FindTappable("CapacityUpgradeAd"));
-    device::Profile::Set("online", true);
+    device::Profile::Set("ad_fill", true);
     EXPECT_TRUE(StepUntil([] { return CanvasProbe::FindTappable("CapacityUpgradeAd").has_value(); }, 90));
 }
 
@@ -113,6 +113,7 @@ TEST_F(ArenaPoints, AResumeDoesNotBreakTheWayToTheNextArena)
 
 TEST_F(ArenaArrows, ALaterArrowTakesOverAndTheEarliestWaitingComesBack)
 {
+    TinyPlayerData::SetLevel(CrusherUpgrades::Capacity, 1); // Past the tutorial, which moves arrows too.
     Open();
     AbstractArrow* const enemy = ArrowToClosestEnemy::Instance();
     AbstractArrow* const upgrade = ArrowToUpgradeZone::Instance();
