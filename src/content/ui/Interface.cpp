@@ -139,7 +139,7 @@ GameObject& AddUiRoot(GameObject& scene)
     engine::MakeScreenCanvas(uiRoot);
     const Place strip = Place::Row(0, BANNER_HEIGHT / 2, BANNER_HEIGHT);
     GameObject& banner =
-        engine::AddImage(uiRoot, "BannerPlaceholder", strip, "Sprites/Ui/Fade", Palette::Night.WithAlpha(0.35f)).Host();
+        engine::AddImage(uiRoot, "BannerPlaceholder", strip, "Sprites/Ui/Fade", Palette::Cream.WithAlpha(0.6f)).Host();
     banner.SetLocalScale({1, -1, 1});
     banner.AddComponent<game::CustomBannerScreen>();
     return uiRoot;

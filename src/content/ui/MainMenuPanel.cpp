@@ -59,8 +59,8 @@ void AddStyleProgress(GameObject& safeArea, Menu& menu)
 
 void AddSteeringHint(GameObject& safeArea, Menu& menu)
 {
-    menu.firstLevelTutorialPoint = AddRect(safeArea, "FirstLevelHintPoint", Place::At(Anchor::Bottom, {0, 220}, {}));
-    menu.originalTutorialPoint = AddRect(safeArea, "HintPoint", Place::At(Anchor::Bottom, {0, 530}, {}));
+    menu.firstLevelTutorialPoint = AddRect(safeArea, "FirstLevelHintPoint", Place::Centered({}, {0, -650}));
+    menu.originalTutorialPoint = AddRect(safeArea, "HintPoint", Place::Centered({}, {0, 70}));
     menu.tutorialAnchor = AddRect(safeArea, "SteeringHint", menu.originalTutorialPoint->GetPlace());
 
     GameObject& hint = menu.tutorialAnchor->Host();
