@@ -41,10 +41,8 @@ public:
         for (int i = 0; i < count; ++i) {
             GameObject& icon = prefab.Instantiate(Vector3(start, 0), {}, &container);
             const Vector3 offset(engine::Random().InsideUnitCircle() * SCATTER_RADIUS, 0);
-            scatter.Join(
-                Tween::LocalMove(icon, icon.LocalPosition() + offset, RandomDuration()).OnComplete(this, [this, &icon] {
-                    _icons.emplace_back(icon);
-                }));
+            const Tween move = Tween::LocalMove(icon, icon.LocalPosition() + offset, RandomDuration());
+            scatter.Join(move.OnComplete(this, [this, rested = Ref(icon)] { _icons.push_back(rested); }));
         }
         scatter.OnComplete(this, [self = shared_from_this()] { self->Gather(); });
     }
