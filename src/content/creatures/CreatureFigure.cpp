@@ -12,17 +12,17 @@ using engine::Vector3;
 
 namespace {
 
-constexpr int NODE_COUNT = 44;
+constexpr int NODE_COUNT = 42;
 constexpr float NODE_SPACING = 0.1f;
 constexpr int RING_POINTS = 18;
-constexpr Vector3 HEAD_POSITION{0, 0.8f, 0.65f};
+constexpr Vector3 HEAD_POSITION{0.55f, 0.8f, 0.5f};
 constexpr float BELLY_HEIGHT = 0.29f;
 constexpr float NECK_LENGTH = 1.2f;
 
 /// A raised neck, and the body curled round behind it.
 game::NodeList Pose(const game::CreatureConfig& config, bool hasLegs)
 {
-    const engine::Curve heading = engine::Curve::Smooth({{0.4f, 0}, {1.5f, -60}, {3.1f, 125}, {4.4f, 215}});
+    const engine::Curve heading = engine::Curve::Linear({{0, 0}, {0.6f, -8}, {3.2f, 180}, {4.2f, 140}});
     const float length = NODE_SPACING * (NODE_COUNT - 1);
     const float tailStart = length - config.Body.BodyEndDampingLength;
     // Forelegs would dangle from a neck held high.

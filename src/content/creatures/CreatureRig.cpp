@@ -26,7 +26,7 @@ constexpr Vector3 HEAD_TRIGGER_CENTER{0, 0, 0.25f};
 constexpr float HEAD_TRIGGER_RADIUS = 0.5f;
 constexpr float LEGS_TRIGGER_RADIUS = 0.5f;
 /// The body's blobs overlap about three deep.
-constexpr float BODY_SHADOW_OPACITY = 0.16f;
+constexpr float BODY_SHADOW_OPACITY = 0.14f;
 
 void AddLimb(GameObject& root, const std::string& model, const MeshRenderer* head)
 {
@@ -112,8 +112,10 @@ void AddLegsModel(GameObject& root, const std::string& model, const MeshRenderer
 game::CreatureHead& BuildCreatureRig(GameObject& root, const CreatureKind& kind, HeadTurn headTurn)
 {
     game::CreatureHead& head = AddHeadAndSkin(root, kind, headTurn);
-    root.AddComponent<engine::BlobShadow>(
-        {.opacity = BODY_SHADOW_OPACITY, .ground = engine::LayerMask::Of(LayerType::Ground)});
+    const auto ground = engine::LayerMask::Of(LayerType::Ground);
+    root.AddComponent<engine::BlobShadow>({.opacity = BODY_SHADOW_OPACITY, .ground = ground});
+    head.Host().AddComponent<engine::BlobShadow>(
+        {.size = {1.3f, 1.4f}, .offset = {0, 0, 0.3f}, .opacity = 2 * BODY_SHADOW_OPACITY, .ground = ground});
     root.AddComponent<game::CollisionHandler>();
     AddLimbs(root, kind, head.HeadRenderers());
     return head;

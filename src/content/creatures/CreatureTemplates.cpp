@@ -29,16 +29,16 @@ using game::LayerType;
 
 namespace {
 
-constexpr engine::Vector2 PLATE_SIZE{132, 84};
+constexpr engine::Vector2 PLATE_SIZE{124, 84};
 constexpr float PLATE_RIM = 7;
-constexpr float PLATE_MIN_HEIGHT = 1.75f;
-constexpr float PLATE_MAX_HEIGHT = 4.6f; ///< At a scale of 4, which no creature reaches.
+constexpr float PLATE_MIN_HEIGHT = 1.4f;
+constexpr float PLATE_MAX_HEIGHT = 4.2f; ///< At a scale of 4, which no creature reaches.
 
 game::SnakeLevelPlaneController& AddLevelPlate(GameObject& root)
 {
     GameObject& plate = root.CreateChild("LevelPlate", {0, PLATE_MIN_HEIGHT, 0.3f});
     plate.AddComponent<game::AlwaysLookAtCamera>();
-    GameObject& canvas = engine::AddWorldCanvas(plate, "Canvas", {}, PLATE_SIZE, 0.009f).Host();
+    GameObject& canvas = engine::AddWorldCanvas(plate, "Canvas", {}, PLATE_SIZE, 0.0072f).Host();
 
     engine::AddRoundedBox(canvas, "Pointer", Place::Centered({30, 30}, {0, -PLATE_SIZE.y / 2}), Color::White, 6)
         .Host()

@@ -49,6 +49,14 @@ TEST_F(AssetFiles, AreLoadedOnceAndSharedUntilReleased)
     EXPECT_FALSE(Assets::TryLoad<Food>("Food/None"));
 }
 
+TEST_F(AssetFiles, ExtendOneAnotherMemberByMember)
+{
+    folder.Write("Base.json", R"({"worth": 1, "spots": [1, 2], "side": {"worth": 2, "flavour": "Sour"}})");
+    folder.Write("Middle.json", R"({"extends": "Base", "spots": [3]})");
+    folder.Write("Top.json", R"({"extends": "Middle", "side": {"worth": 5}})");
+    EXPECT_EQ(Assets::ReadJson("Top").Dump(), R"({"worth":1,"spots":[3],"side":{"worth":5,"flavour":"Sour"}})");
+}
+
 TEST_F(AssetFiles, AreReportedWithFileAndFieldWhenBad)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -61,6 +69,8 @@ TEST_F(AssetFiles, AreReportedWithFileAndFieldWhenBad)
         {R"({"worth": 1, "flavour": "Hot"})", "Bad.json: flavour: must be one of Plain, Sweet, Sour"},
         {R"({"worth": 1, "color": "#12345G"})", "Bad.json: color: must be a colour"},
         {R"({"worth": 1, "side": {"worth": 1, "spots": [0, [1, 2]]}})", "Bad.json: side.spots[1]: must be"},
+        {R"({"extends": "Gone"})", "Bad.json: extends: must name another asset"},
+        {R"({"extends": "Bad"})", "Bad.json: extends: must name another asset"},
         {R"({"worth": 1, "side": "Gone"})", "Bad.json: side: Gone.json: there is no such file"},
         {R"({"worth": 1, "side": "Bad"})", "Bad.json: side: Bad.json: refers to itself"},
     };

@@ -88,7 +88,6 @@ bool LimbPair::IsPairBelowSlicedIndex(int slicedIndex) const
 
 void LimbPair::DetachLimb()
 {
-    RefreshReferenceNode();
     const Node* node = NodeAt(_currentNodeIndex);
     if (!node)
         return;

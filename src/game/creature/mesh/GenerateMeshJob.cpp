@@ -10,9 +10,34 @@ using engine::Vector3;
 
 namespace {
 
+/// A vector in one register, so that its three parts cost one instruction on x86 and on ARM alike.
+using Lanes = float __attribute__((vector_size(16)));
+
+Lanes Widen(Vector3 vector)
+{
+    return Lanes{vector.x, vector.y, vector.z, 0};
+}
+
+Vector3 Narrow(Lanes lanes)
+{
+    return {lanes[0], lanes[1], lanes[2]};
+}
+
 std::size_t TubeIndexCount(std::size_t vertexCount)
 {
     return 6 * vertexCount - 12;
+}
+
+/// The right and up axes of LookRotation, without the detour over a quaternion unless the vectors are degenerate.
+std::pair<Vector3, Vector3> AxesAcross(Vector3 direction, Vector3 upVector)
+{
+    const Vector3 right = engine::Cross(upVector, direction);
+    const Vector3 up = engine::Cross(direction, right);
+    if (const float squaredLength = engine::SqrLength(up); squaredLength > 1e-6f)
+        return {right * (1 / engine::Length(right)), up * (1 / std::sqrt(squaredLength))};
+
+    const engine::Quaternion orientation = engine::LookRotation(direction, upVector);
+    return {orientation * engine::Vec::Right, orientation * engine::Vec::Up};
 }
 
 } // namespace
@@ -51,51 +76,63 @@ void GenerateMeshJob::Execute()
     Normals.resize(vertexCount);
     UVs.resize(vertexCount);
 
-    std::size_t vertex = 0;
-    for (const SnakeNodeStruct& node : Nodes) {
-        // Only the centre is brought into the root's space: a creature's root is neither turned nor scaled.
-        const Vector3 centre = engine::TransformPoint(WorldToLocalMatrix, node.Position);
-        const engine::Quaternion orientation = engine::LookRotation(node.Direction, node.UpVector);
-        const engine::Vector2 radii = node.NodeScale * (node.EffectNodeScale * DiameterMultiplier);
-        const Vector3 right = orientation * Vector3(radii.x, 0, 0);
-        const Vector3 up = orientation * Vector3(0, radii.y, 0);
-        const float v = 1 - node.NodeLength / TextureTilingPeriod;
+    for (std::size_t ring = 0; ring < Nodes.size(); ++ring)
+        WriteRing(Nodes[ring], ring * ringSize);
+    WriteRing(Nodes.back(), closingRing);
 
-        for (std::size_t j = 0; j < ringSize; ++j, ++vertex) {
-            const Vector3 offset = right * BaseNodeVertices[j].x + up * BaseNodeVertices[j].y;
-            const float length = engine::Length(offset);
-            Vertices[vertex] = centre + offset;
-            Normals[vertex] = offset * (length > 1e-5f ? 1 / length : 0.0f);
-            UVs[vertex] = {UVMapX[j], v};
-        }
-    }
-    for (; vertex < vertexCount; ++vertex) {
-        Vertices[vertex] = Vertices[vertex - ringSize];
-        Normals[vertex] = Normals[vertex - ringSize];
-        UVs[vertex] = UVs[vertex - ringSize];
-    }
-
-    // The triangles depend on nothing but the number of rings.
+    // The triangles depend on nothing but the number of rings, so those of an earlier run are kept as far as they go.
     if (Triangles.size() != TubeIndexCount(vertexCount)) {
-        WriteTubeTriangles(Triangles, static_cast<int>(vertexCount), static_cast<int>(ringSize), true);
+        const auto earlierVertexCount = static_cast<int>((Triangles.size() + 12) / 6);
+        WriteTubeTriangles(Triangles, static_cast<int>(vertexCount), static_cast<int>(ringSize), true,
+                           earlierVertexCount);
         Triangles.resize(TubeIndexCount(vertexCount));
     }
 }
 
-void WriteTubeTriangles(std::vector<std::uint32_t>& indices, int vertexCount, int ringSize, bool hasHeadCap)
+void GenerateMeshJob::WriteRing(const SnakeNodeStruct& node, std::size_t firstVertex)
 {
-    indices.clear();
-    const auto add = [&](int a, int b, int c) {
-        for (const int index : {a, b, c})
-            indices.push_back(static_cast<std::uint32_t>(index));
+    // Only the centre is brought into the root's space: a creature's root is neither turned nor scaled.
+    const Vector3 centre = engine::TransformPoint(WorldToLocalMatrix, node.Position);
+    const engine::Vector2 radii = node.NodeScale * (node.EffectNodeScale * DiameterMultiplier);
+    const auto [right, up] = AxesAcross(node.Direction, node.UpVector);
+    const float v = 1 - node.NodeLength / TextureTilingPeriod;
+
+    const Lanes centreLanes = Widen(centre), rightLanes = Widen(right), upLanes = Widen(up);
+    Vector3* const vertices = &Vertices[firstVertex];
+    Vector3* const normals = &Normals[firstVertex];
+    engine::Vector2* const uvs = &UVs[firstVertex];
+    for (std::size_t j = 0; const Vector3& point : BaseNodeVertices) {
+        const float x = radii.x * point.x;
+        const float y = radii.y * point.y;
+        const float squaredLength = x * x + y * y;
+        const Lanes offset = rightLanes * x + upLanes * y;
+        vertices[j] = Narrow(centreLanes + offset);
+        normals[j] = Narrow(offset * (squaredLength > 1e-10f ? 1 / std::sqrt(squaredLength) : 0.0f));
+        uvs[j] = {UVMapX[j], v};
+        ++j;
+    }
+}
+
+void WriteTubeTriangles(std::vector<std::uint32_t>& indices, int vertexCount, int ringSize, bool hasHeadCap,
+                        int earlierVertexCount)
+{
+    const int lastRing = vertexCount - ringSize;
+    const int triangles = (hasHeadCap ? ringSize - 2 : 0) + 2 * std::max(lastRing - 1, 0) + ringSize - 3;
+    indices.resize(3 * static_cast<std::size_t>(triangles));
+    std::uint32_t* next = indices.data();
+    const auto add = [&next](int a, int b, int c) {
+        *next++ = static_cast<std::uint32_t>(a);
+        *next++ = static_cast<std::uint32_t>(b);
+        *next++ = static_cast<std::uint32_t>(c);
     };
 
     for (int j = 0; hasHeadCap && j < ringSize - 2; ++j)
         add(j + 1, j, 0);
 
     // One strip runs through all the rings; where it crosses the seam its triangles have no area.
-    const int lastRing = vertexCount - ringSize;
-    for (int b = 1; b < lastRing; ++b) {
+    const int first = std::max(std::min(earlierVertexCount - ringSize, lastRing), 1);
+    next += 6 * (first - 1);
+    for (int b = first; b < lastRing; ++b) {
         add(b - 1, b, ringSize + b - 1);
         add(b, ringSize + b, ringSize + b - 1);
     }

@@ -28,9 +28,14 @@ struct GenerateMeshJob {
 
     void SetNodes(const NodeList& nodes);
     void Execute();
+
+private:
+    void WriteRing(const SnakeNodeStruct& node, std::size_t firstVertex);
 };
 
 /// The triangles of a tube of `vertexCount` vertices in rings of `ringSize`. Without `hasHeadCap` its front is open.
-void WriteTubeTriangles(std::vector<std::uint32_t>& indices, int vertexCount, int ringSize, bool hasHeadCap);
+/// When `indices` already holds such a tube of `earlierVertexCount` vertices, only the difference is written.
+void WriteTubeTriangles(std::vector<std::uint32_t>& indices, int vertexCount, int ringSize, bool hasHeadCap,
+                        int earlierVertexCount = 0);
 
 } // namespace game

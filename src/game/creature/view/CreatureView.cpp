@@ -22,17 +22,24 @@ using engine::MeshData;
 namespace {
 
 constexpr int HEAD_SKIN_SLOT = 1;
-constexpr std::size_t NODES_FOR_ONE_SHADOW = 2;
 /// A blob is soft at its rim, so it is wider than the body.
 constexpr float SHADOW_SPREAD = 1.7f;
+/// From blob to blob, in their diameters. Any further apart and they would show as beads.
+constexpr float SHADOW_SPACING = 0.2f;
+constexpr float SMALLEST_SHADOW = 0.6f;
 
 void CastShadows(BlobShadow& shadow, std::span<const Node> nodes, float diameter)
 {
     std::vector<BlobShadow::Spot>& spots = shadow.Spots();
     spots.clear();
-    for (std::size_t i = 0; i < nodes.size(); i += NODES_FOR_ONE_SHADOW) {
-        const Node& node = nodes[i];
-        spots.push_back({node.Position, diameter * node.NodeScale.x * node.EffectNodeScale * SHADOW_SPREAD});
+    spots.reserve(nodes.size());
+    float next = 0;
+    for (const Node& node : nodes) {
+        if (node.NodeLength < next)
+            continue;
+        const float size = diameter * node.NodeScale.x * node.EffectNodeScale * SHADOW_SPREAD;
+        spots.push_back({node.Position, std::max(size, SMALLEST_SHADOW)});
+        next = node.NodeLength + size * SHADOW_SPACING;
     }
 }
 

@@ -1,0 +1,86 @@
+#include "engine/scene/GameObject.h"
+#include "game/creature/mesh/CreatureMeshBuilder.h"
+#include "game/creature/mesh/SimpleRect.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+using engine::Vector3;
+
+NodeList StraightBody(int count)
+{
+    NodeList nodes;
+    for (int i = 0; i < count; ++i)
+        nodes.push_back({.Position = {0, 0, -i}, .NodeLength = float(i), .UpVector = engine::Vec::Up});
+    return nodes;
+}
+
+/// Positive when the front faces are outside, and right only when the surface is closed.
+float SignedVolume(const GenerateMeshJob& mesh)
+{
+    const Vector3 offCentre(3, 5, 7);
+    const auto corner = [&](std::size_t i) { return mesh.Vertices.at(mesh.Triangles[i]) - offCentre; };
+    float volume = 0;
+    for (std::size_t i = 0; i < mesh.Triangles.size(); i += 3)
+        volume += engine::Dot(corner(i), engine::Cross(corner(i + 1), corner(i + 2))) / 6;
+    return volume;
+}
+
+TEST(TubeMesh, IsClosedAndFacesOutAsItGrowsAndShrinks)
+{
+    GenerateMeshJob job(4, {}, 2); // A square cross-section of area 2.
+    for (const int count : {6, 9, 3, 1}) {
+        job.SetNodes(StraightBody(count));
+        job.Execute();
+        ASSERT_EQ(std::ssize(job.Vertices), (count + 1) * 5);
+        ASSERT_EQ(job.Triangles.size(), 6 * job.Vertices.size() - 12);
+        EXPECT_NEAR(SignedVolume(job), 2 * (count - 1), 1e-3f);
+    }
+}
+
+TEST(TubeMesh, RingsFollowTheirNodes)
+{
+    NodeList nodes = StraightBody(3);
+    nodes[1].Direction = engine::Vec::Right;
+    nodes[1].NodeScale = {2, 0.5f};
+    nodes[1].EffectNodeScale = 3;
+    nodes[2].NodeScale = {0, 0};
+    GenerateMeshJob job(4, {.MaxPoint = {0.5f, 1}}, 2);
+    job.SetNodes(nodes);
+    job.Execute();
+
+    EXPECT_VECTOR_NEAR(job.Vertices[5], Vector3(0, 0, -7), 1e-4f);
+    EXPECT_VECTOR_NEAR(job.Vertices[6], Vector3(0, -1.5f, -1), 1e-4f);
+    EXPECT_VECTOR_NEAR(job.Normals[6], engine::Vec::Down, 1e-4f);
+    EXPECT_EQ(job.Vertices[9], job.Vertices[5]);
+    EXPECT_FLOAT_EQ(job.UVs[9].x, 0.5f);
+    EXPECT_FLOAT_EQ(job.UVs[9].y, 1 - 1 / (4 * engine::PI));
+    EXPECT_EQ(job.Normals[10], engine::Vec::Zero);
+}
+
+using MeshBuilder = test::EngineTest;
+
+TEST_F(MeshBuilder, HandsOutEachMeshOnceInTheRootsSpace)
+{
+    engine::GameObject& root = engine::GameObject::Create("Creature");
+    root.SetPosition({0, 0, 10});
+    CreatureMeshBuilder builder(4, {}, 2, root);
+    EXPECT_FALSE(builder.TryGetNewMesh());
+
+    builder.BuildMesh(StraightBody(500));
+    builder.BuildMesh(StraightBody(2));
+    const GenerateMeshJob* mesh = builder.TryGetNewMesh();
+    ASSERT_TRUE(mesh);
+    EXPECT_EQ(mesh->Vertices.size(), 15u);
+    EXPECT_VECTOR_NEAR(mesh->Vertices[0], Vector3(1, 0, -10), 1e-4f);
+    EXPECT_FALSE(builder.TryGetNewMesh());
+
+    builder.BuildMesh(StraightBody(500));
+    builder.Dispose();
+    builder.BuildMesh(StraightBody(2));
+    EXPECT_FALSE(builder.TryGetNewMesh());
+}
+
+} // namespace
+} // namespace game
