@@ -27,16 +27,18 @@ engine::Text& AddHeading(GameObject& safeArea)
 
 void AddGiftProgress(GameObject& safeArea, UICompleteLevelPanel::Wiring& wiring)
 {
-    const IconLabel gift = AddAmountPill(safeArea, "GiftProgress", Place::Centered({290, 108}, {0, 40}), "Gift");
+    const IconLabel gift = AddAmountPill(safeArea, "GiftProgress", Place::Centered({290, 108}, {0, 48}), "Gift");
     AddMotion(gift.icon.Host(), UiMotion::Wiggle);
+    wiring.trophy = engine::AddImage(safeArea, "Trophy", Place::Centered({440, 440}, {0, 240}), "Sprites/Ui/Trophy").Host();
+    AddMotion(*wiring.trophy, UiMotion::Pop);
     wiring.prizeView = gift.root;
     wiring.giftPercents = gift.label;
 }
 
 void AddRewards(GameObject& safeArea, UICompleteLevelPanel::Wiring& wiring)
 {
-    const IconLabel coins = AddAmountPill(safeArea, "CoinReward", Place::Centered({360, 124}, {-200, -100}), "Coin");
-    const IconLabel gems = AddAmountPill(safeArea, "GemReward", Place::Centered({360, 124}, {200, -100}), "Gem");
+    const IconLabel coins = AddAmountPill(safeArea, "CoinReward", Place::Centered({360, 124}, {-200, -88}), "Coin");
+    const IconLabel gems = AddAmountPill(safeArea, "GemReward", Place::Centered({360, 124}, {200, -88}), "Gem");
     coins.label.SetColor(Palette::Gold);
     gems.label.SetColor(Palette::Pink);
     wiring.rewardText = coins.label;
@@ -48,7 +50,7 @@ void AddRewards(GameObject& safeArea, UICompleteLevelPanel::Wiring& wiring)
 void AddMultiplier(GameObject& safeArea, UICompleteLevelPanel::Wiring& wiring)
 {
     const RewardedButton multiply =
-        AddRewardedButton(safeArea, "Multiply", Place::Centered({640, 190}, {0, -580}), "CLAIM");
+        AddRewardedButton(safeArea, "Multiply", Place::Centered({640, 190}, {0, -592}), "CLAIM");
     multiply.label->GetRectTransform().SetPlace(Place::Centered({220, 70}, {22, 36}));
     multiply.label->SetFontSize(60);
     engine::Text& factor = AddLabel(multiply.content, "Factor", Place::Centered({110, 70}, {186, 36}), "", 66);
@@ -57,7 +59,7 @@ void AddMultiplier(GameObject& safeArea, UICompleteLevelPanel::Wiring& wiring)
 
     wiring.multiplyButton = multiply.view;
     wiring.multiplyMiniGame =
-        AddMultiplierDial(safeArea, Anchor::Center, {0, -290},
+        AddMultiplierDial(safeArea, Anchor::Center, {0, -272},
                           {.multiplierIndicator = factor, .currentRewardValue = total.label, .speed = 2.8f});
 }
 
@@ -73,7 +75,7 @@ void AddCompletePanel(GameObject& uiRoot, engine::PreviewStage& stage)
     AddGiftProgress(panel.safeArea, wiring);
     AddRewards(panel.safeArea, wiring);
     AddMultiplier(panel.safeArea, wiring);
-    wiring.skipButton = AddPlainButton(panel.safeArea, "NoThanks", Place::Centered({500, 110}, {0, -750}), "NO THANKS");
+    wiring.skipButton = AddPlainButton(panel.safeArea, "NoThanks", Place::Centered({500, 110}, {0, -754}), "NO THANKS");
     AddMotion(wiring.skipButton->Host(), UiMotion::Pop);
     wiring.prizePanel = AddPrizePanel(panel.root, stage);
 

@@ -31,7 +31,7 @@ GameObject& AddHint(GameObject& parent, std::string name, std::string_view icon,
 
 game::TutorialPlanes::Wiring AddHints(GameObject& safeArea)
 {
-    GameObject& hints = AddRect(safeArea, "Hints", Place::At(Anchor::Top, {0, -370}, {})).Host();
+    GameObject& hints = AddRect(safeArea, "Hints", Place::At(Anchor::Top, {0, -336}, {})).Host();
     return {.snakePlane =
                 AddHint(hints, "SnakeHint", "Creature", "EAT SMALLER RIVALS!", "Green is a meal, red eats you"),
             .blobPlane = AddHint(hints, "BlobHint", "Food", "EAT TO GROW!", "Drag to steer into the food"),

@@ -85,7 +85,7 @@ Image& AddTile(GameObject& parent, std::string name, const Place& place, Color c
 
 Image& AddPill(GameObject& parent, std::string name, const Place& place)
 {
-    return engine::AddRoundedBox(parent, std::move(name), place, Palette::Night.WithAlpha(0.6f), FULLY_ROUND);
+    return engine::AddRoundedBox(parent, std::move(name), place, Color::Hex(0x150C4A, 0.62f), FULLY_ROUND);
 }
 
 Image& AddDim(GameObject& parent, float opacity)

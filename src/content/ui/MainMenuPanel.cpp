@@ -76,7 +76,7 @@ void AddSteeringHint(GameObject& safeArea, Menu& menu)
 void AddUpgrades(GameObject& safeArea, Menu& menu)
 {
     GameObject& bottom = AddRect(safeArea, "BottomPanel", Place::Row(0, 204, UPGRADE_CARD_SIZE.y)).Host();
-    bottom.AddComponent<engine::RowLayout>({.spacing = 56});
+    bottom.AddComponent<engine::RowLayout>({.spacing = 180});
     const UpgradeCard length = AddUpgradeCard(bottom, "LengthUpgrade", Anchor::Center, {}, "LENGTH", "Length");
     const UpgradeCard income = AddUpgradeCard(bottom, "IncomeUpgrade", Anchor::Center, {}, "INCOME", "Income");
     menu.bottomPanel = bottom;

@@ -91,6 +91,8 @@ ProgressTrack AddProgressTrack(GameObject& parent, const Place& place, std::stri
     constexpr float GOAL_SIZE = 112;
     Image& fill = AddFillBar(parent, "Progress", place, Palette::Green);
     GameObject& frame = *fill.Host().Parent();
+    // Pale, since the bar takes each creature's colour.
+    frame.Require("Track").RequireComponent<Image>().SetColor(Color::Hex(0xE6E2FF));
     AddIcon(frame, goalIcon, Place::At(Anchor::Right, {GOAL_SIZE * 0.3f, 14}, Vector2(GOAL_SIZE)));
 
     // The coloured part grows from the frame's left end, and carries the head over everything else.

@@ -78,6 +78,7 @@ void UICompleteLevelPanel::OnShow()
     if (preview.CreaturePreview())
         preview.CreaturePreview()->PlayCompleteScreenAnimation();
     ShowGiftProgress(isFirstShowing);
+    _wiring.trophy->SetActive(!preview.CreaturePreview());
 
     if (_stage == Stage::Offering)
         ShowOffer();
