@@ -29,7 +29,8 @@ void AddGiftProgress(GameObject& safeArea, UICompleteLevelPanel::Wiring& wiring)
 {
     const IconLabel gift = AddAmountPill(safeArea, "GiftProgress", Place::Centered({290, 108}, {0, 48}), "Gift");
     AddMotion(gift.icon.Host(), UiMotion::Wiggle);
-    wiring.trophy = engine::AddImage(safeArea, "Trophy", Place::Centered({440, 440}, {0, 240}), "Sprites/Ui/Trophy").Host();
+    wiring.trophy =
+        engine::AddImage(safeArea, "Trophy", Place::Centered({440, 440}, {0, 240}), "Sprites/Ui/Trophy").Host();
     AddMotion(*wiring.trophy, UiMotion::Pop);
     wiring.prizeView = gift.root;
     wiring.giftPercents = gift.label;

@@ -26,7 +26,7 @@ public:
         engine::Ref<engine::GameObject> baseRewardIcon;
         engine::Ref<engine::GameObject> gemsRewardIcon;
         engine::Ref<engine::GameObject> prizeView; ///< The gift's progress; hidden when no gift is left.
-        engine::Ref<engine::GameObject> trophy; ///< Takes the gift's place when none is left.
+        engine::Ref<engine::GameObject> trophy;    ///< Takes the gift's place when none is left.
         engine::Ref<engine::Text> giftPercents;
         engine::Ref<UIPrizeUnlockPanel> prizePanel;
         engine::Ref<engine::Button> skipButton;          ///< Bind G_NoThanks to it.
