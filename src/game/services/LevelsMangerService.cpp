@@ -76,7 +76,7 @@ void LevelsMangerService::LoadFirstLevel()
     const LevelReference& reference = _resourcesService.LoadLevelReference(_currentLevelIndex);
     StartLoading(reference, engine::Bind(this, [this, guid = reference.Guid()](const LevelHandle& handle) {
                      if (!handle.Result()) {
-                         Log::Error("Level prefab is not loaded: {}", handle.Error());
+                         Log::Error("Level prefab is not loaded");
                          return;
                      }
                      _currentLevelPrefab = _handles[guid] = *handle.Result();
@@ -101,7 +101,7 @@ void LevelsMangerService::LoadNextLevel()
                      if (handle.Result()) {
                          _handles.emplace(guid, *handle.Result());
                      } else {
-                         Log::Info("Level prefab is not loaded: {}", handle.Error());
+                         Log::Info("Level prefab is not loaded");
                          LoadNextLevel();
                      }
                  }));

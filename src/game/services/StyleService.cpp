@@ -1,6 +1,5 @@
 #include "game/services/StyleService.h"
 
-#include "engine/core/Log.h"
 #include "game/boot/GameSceneReferences.h"
 #include "game/config/GameConfig.h"
 #include "game/player/TinyPlayerData.h"
@@ -15,7 +14,7 @@ namespace {
 void RequireLoaded(const engine::AssetHandle<StyleConfig>& handle)
 {
     if (!handle.Result())
-        throw engine::AssetError("Style operation handler is not valid: " + handle.Error());
+        throw engine::AssetError("Style operation handler is not valid");
 }
 
 } // namespace

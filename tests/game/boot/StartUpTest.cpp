@@ -1,6 +1,5 @@
 #include "device/Notifications.h"
 #include "device/Profile.h"
-#include "engine/canvas/CanvasProbe.h"
 #include "engine/scene/Loop.h"
 #include "game/GameTest.h"
 #include "game/player/TinyPlayerData.h"
@@ -72,15 +71,17 @@ TEST_F(StartUp, OnlyRegainingTheFocusClearsTheShownReminders)
     EXPECT_EQ(Journaled("cancel_displayed").size(), before + 1);
 }
 
-TEST_F(StartUp, ReportsForAVendorThatFailedAreDropped)
+TEST_F(StartUp, AVendorThatFailsStopsNeitherTheGameNorTheOthersReports)
 {
-    device::Profile::Set("failing_vendors", engine::Json::Array{"AppMetrica", "Firebase"});
+    device::Profile::Set("failing_vendors", engine::Json::Array{"Firebase"});
     LaunchToMenu();
     HalvorenSDKExtensions::NotifyRewardSlotOpened(1);
     EXPECT_THROW(HalvorenSDKExtensions::NotifyRewardSlotOpened(3), std::invalid_argument);
     StepSeconds(1);
-    EXPECT_TRUE(Journaled("chest_open").empty() && Journaled("fbs_app_instance_id").empty());
-    TakeError("Halvoren:");
+    ASSERT_EQ(Journaled("chest_open").size(), 1u);
+    EXPECT_EQ(Journaled("chest_open")[0].data["slot_click"], "slot_2");
+    EXPECT_TRUE(Journaled("fbs_app_instance_id").empty());
+    EXPECT_TRUE(TakeError("Firebase"));
 }
 
 class Permission : public test::GameTest, public testing::WithParamInterface<int> {};

@@ -45,7 +45,7 @@ protected:
         ASSERT_TRUE(StepUntil(HalvorenAdvertising::IsVideoAdsShowing));
         StepSeconds(seconds);
         ASSERT_TRUE(StepUntil([] { return engine::CanvasProbe::Tap("AdClose"); }));
-        StepSeconds(0.5);
+        ASSERT_TRUE(StepUntil([] { return !IsOverlayUp(); }, 5));
     }
     /// Whole seconds until the next interstitial is allowed.
     static int CoolDownLeft()
@@ -92,7 +92,6 @@ TEST_F(Ads, AnInterstitialLocksTheInputAndTheResumeAdUntilItHasContinued)
     CloseAdAfter(5);
     EXPECT_EQ(_outcome, "continued; success; ");
     EXPECT_TRUE(IsInputOn());
-    EXPECT_FALSE(IsOverlayUp());
     EXPECT_NEAR(CoolDownLeft(), COOL_DOWN, 1) << "counted from the close";
     EXPECT_TRUE(Service().IsCanShowAppOpenInterstitial(PLACEMENT));
 }
@@ -124,7 +123,6 @@ TEST_F(Ads, AVideoPaysOnceWhenBothWatchedAndClosed)
     EXPECT_TRUE(IsOverlayUp());
     CloseAdAfter(0);
     EXPECT_EQ(_outcome, "");
-    EXPECT_FALSE(IsOverlayUp());
     HalvorenAdvertising::OnRewardedVideoAdRewarded.Raise();
     HalvorenAdvertising::OnRewardedVideoAdRewarded.Raise();
     EXPECT_EQ(_outcome, "paid; ") << "a reward may come after the close";

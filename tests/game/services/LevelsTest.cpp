@@ -89,6 +89,7 @@ TEST_F(LevelLoading, ANextLevelThatFailsIsRetriedAndMeanwhileReplaced)
     EXPECT_EQ(Level().Host().Name(), "a");
     EXPECT_TRUE(TakeError("[LevelService] Next level prefab is null!"));
     EXPECT_EQ(PlayThrough("W"), "ab");
+    EXPECT_TRUE(TakeError("There is no template"));
 }
 
 TEST_F(LevelLoading, WithoutAFirstLevelOrStyleTheGameSaysSoAndDoesNotStart)
@@ -103,9 +104,11 @@ TEST_F(LevelLoading, WithoutAFirstLevelOrStyleTheGameSaysSoAndDoesNotStart)
     EXPECT_EQ(TinyPlayerData::AdditionalTerm(), 0);
     SetLevels("?", "a");
     expectStuck("Level prefab is not loaded");
+    EXPECT_TRUE(TakeError("There is no template"));
     SetLevels("a", "a");
     _config->StyleConfig.Styles.front() = engine::AssetReference<StyleConfig>("Styles/Missing");
     expectStuck("Style operation handler is not valid");
+    EXPECT_TRUE(TakeError("Styles/Missing"));
 }
 
 TEST_F(LevelLoading, DebugModeStaysOnItsLevel)
