@@ -56,7 +56,7 @@ TEST_F(Looks, EveryKindRunsAtFullSizeWithinItsBudgetAndWearsEveryHat)
 TEST_F(Looks, ASkinDressesHeadBodyAndLegs)
 {
     Spawn(1, CreatureType::Lizard);
-    const auto& skin = content::CreatureKind::Load(CreatureType::Snake)->skin;
+    const auto& skin = engine::Assets::Load<content::CreatureKind>("Creatures/Enemy")->skin;
     player->SetMaterial(skin);
     EXPECT_EQ(creature->Require("Skull").RequireComponent<MeshRenderer>().SharedMaterials()[1], skin[0].Materials[1]);
     EXPECT_EQ(creature->Require("LegL").RequireComponent<MeshRenderer>().SharedMaterials()[1], skin[0].Materials[1]);

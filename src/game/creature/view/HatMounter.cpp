@@ -36,4 +36,19 @@ void HatMounter::UnmountHat()
             hat->Destroy();
 }
 
+void HatMounter::AddHatChildren()
+{
+    _wiring.hatSettings.assign(Host().Children().size(), {});
+    RewriteSettings();
+}
+
+void HatMounter::RewriteSettings()
+{
+    for (std::size_t i = 0; i < std::min(_wiring.hatSettings.size(), Host().Children().size()); ++i) {
+        const engine::GameObject& hat = *Host().Children()[i];
+        HatSettings& settings = _wiring.hatSettings[i];
+        settings = {settings.Type, hat.LocalPosition(), hat.LocalRotation(), hat.LocalScale()};
+    }
+}
+
 } // namespace game

@@ -34,6 +34,13 @@ public:
     void UnmountHat();
     bool IsHatMounted() const { return !_hats.empty(); }
 
+    // For authoring, from hats placed under the mounter by hand.
+    const std::vector<HatSettings>& Settings() const { return _wiring.hatSettings; }
+    /// Makes one entry for each child, with its pose.
+    void AddHatChildren();
+    /// Gives each entry the pose of the child at its index.
+    void RewriteSettings();
+
 private:
     Wiring _wiring;
     std::vector<engine::Ref<engine::GameObject>> _hats;
