@@ -33,7 +33,7 @@ constexpr Vector3 NEXT_LEVEL_POINT{0, 0, -10.2f};
 constexpr Vector3 ENTRANCE{0, 0, 1};
 /// From a pad to the stall behind it.
 constexpr Vector3 STALL{0, 0, 3.1f};
-constexpr Vector3 HINT{0, 2.6f, 0};
+constexpr Vector3 HINT{0, 4.6f, 3.1f};
 
 constexpr float PAD_RADIUS = 1.65f;
 /// Less than the pad, since the creature's own trigger reaches out too.

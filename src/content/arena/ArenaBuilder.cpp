@@ -100,7 +100,7 @@ void AddBuilding(GameObject& parent, const ArenaFile::Building& building, game::
     GameObject& exhausted = model.Require("Exhousted");
     for (GameObject* standing : {&whole, &exhausted}) {
         Block(*standing, Vector2(BUILDING_WIDTH));
-        standing->AddComponent<engine::BlobShadow>({.size = Vector2(BUILDING_WIDTH * 1.8f), .groundHeight = 0.05f});
+        standing->AddComponent<engine::BlobShadow>({.size = Vector2(BUILDING_WIDTH * 1.7f), .opacity = 0.22f, .groundHeight = 0.05f});
     }
 
     const game::CrusherEnemySpawnBuilding::Wiring wiring{
@@ -129,7 +129,7 @@ void AddEatHint(GameObject& parent, Vector2 at)
 {
     GameObject& object = parent.CreateChild("EatHint", OnGround(at));
     const game::TutorialLabel::Wiring wiring{.hideOnAwake = false,
-                                             .label = AddHint(object, "Label", {0, 4.4f, 0}, "EAT THEM!", "Stickman")};
+                                             .label = AddHint(object, "Label", {0, 3.8f, 1}, "EAT THEM!", "Stickman")};
     object.AddComponent<game::EatEnemiesTutorialLabel>(wiring, EAT_HINT_REACH);
 }
 

@@ -58,7 +58,7 @@ game::CrusherPlusCurrencyLabel& AddPlusLabel(GameObject& root, std::string icon,
 
 void AddOverweightLabel(GameObject& root)
 {
-    GameObject& label = AddBillboard(root, "Full", {0, 2.1f, 0.2f}, {190, 80});
+    GameObject& label = AddBillboard(root, "Full", {0, 2.2f, 0.6f}, {190, 80});
     engine::AddRoundedBox(label, "Rim", {}, Palette::Ink, 40);
     engine::AddRoundedBox(label, "Plate", engine::Place::Fill(engine::Insets::All(6)), Palette::Red, 34);
     AddLabel(label, "Text", {}, "FULL", 54);
@@ -77,13 +77,27 @@ void AddArrow(game::ArrowMediator& mediator, std::string name, Color color, floa
 /// A later arrow takes over from an earlier one.
 void AddArrows(GameObject& root)
 {
-    auto& mediator = root.CreateChild("Arrows", {0, -0.05f, 0}).AddComponent<game::ArrowMediator>();
+    // Just over the bodies, which would hide an arrow that points back.
+    auto& mediator = root.CreateChild("Arrows", {0, 0.7f, 0}).AddComponent<game::ArrowMediator>();
     AddArrow<game::ArrowToClosestEnemy>(mediator, "ToClosestEnemy", Palette::Gold, 4.5f);
     AddArrow<game::TutorialArrowToEatItLabel>(mediator, "ToEatHint", Palette::Gold, 3.5f);
     AddArrow<game::ArrowToDestroyableBuilding>(mediator, "ToBuilding", Palette::Red, 4.5f);
     AddArrow<game::ArrowToUpgradeZone>(mediator, "ToUpgradePoint", Palette::Blue, 3);
     AddArrow<game::ArrowToSellBonesZone>(mediator, "ToSellPoint", Color::Hex(0xFF8CC6), 3);
     AddArrow<game::ArrowToNextLevel>(mediator, "ToNextLevel", Color::White, 3);
+}
+
+/// Two wings, which leave the middle to the player's own body.
+std::vector<engine::Ref<GameObject>> AddSatellitePoints(GameObject& root)
+{
+    constexpr engine::Vector2 RIGHT_WING[] = {{1.1f, 0.4f},   {1.9f, -0.3f}, {1.1f, -1.7f}, {2.7f, -1},    {1.9f, -2.4f},
+                                              {1.1f, -3.8f},  {2.7f, -3.1f}, {1.9f, -4.5f}, {2.7f, -5.2f}, {1.1f, -5.9f}};
+    GameObject& formation = root.CreateChild("SatellitePoints");
+    std::vector<engine::Ref<GameObject>> points;
+    for (const engine::Vector2& place : RIGHT_WING)
+        for (const float side : {-1.0f, 1.0f})
+            points.emplace_back(formation.CreateChild("Point", {side * place.x, 0, place.y}));
+    return points;
 }
 
 void BuildPlayer(GameObject& root, CreatureType type)
@@ -94,6 +108,7 @@ void BuildPlayer(GameObject& root, CreatureType type)
     root.AddComponent<game::CrusherCreaturePlayer>({
         .creatureType = type,
         .followTransform = root,
+        .satellitePoints = AddSatellitePoints(root),
         .crusherCoinsLabel = AddPlusLabel(root, "Gem", Palette::Pink, 1.4f),
         .crusherBonesLabel = AddPlusLabel(root, "Bone", Color::White, 0.7f),
     });

@@ -109,8 +109,6 @@ void AddJoystick(GameObject& uiRoot)
 void AddMainMenu(GameObject& parent, game::InputHandler& touchArea, game::CrusherUpgradesPopup& upgrades)
 {
     const auto panel = AddPanel(parent, "MainMenuPanel", UIPanelType::MAIN_MENU_PANEL);
-    AddRibbon(panel.safeArea, Anchor::Top, {0, -270}, 620, "ARENA");
-
     GameObject& hint = AddRect(panel.safeArea, "SteeringHint", Place::At(Anchor::Bottom, {0, 190}, {})).Host();
     AddMotion(AddLabel(hint, "Label", Place::Centered({700, 80}, {0, 180}), "DRAG TO MOVE", 66).Host(),
               UiMotion::Pulse);
@@ -157,7 +155,7 @@ void AddGameplayPanel(GameObject& parent, game::InputHandler& touchArea)
 
 void AddClearedMessage(GameObject& parent)
 {
-    engine::Image& back = AddRoundedBox(parent, "ClearedMessage", Place::Centered({820, 220}, {0, 300}),
+    engine::Image& back = AddRoundedBox(parent, "ClearedMessage", Place::At(Anchor::Bottom, {0, 490}, {820, 220}),
                                         Palette::Purple.WithAlpha(0.95f), 60);
     const std::string text = "<color=#FFDB3D>ARENA CLEARED!</color>\nGo back to the base";
     back.Host().AddComponent<game::CanvasTextMessage>(
@@ -204,7 +202,7 @@ game::CrusherUpgradesPopup& AddUpgradesPopup(GameObject& parent)
         *AddRibbon(popup.safeArea, Anchor::Bottom, {0, 520}, 660, "UPGRADES", Tone::Blue).Host().Parent();
     AddMotion(title, UiMotion::Pop);
     GameObject& row = AddRect(popup.safeArea, "Cards", Place::Row(0, 204, UPGRADE_CARD_SIZE.y)).Host();
-    row.AddComponent<engine::RowLayout>({.spacing = 18});
+    row.AddComponent<engine::RowLayout>({.spacing = 12});
     AddMotion(row, UiMotion::Pop);
     auto& speed = AddUpgradeView(row, CrusherUpgrades::Speed, "SPEED", "Speed");
     auto& capacity = AddUpgradeView(row, CrusherUpgrades::Capacity, "SWARM", "Capacity");

@@ -26,9 +26,10 @@ constexpr int TOP_SLOT = 0;
 constexpr int SHORE_SLOT = 1;
 constexpr int FOAM_SLOT = 2;
 
-constexpr int POINTS_PER_CORNER = 6;
 constexpr float AREA_PER_PATCH = 26;
 constexpr float OBSTACLE_HEIGHT = 2;
+/// The styles' props are made to be seen from the track; at that size they would hide the stickmen.
+constexpr float SCENERY_SCALE = 0.72f;
 
 // Flat things on the ground, each over the last.
 constexpr float PATCH_HEIGHT = 0.01f;
@@ -43,10 +44,11 @@ std::vector<Vector3> Outline(const Terrain::Island& island, float outset, float 
 {
     const Vector2 inner = island.size / 2.0f - island.round;
     constexpr Vector2 CORNERS[] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
+    const int pointsPerCorner = std::min(engine::ToInt(3.5f + island.round * 1.5f), 13);
     std::vector<Vector3> points;
     for (int corner = 0; corner < 4; ++corner) {
-        for (int i = 0; i < POINTS_PER_CORNER; ++i) {
-            const float yaw = 90 * (static_cast<float>(corner) + static_cast<float>(i) / (POINTS_PER_CORNER - 1));
+        for (int i = 0; i < pointsPerCorner; ++i) {
+            const float yaw = 90 * (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(pointsPerCorner - 1));
             points.push_back(OnGround(island.at + inner * CORNERS[corner], height) +
                              engine::Euler(0, yaw, 0) * Vector3(0, 0, island.round + outset));
         }
@@ -65,14 +67,14 @@ MeshData Face(const Terrain::Island& island, float outset, float height)
 /// Bands round an island through a profile of (outset, height) points, from the top down.
 MeshData Skirt(const Terrain::Island& island, std::initializer_list<Vector2> profile)
 {
-    constexpr std::uint32_t COUNT = 4 * POINTS_PER_CORNER;
     MeshData skirt;
     for (const Vector2& point : profile) {
         const auto lower = static_cast<std::uint32_t>(skirt.vertices.size());
         std::ranges::copy(Outline(island, point.x, point.y), std::back_inserter(skirt.vertices));
-        for (std::uint32_t i = 0; lower > 0 && i < COUNT; ++i) {
-            const std::uint32_t next = (i + 1) % COUNT;
-            const std::uint32_t upper = lower - COUNT;
+        const auto count = static_cast<std::uint32_t>(skirt.vertices.size()) - lower;
+        for (std::uint32_t i = 0; lower > 0 && i < count; ++i) {
+            const std::uint32_t next = (i + 1) % count;
+            const std::uint32_t upper = lower - count;
             skirt.indices.insert(skirt.indices.end(),
                                  {upper + i, lower + i, lower + next, upper + i, lower + next, upper + next});
         }
@@ -107,7 +109,7 @@ void AddIsland(GameObject& parent, const Terrain::Island& island, engine::Random
         const Vector2 at(random.Range(-reach.x, reach.x), random.Range(-reach.y, reach.y));
         const float radius = random.Range(0.3f, 0.7f);
         const Terrain::Island patch{island.at + at, Vector2(random.Range(2.6f, 4.0f), 2) * radius, radius};
-        Add(mesh, Face(patch, 0, PATCH_HEIGHT), Color::Hex(0xF0F2EE), {}, TOP_SLOT);
+        Add(mesh, Face(patch, 0, PATCH_HEIGHT), Color::Hex(0xF0F4FA), {}, TOP_SLOT);
     }
 
     GameObject& object = parent.CreateChild("Island");
@@ -199,7 +201,7 @@ void AddProps(GameObject& parent, const Terrain::Prop& prop, engine::RandomStrea
         GameObject& place = parent.CreateChild("Prop", OnGround(at));
         GameObject& model = kind ? AddProp(place, *kind, {0, *kind == PropKind::Afloat ? WATER_LEVEL : 0, 0}, variant++)
                                  : engine::Model::Spawn(prop.model, place);
-        model.SetLocalScale(prop.scale);
+        model.SetLocalScale(prop.scale * (kind ? SCENERY_SCALE : 1));
         model.SetLocalEulerAngles({0, random.Range(-25.0f, 25.0f), 0});
         if (prop.blocks > 0)
             Block(place, Vector2(prop.blocks));

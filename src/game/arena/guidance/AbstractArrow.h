@@ -8,7 +8,7 @@ class Renderer;
 
 namespace game {
 
-/// An arrow on the ground under the creature. It turns toward its target, and fades out of sight close to it.
+/// An arrow that circles the creature. It turns toward its target, and is not drawn close to it.
 /// Show and hide it through the ArrowMediator.
 class AbstractArrow : public engine::Component {
 public:

@@ -17,6 +17,7 @@
 #include "game/services/ResourcesService.h"
 #include "game/services/ServicesHubBase.h"
 #include "game/services/VfxService.h"
+#include "game/ui/widgets/UICoinDataView.h"
 
 namespace game {
 
@@ -177,8 +178,11 @@ engine::Routine CrusherEnemySpawnBuilding::Collapse()
 
 void CrusherEnemySpawnBuilding::PayReward()
 {
-    if (std::exchange(_isRewardDue, false))
-        TinyPlayerData::AddCoins(_wiring.rewardMoneyCount);
+    if (!std::exchange(_isRewardDue, false))
+        return;
+    TinyPlayerData::AddCoins(_wiring.rewardMoneyCount);
+    if (UICoinDataView* counter = UICoinDataView::Instance(); counter && counter->IsActiveAndEnabled())
+        counter->OnCurrencyChanged_Handler();
 }
 
 std::vector<engine::Vector3> CrusherEnemySpawnerBuildingBox::LayOutPlaces() const
