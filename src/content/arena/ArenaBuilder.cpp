@@ -100,7 +100,8 @@ void AddBuilding(GameObject& parent, const ArenaFile::Building& building, game::
     GameObject& exhausted = model.Require("Exhousted");
     for (GameObject* standing : {&whole, &exhausted}) {
         Block(*standing, Vector2(BUILDING_WIDTH));
-        standing->AddComponent<engine::BlobShadow>({.size = Vector2(BUILDING_WIDTH * 1.7f), .opacity = 0.22f, .groundHeight = 0.05f});
+        standing->AddComponent<engine::BlobShadow>(
+            {.size = Vector2(BUILDING_WIDTH * 1.7f), .opacity = 0.22f, .groundHeight = 0.05f});
     }
 
     const game::CrusherEnemySpawnBuilding::Wiring wiring{

@@ -90,8 +90,9 @@ void AddArrows(GameObject& root)
 /// Two wings, which leave the middle to the player's own body.
 std::vector<engine::Ref<GameObject>> AddSatellitePoints(GameObject& root)
 {
-    constexpr engine::Vector2 RIGHT_WING[] = {{1.1f, 0.4f},   {1.9f, -0.3f}, {1.1f, -1.7f}, {2.7f, -1},    {1.9f, -2.4f},
-                                              {1.1f, -3.8f},  {2.7f, -3.1f}, {1.9f, -4.5f}, {2.7f, -5.2f}, {1.1f, -5.9f}};
+    constexpr engine::Vector2 RIGHT_WING[] = {{1.1f, 0.4f},  {1.9f, -0.3f}, {1.1f, -1.7f}, {2.7f, -1},
+                                              {1.9f, -2.4f}, {1.1f, -3.8f}, {2.7f, -3.1f}, {1.9f, -4.5f},
+                                              {2.7f, -5.2f}, {1.1f, -5.9f}};
     GameObject& formation = root.CreateChild("SatellitePoints");
     std::vector<engine::Ref<GameObject>> points;
     for (const engine::Vector2& place : RIGHT_WING)

@@ -48,7 +48,8 @@ std::vector<Vector3> Outline(const Terrain::Island& island, float outset, float 
     std::vector<Vector3> points;
     for (int corner = 0; corner < 4; ++corner) {
         for (int i = 0; i < pointsPerCorner; ++i) {
-            const float yaw = 90 * (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(pointsPerCorner - 1));
+            const float yaw =
+                90 * (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(pointsPerCorner - 1));
             points.push_back(OnGround(island.at + inner * CORNERS[corner], height) +
                              engine::Euler(0, yaw, 0) * Vector3(0, 0, island.round + outset));
         }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Immortal.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -20,12 +21,14 @@ public:
 
     void Add(Job& job)
     {
+        const bool isWorthAWorker = !job._isBrief;
         {
             const std::lock_guard lock(_mutex);
             job._state = State::Queued;
             _queue.push_back(&job);
         }
-        _hasWork.notify_one();
+        if (isWorthAWorker)
+            _hasWork.notify_one();
     }
 
     /// Takes the job back if no worker has begun it, and says so; otherwise waits for it to finish.
@@ -89,11 +92,14 @@ void Job::Complete()
 
 void Job::Run()
 {
+    constexpr std::chrono::microseconds WAKE_UP_COST(50);
+    const auto start = std::chrono::steady_clock::now();
     try {
         _work();
     } catch (...) {
         _failure = std::current_exception();
     }
+    _isBrief = std::chrono::steady_clock::now() - start < WAKE_UP_COST;
 }
 
 } // namespace engine

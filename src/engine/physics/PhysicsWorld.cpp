@@ -57,8 +57,17 @@ void PhysicsWorld::Add(Proxy& proxy)
 void PhysicsWorld::Remove(Proxy& proxy)
 {
     proxy.serial = 0;
-    if (proxy.leaf)
+    if (proxy.leaf) {
         _tree->remove(std::exchange(proxy.leaf, nullptr));
+        CountOnLayer(proxy.layer, -1);
+    }
+}
+
+void PhysicsWorld::CountOnLayer(int layer, int change)
+{
+    const std::uint32_t bit = LayerMask::Of(layer).bits;
+    const bool isUsed = (_leavesOnLayer[static_cast<std::size_t>(layer)] += change) > 0;
+    _usedLayers.bits = isUsed ? _usedLayers.bits | bit : _usedLayers.bits & ~bit;
 }
 
 void PhysicsWorld::MarkStale(Proxy& proxy)
@@ -93,7 +102,10 @@ void PhysicsWorld::Refresh()
 
         if (std::exchange(proxy.isBodyStale, false)) {
             proxy.body = FindBody(&collider->Host());
+            if (proxy.leaf)
+                CountOnLayer(proxy.layer, -1);
             proxy.layer = collider->Host().Layer();
+            CountOnLayer(proxy.layer, 1);
         }
         proxy.shape = collider->WorldShape();
         proxy.bounds = proxy.shape.GetBounds();
@@ -119,7 +131,7 @@ std::span<PhysicsWorld::Proxy*> PhysicsWorld::Search(const Bounds& bounds, Layer
 {
     Refresh();
     _found.clear();
-    if (_tree->m_root && mask.bits != 0)
+    if ((mask.bits & _usedLayers.bits) != 0)
         Collect(_tree->m_root, bounds, mask);
     return _found;
 }

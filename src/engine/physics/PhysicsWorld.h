@@ -58,6 +58,7 @@ private:
     enum class Phase { Enter, Stay, Exit };
 
     void Refresh();
+    void CountOnLayer(int layer, int change);
     void Collect(const btDbvtNode* node, const Bounds& bounds, LayerMask mask);
     void FindContacts();
     static void Deliver(const Contact& contact, Phase phase);
@@ -65,6 +66,8 @@ private:
 
     std::unique_ptr<btDbvt> _tree;
     std::array<LayerMask, 32> _touchedLayers;
+    std::array<int, 32> _leavesOnLayer{};
+    LayerMask _usedLayers; ///< A search for none of these need not look at the tree.
     std::uint64_t _lastSerial = 0;
     int _additions = 0; ///< Since the tree was last balanced.
     std::vector<Ref<Collider>> _stale;
