@@ -34,6 +34,8 @@ protected:
         content::RegisterAll();
         device::Journal::OnRecorded().Subscribe(this, [this](const Entry& entry) { _journal.push_back(entry); });
     }
+    // The engine is shut down after this, and the vendors are still called then.
+    ~JournalTest() override { device::Journal::OnRecorded().Unsubscribe(this); }
 
     /// The entries so far whose call or name is `what`; of one vendor, when that is given.
     std::vector<Entry> Journaled(std::string_view what, std::string_view vendor = {}) const

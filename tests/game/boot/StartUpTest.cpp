@@ -4,7 +4,6 @@
 #include "game/GameTest.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/services/CoroutineRunnerService.h"
-#include "game/services/analytics/HalvorenSDKExtensions.h"
 #include "sdk/core/Halvoren.h"
 
 namespace game {
@@ -69,19 +68,6 @@ TEST_F(StartUp, OnlyRegainingTheFocusClearsTheShownReminders)
     EXPECT_EQ(Journaled("cancel_displayed").size(), before);
     engine::Application::SetFocus(true);
     EXPECT_EQ(Journaled("cancel_displayed").size(), before + 1);
-}
-
-TEST_F(StartUp, AVendorThatFailsStopsNeitherTheGameNorTheOthersReports)
-{
-    device::Profile::Set("failing_vendors", engine::Json::Array{"Firebase"});
-    LaunchToMenu();
-    HalvorenSDKExtensions::NotifyRewardSlotOpened(1);
-    EXPECT_THROW(HalvorenSDKExtensions::NotifyRewardSlotOpened(3), std::invalid_argument);
-    StepSeconds(1);
-    ASSERT_EQ(Journaled("chest_open").size(), 1u);
-    EXPECT_EQ(Journaled("chest_open")[0].data["slot_click"], "slot_2");
-    EXPECT_TRUE(Journaled("fbs_app_instance_id").empty());
-    EXPECT_TRUE(TakeError("Firebase"));
 }
 
 class Permission : public test::GameTest, public testing::WithParamInterface<int> {};

@@ -12,7 +12,12 @@ namespace {
 
 using engine::Preferences;
 using Data = TinyPlayerData;
-using PlayerData = test::ServiceTest;
+
+class PlayerData : public test::ServiceTest {
+protected:
+    // The scene's shop has already selected a creature.
+    PlayerData() { Preferences::DeleteAll(); }
+};
 
 TEST_F(PlayerData, AFreshInstallReadsItsDefaultsAndWritesNothing)
 {

@@ -1,8 +1,8 @@
 #include "device/Profile.h"
 #include "engine/camera/Camera.h"
+#include "engine/canvas/CanvasProbe.h"
 #include "game/GameTest.h"
 #include "game/run/finish_path/LevelFinishController.h"
-#include "game/run/level/LevelFinishControllerBase.h"
 #include "game/services/balloons/AnzuBalloonController.h"
 #include "game/services/balloons/AnzuBalloonControllerOnFinish.h"
 #include "game/services/balloons/AnzuBalloonWaypoint.h"
@@ -48,6 +48,17 @@ TEST_F(Balloons, TheLevelsOneKeepsInSightUntilTheFinishLine)
     Lose();
     EXPECT_FALSE(balloon.IsActiveSelf());
     EXPECT_EQ(envelope.LocalScale().x, 1);
+}
+
+TEST_F(Balloons, WhereTheConsentFormAppliesItsStringSpeaksForThePlayer)
+{
+    device::Profile::Set("consent_required", true);
+    Launch();
+    for (const char* button : {"PrivacyAccept", "ConsentAccept"})
+        ASSERT_TRUE(StepUntil([&] { return engine::CanvasProbe::Tap(button); })) << button;
+    ASSERT_TRUE(ReachesMenu());
+    EXPECT_EQ(Journaled("consent", "InLevelAds").at(0).data,
+              engine::Json::Parse(R"({"granted": false, "has_string": true})"));
 }
 
 TEST_F(Balloons, WithNoAdvertiserTheFallbackShows)
