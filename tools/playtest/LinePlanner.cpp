@@ -8,6 +8,7 @@
 #include "game/run/level/CreaturePlayerController.h"
 #include "game/run/level/LevelController.h"
 #include "game/run/track/Food.h"
+#include "game/run/track/HatPromoObject.h"
 #include "game/run/track/PathElement.h"
 #include "game/run/track/RotationElement.h"
 #include "game/run/track/TriggersSequence.h"
@@ -41,6 +42,7 @@ constexpr int WAITING_ROWS = 9;
 
 // In levels.
 constexpr float STEERING_COST = 0.004f;
+constexpr float HAT_WORTH = 4; ///< A player goes a little out of the way for a hat.
 constexpr float PUSH_COST = 4;
 constexpr float CUT_COST = 20;
 constexpr float LOSS_COST = 10000;
@@ -70,6 +72,7 @@ float LinePlanner::Plan::XAt(float z) const
 LinePlanner::LinePlanner(const game::LevelController& level, bool playsToLose)
     : _playsToLose(playsToLose), _finishZ(level.FinishTrigger().Position().z),
       _foods(level.Host().GetComponentsInChildren<game::Food>()),
+      _hats(level.Host().GetComponentsInChildren<game::HatPromoObject>()),
       _gates(level.Host().GetComponentsInChildren<game::TriggersSequence>()),
       _dashes(level.Host().GetComponentsInChildren<game::PathElement>()),
       _pipes(level.Host().GetComponentsInChildren<game::RotationElement>())
@@ -197,6 +200,11 @@ void LinePlanner::MarkPickups()
                  [&](Cell& cell) { cell.food += food->LevelToAdd(); });
     }
 
+    for (const game::HatPromoObject* hat : _hats)
+        if (hat)
+            ForLanes(RowOf(hat->Host().Position().z), hat->Host().Position().x, FOOD_REACH,
+                     [](Cell& cell) { cell.hasHat = true; });
+
     // The unwanted gates come last, since their margins overlap their neighbours.
     for (const bool isWanted : {true, false}) {
         for (const game::TriggersSequence* gate : _gates) {
@@ -280,6 +288,8 @@ LinePlanner::Arrival LinePlanner::Enter(Arrival arrival, const Cell& cell, int r
     arrival.level = AfterGate(arrival.level + cell.food, cell.gate, cell.gateAmount);
     if (cell.preyLevel <= arrival.level)
         arrival.level += cell.preyLevel;
+    if (cell.hasHat)
+        arrival.cost -= HAT_WORTH;
     if (cell.pushes || cell.enemyLevel > arrival.level)
         arrival.cost += PUSH_COST;
     if (cell.cuts) {

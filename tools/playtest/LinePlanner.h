@@ -8,6 +8,7 @@
 namespace game {
 class CreaturePlayerController;
 class Food;
+class HatPromoObject;
 class LevelController;
 class PathElement;
 class RotationElement;
@@ -45,6 +46,7 @@ private:
     struct Cell {
         float height = 0;
         int food = 0;
+        bool hasHat = false;
         game::TriggerType gate = game::TriggerType::None;
         int gateAmount = 0;
         int preyLevel = 0;  ///< Of an enemy whose tail is met here.
@@ -87,6 +89,7 @@ private:
     bool _playsToLose;
     float _finishZ;
     std::vector<engine::Ref<game::Food>> _foods;
+    std::vector<engine::Ref<game::HatPromoObject>> _hats;
     std::vector<engine::Ref<game::TriggersSequence>> _gates;
     std::vector<engine::Ref<game::PathElement>> _dashes;
     std::vector<engine::Ref<game::RotationElement>> _pipes;

@@ -72,7 +72,8 @@ void AddCompletePanel(GameObject& uiRoot, engine::PreviewStage& stage)
     UICompleteLevelPanel::Wiring wiring{.panel = panel.wiring};
     AddRays(panel.safeArea, Place::Centered({1000, 1000}, {0, 270}));
     wiring.levelText = AddHeading(panel.safeArea);
-    AddCreaturePicture(panel.safeArea, Place::Centered({620, 420}, {0, 300}), stage);
+    engine::AddImage(panel.safeArea, "Glow", Place::Centered({1000, 640}, {0, 290}), "Sprites/Ui/Glow", Palette::Cream);
+    AddCreaturePicture(panel.safeArea, Place::Centered({800, 520}, {0, 290}), stage);
     AddGiftProgress(panel.safeArea, wiring);
     AddRewards(panel.safeArea, wiring);
     AddMultiplier(panel.safeArea, wiring);

@@ -26,7 +26,7 @@ game::PopupRewardBase::Wiring AddWonItemAnswers(const Dialog& dialog, const Show
 {
     showcase.AddCaption("IT'S YOURS!");
     const KitButton wear =
-        AddChunkyButton(dialog.safeArea, "Wear", Showcase::AcceptPlace(), Tone::Green, std::move(accept), "Check");
+        AddChunkyButton(dialog.safeArea, "Wear", Showcase::AcceptPlace(), Tone::Green, std::move(accept), "Heart");
     AddMotion(wear.Host(), UiMotion::Pulse);
     return {dialog.wiring, dialog.entrance, wear.button, showcase.AddDeclineButton("NoThanks", "MAYBE LATER")};
 }

@@ -94,7 +94,7 @@ void AddThanks(GameObject& safeArea, RateUsPopupView::Wiring& wiring)
     engine::AddText(card, "Body", Place::Row(1, -480, 150, 70), "Your rating helps us make the game better.",
                     BodyStyle(56));
     const Place place = Place::At(Anchor::Bottom, {0, 160}, {480, 170});
-    wiring.closeThanksButton = AddChunkyButton(card, "CloseThanks", place, Tone::Green, "OK", "Check").button;
+    wiring.closeThanksButton = AddChunkyButton(card, "CloseThanks", place, Tone::Green, "OK", "Play").button;
     wiring.showThanksAnimation = AddShowAnimation(card);
     wiring.hideThanksAnimation = AddHideAnimation(card);
 }

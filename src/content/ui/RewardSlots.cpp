@@ -30,7 +30,7 @@ SlotCard MakeSlotCard(GameObject& root, Color color, Tone footerTone, std::strin
 {
     root.AddComponent<engine::RectTransform>(Place::Centered(SLOT_SIZE));
     GameObject& effects = AddRect(root, "Effects").Host();
-    engine::AddImage(effects, "Glow", Place::Centered({640, 780}), "Sprites/Ui/Glow", color);
+    engine::AddImage(effects, "Glow", Place::Centered({470, 800}), "Sprites/Ui/Glow", color);
 
     GameObject& face = AddTile(root, "Face", {}, color).Host();
     face.SetActive(false);
@@ -61,9 +61,7 @@ Template::Builder AdSlot(Color color, std::string caption = {})
 {
     return [color, caption](GameObject& root) {
         const SlotCard card = MakeSlotCard(root, color, Tone::Gold, caption);
-        GameObject& effects = card.wiring.effectsCanvasGroup->Host();
-        AddRays(effects, Place::Centered({820, 820}));
-        AddUiEffect(effects, "Sparkles");
+        AddUiEffect(card.wiring.effectsCanvasGroup->Host(), "Sparkles").Host().SetLocalScale(1.3f);
         AddIconLabel(card.footer, "Price", Place::Centered({200, 76}), "Video", "GET");
 
         engine::Image& loading =
@@ -94,6 +92,7 @@ game::RewardSlotsController& AddRewardSlots(GameObject& gameplayPanelRoot)
     dim.Host().SetActive(false);
     root.SetActive(false);
 
+    AddRays(safeArea, Place::Centered({1400, 1400}, {0, -30}));
     GameObject& row = AddRect(safeArea, "Slots", Place::Row(0.5f, -30, SLOT_SIZE.y)).Host();
     std::vector<engine::Ref<GameObject>> slotRoots;
     for (int i = 0; i < 3; ++i)
@@ -110,7 +109,7 @@ game::RewardSlotsController& AddRewardSlots(GameObject& gameplayPanelRoot)
         .fadeBackground = dim,
         .fadeOpacity = 0.78f,
         .beforeMetaShow = {.layoutSpacing = 70, .slotDefaultScale = 1.25f},
-        .afterMetaShow = {.layoutSpacing = 38, .slotDefaultScale = 0.98f},
+        .afterMetaShow = {.layoutSpacing = 40, .slotDefaultScale = 0.96f},
         .rewardSlotScaleMultiplier = RARE_SCALE,
     });
 }

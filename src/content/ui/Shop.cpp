@@ -35,7 +35,7 @@ constexpr float CELL_GAP = 18;
 constexpr Vector2 CELLS_SIZE{846, 846};
 /// Leaves room for the highlight around the outer cells.
 constexpr Vector2 GRID_SIZE = CELLS_SIZE + Vector2(56);
-constexpr Vector2 BUY_BUTTON_SIZE{470, 200};
+constexpr Vector2 BUY_BUTTON_SIZE{456, 196};
 
 void BuildPreviewModel(GameObject& root, game::CreatureType type)
 {
@@ -82,8 +82,8 @@ Template Cell(Color color)
 
 void BuildGrid(GameObject& root)
 {
-    root.AddComponent<engine::RectTransform>(Place::At(Anchor::Left, {}, GRID_SIZE));
-    root.AddComponent<engine::GridLayout>({.spacing = Vector2(CELL_GAP), .alignment = Anchor::Center});
+    root.AddComponent<engine::RectTransform>(Place::At(Anchor::Left, {}, CELLS_SIZE));
+    root.AddComponent<engine::GridLayout>({.spacing = Vector2(CELL_GAP)});
 }
 
 void BuildDot(GameObject& root)
@@ -147,7 +147,7 @@ void AddPages(GameObject& root, GameObject& safeArea, UIShopPanel::Wiring& shop)
         AddRect(safeArea, "Window", {{0.5f, 0}, {0.5f, 1}, Anchor::Center, {}, {PAGE_WIDTH, 0}}).Host();
     window.AddComponent<engine::RectMask>();
     GameObject& pages = AddRect(window, "Pages", Place::Centered({})).Host();
-    shop.pages = {AddPage(pages, game::PageType::Skin, "SKINS", Tone::Purple, config->Skins.size()),
+    shop.pages = {AddPage(pages, game::PageType::Skin, "SKINS", Tone::Blue, config->Skins.size()),
                   AddPage(pages, game::PageType::Creatures, "CREATURES", Tone::Red, config->Creatures.size()),
                   AddPage(pages, game::PageType::Hat, "HATS", Tone::Gold, config->Hats.size())};
 
@@ -174,7 +174,7 @@ GameObject& AddUnlockLook(const KitButton& button, Tone tone, UIShopPanel::Wirin
 
 void AddPurchaseButtons(GameObject& safeArea, UIShopPanel::Wiring& shop)
 {
-    constexpr Vector2 POSITION{246, -720};
+    constexpr Vector2 POSITION{256, -728};
     const KitButton unlock =
         AddChunkyButton(safeArea, "Unlock", Place::Centered(BUY_BUTTON_SIZE, POSITION * Vector2(-1, 1)), Tone::Green);
     shop.unlockItemButton = unlock.button;

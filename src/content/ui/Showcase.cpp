@@ -30,9 +30,9 @@ engine::PreviewStage& AddCreatureStage(GameObject& uiRoot)
 {
     GameObject& stage = uiRoot.CreateChild("CreaturePreview");
     GameObject& turntable = stage.CreateChild("CreatureRoot");
-    turntable.SetLocalEulerAngles({0, 205, 0});
+    turntable.SetLocalEulerAngles({0, 208, 0});
     stage.AddComponent<game::CreatureUIPreviewController>({.creatureRoot = turntable});
-    return stage.AddComponent<engine::PreviewStage>({.target = {0, 0.55f, 0}, .viewHeight = 2.3f, .pitch = 20});
+    return stage.AddComponent<engine::PreviewStage>({.target = {-0.1f, 0.35f, 0}, .viewHeight = 2.3f, .pitch = 24});
 }
 
 void AddCreaturePicture(GameObject& parent, const Place& place, engine::PreviewStage& stage)

@@ -119,16 +119,21 @@ void RewardSlotsController::ApplyLayout()
     _wiring.horizontalLayout->Rebuild();
 }
 
+engine::Vector2 RewardSlotsController::CenterSeenFrom(std::size_t slotRoot) const
+{
+    return engine::Vector2(_wiring.slotRoots.at(slotRoot)->InverseTransformPoint(_wiring.slotsCenter->Position()));
+}
+
 void RewardSlotsController::PlayAppearAnimation()
 {
     _slotsAppearSequence = engine::Sequence(this);
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         GameObject& slot = _slots[i]->Host();
-        const engine::Vector2 center(_wiring.slotRoots[i]->InverseTransformPoint(_wiring.slotsCenter->Position()));
+
         const float multiplier = _rewards[i]->Type == RewardType::Rare ? _wiring.rewardSlotScaleMultiplier : 1;
         _slotsAppearSequence
             .Join(CanvasTween::AnchoredMove(engine::RectTransform::Of(slot), {}, _wiring.moveDuration)
-                      .From(center)
+                      .From(CenterSeenFrom(i))
                       .SetEase(_wiring.moveEase))
             .Join(Tween::Scale(slot, _wiring.finalSlotsScale * multiplier, _wiring.scaleDuration)
                       .From(engine::Vector3(_wiring.finalSlotsScale * 0.5f))
@@ -144,7 +149,7 @@ void RewardSlotsController::OnRewardSelected_Handler(int index)
 
     RewardSlot& slot = *_slots.at(static_cast<std::size_t>(index));
     if (dynamic_cast<const AmountReward*>(_rewards[static_cast<std::size_t>(index)].get()))
-        slot.PlayChooseAnimation({}, engine::Bind(this, [this, &slot] { CommitTo(slot); }));
+        slot.PlayChooseAnimation(CenterSeenFrom(RARE_SLOT), engine::Bind(this, [this, &slot] { CommitTo(slot); }));
     else
         slot.Claim();
 }

@@ -31,8 +31,8 @@ public:
         engine::Ref<engine::GameObject> uiRoot;
         std::vector<engine::Ref<engine::GameObject>> slotRoots; ///< From left to right.
         engine::Ref<engine::LinearLayout> horizontalLayout;     ///< Of the slot roots.
-        engine::Ref<engine::GameObject> slotsCenter;            ///< Where the slots fly out from.
-        engine::Ref<engine::Text> rewardText;                   ///< Built with the title that asks for a choice.
+        engine::Ref<engine::GameObject> slotsCenter; ///< Where the slots fly out from, and the chosen one goes.
+        engine::Ref<engine::Text> rewardText;        ///< Built with the title that asks for a choice.
         engine::Ref<engine::Image> fadeBackground;
         float fadeOpacity = 0.75f;
         RewardUISettings beforeMetaShow;
@@ -60,6 +60,7 @@ public:
 private:
     void OnCreate() override;
     void ApplyLayout();
+    engine::Vector2 CenterSeenFrom(std::size_t slotRoot) const;
     void PlayAppearAnimation();
     void OnRewardSelected_Handler(int index);
     void CommitTo(RewardSlot& chosen);
