@@ -56,9 +56,9 @@ vec3 Shade(vec3 albedo)
         return mix(albedo, vRim.rgb, vRim.a) * SUN_LIGHT;
 #endif
     float toSun = dot(normal, TO_SUN), toEye = dot(normal, vToEye);
-    float lit = Saturate(toSun * 0.66 + 0.46);
+    float lit = Saturate(toSun * 0.76 + 0.38);
     // Darkening a colour by itself keeps the shade saturated, where a grey factor would muddy it.
-    vec3 shade = albedo * SUN_SHADE * (0.85 + 0.3 * albedo + 0.08 * normal.y);
+    vec3 shade = albedo * SUN_SHADE * (0.8 + 0.33 * albedo + 0.08 * normal.y);
     vec3 color = mix(shade, albedo * SUN_LIGHT, lit * (1.35 - 0.35 * lit));
 
     // Level faces get no rim: seen from low down, a floor would be all silhouette.
@@ -66,7 +66,7 @@ vec3 Shade(vec3 albedo)
     rim *= rim * Saturate((1.0 - normal.y) * 12.0);
     color = mix(color, vRim.rgb, Saturate(rim * vRim.a * (0.7 + 0.9 * lit)));
 
-    float gloss = Saturate((2.0 * toSun * toEye - dot(TO_SUN, vToEye)) * 7.0 - 6.0);
+    float gloss = Saturate((2.0 * toSun * toEye - dot(TO_SUN, vToEye)) * 5.0 - 4.0);
     return color + gloss * gloss * GLOSS * 1.4 * SUN_LIGHT + EMISSION;
 }
 

@@ -18,8 +18,6 @@ namespace engine {
 namespace {
 
 constexpr Color PLAIN_ZENITH = Color::Hex(0x58B8FF);
-/// A blob shadow is the sun's shade colour, darkened by this factor.
-constexpr float SHADOW_DARKNESS = 0.3f;
 
 Look BlendedLook(int queue, unsigned features)
 {
@@ -97,8 +95,7 @@ struct Graphics::Device {
             }
             mesh.indices.insert(mesh.indices.end(), {at, at + 1, at + 2, at, at + 2, at + 3});
         }
-        list.Add(shadows, BlendedLook(DrawList::SHADOW_QUEUE, BLOB | FOG),
-                 (settings.GetSun().shade * SHADOW_DARKNESS).WithAlpha(1));
+        list.Add(shadows, BlendedLook(DrawList::SHADOW_QUEUE, BLOB | FOG), settings.GetSun().shadow);
     }
 
     void AddParticles(const Camera& camera)

@@ -22,7 +22,7 @@ const std::array<PropertyInfo, PropertyId::COUNT>& Properties()
         {"_SecondColor", Color, {0.2f, 0.18f, 0.38f, 1}},
         {"_Emission", Color, {0, 0, 0, 1}},
         {"_Gloss", Float, Vector4(0.25f)},
-        {"_Rimlightcolor", Color, {1, 1, 1, 0.3f}},
+        {"_Rimlightcolor", Color, {1, 1, 1, 0.2f}},
         {"_Tiling", Vector, {1, 1, 0, 0}},
         {"_Plane", Vector, Vector4(0)},
         {"_Fill", Float, Vector4(1)},
@@ -73,6 +73,7 @@ void Sun::Read(RecordReader& read)
     read("direction", direction);
     read("light", light);
     read("shade", shade);
+    read("shadow", shadow);
 }
 
 const std::shared_ptr<Material>& Material::Default()

@@ -66,9 +66,10 @@ private:
 
 /// The one light.
 struct Sun {
-    Vector3 direction{-0.45f, 0.8f, -0.4f}; ///< Toward the sun.
-    Color light = Color::Hex(0xFFFBF0);     ///< Multiplies the lit side.
-    Color shade = Color::Hex(0x9C9CD6);     ///< Multiplies the far side, and tints the blob shadows.
+    Vector3 direction{-0.52f, 0.78f, -0.35f}; ///< Toward the sun.
+    Color light = Color::Hex(0xFFFBF0);       ///< Multiplies the lit side.
+    Color shade = Color::Hex(0x9C9CD6);       ///< Multiplies the far side.
+    Color shadow = Color::Hex(0x3C2870);      ///< Of the blob shadows.
 
     void Read(RecordReader& read);
 };
