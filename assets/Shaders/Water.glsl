@@ -28,11 +28,13 @@ void main()
     float height = waves.x + waves.y + waves.z;
 
     // Ripples soften with distance, before they could shimmer.
-    float softness = 0.05 + vDepth * vDepth * 0.00018;
+    float softness = 0.04 + vDepth * vDepth * 0.0001;
     float near = Saturate(1.15 - vDepth * 0.011);
     float patches = Saturate((height - 0.55) / softness + 0.5);
-    float crests = Saturate((height + swell.x * 0.3 - 2.5) / softness + 0.5);
-    float lightness = 0.1 + 0.05 * (swell.x + swell.y) + vDepth * 0.006 + near * (0.2 * patches + 0.6 * crests);
+    // Glints run along the patches' edges, thickening and dying out with the swell.
+    float width = 0.17 * (waves.x - waves.z * 0.6 + swell.y * 0.5) + 0.04;
+    float crests = Saturate((width - abs(height - 0.55)) / softness);
+    float lightness = 0.1 + 0.05 * (swell.x + swell.y) + vDepth * 0.006 + near * (0.16 * patches + 0.6 * crests);
     vec3 color = mix(vDeep, SECOND_COLOR, Saturate(lightness));
 #ifdef FOG
     color = mix(color, FOG_COLOR, Saturate(FogAt(vDepth)));

@@ -65,8 +65,8 @@ private:
 class Horizon : public engine::Component {
 private:
     /// The last share of the fog's depth, over which a child rises, and by how much.
-    static constexpr float RISING_SHARE = 0.25f;
-    static constexpr float SUNK_DEPTH = 9;
+    static constexpr float RISING_SHARE = 0.16f;
+    static constexpr float SUNK_DEPTH = 7;
 
     void OnLateUpdate() override
     {
