@@ -12,8 +12,6 @@
 
 namespace app {
 
-namespace {
-
 engine::Json ReadJsonFile(const std::string& path)
 {
     std::ifstream file(path);
@@ -23,8 +21,6 @@ engine::Json ReadJsonFile(const std::string& path)
             return *json;
     throw engine::AssetError(fmt::format("{}: {}", path, error));
 }
-
-} // namespace
 
 void Prepare(const Options& options)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Json.h"
+
 // How the game starts, in a window or under the playtest driver.
 
 #include <string>
@@ -20,5 +22,8 @@ void Prepare(const Options& options);
 
 /// Loads the first scene.
 void Launch();
+
+/// A file outside the assets. Throws AssetError when it is missing or malformed.
+engine::Json ReadJsonFile(const std::string& path);
 
 } // namespace app

@@ -50,6 +50,12 @@ engine::Action Parse(Session& session, const std::string& name, Words& words)
             name == "pref" ? WritePreference(key, value) : device::Profile::Set(key, value);
         };
     }
+    if (name == "levels") {
+        std::vector files{words.Word("the file")};
+        while (!words.IsAtEnd())
+            files.push_back(words.Word("the file"));
+        return [&, files] { session.UseLevels(files); };
+    }
     if (name == "launch")
         return [&, isFromNotification = words.Accept("from-notification")] { session.Launch(isFromNotification); };
     if (name == "wait")

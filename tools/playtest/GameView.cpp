@@ -8,6 +8,7 @@
 #include "game/arena/creature/CrusherCreaturePlayerController.h"
 #include "game/creature/CreatureControllerCore.h"
 #include "game/run/level/CreaturePlayer.h"
+#include "game/run/level/CreaturePlayerController.h"
 #include "game/services/ServicesHubBase.h"
 #include "game/ui/screens/ScreenService.h"
 #include "vendors/stand_ins/MediationStandIn.h"
@@ -53,7 +54,7 @@ Json DescribeCreature(const engine::GameObject& object, game::CreatureController
 Json DescribePlayer()
 {
     if (const auto* player = engine::Scene::FindComponent<game::CreaturePlayer>())
-        return DescribeCreature(player->Host(), player->TryGetCurrentSnakeController<game::CreatureControllerCore>());
+        return DescribeCreature(player->Host(), player->Body());
     if (const auto* player = engine::Scene::FindComponent<game::CrusherCreaturePlayer>())
         return DescribeCreature(player->Host(), player->CreatureController());
     return {};

@@ -32,6 +32,8 @@ constexpr float FOOD_REACH = 0.65f;
 constexpr float BITE_REACH = 0.3f;
 constexpr float WANTED_MARGIN = 0.15f;
 constexpr float SAFETY_MARGIN = 0.9f;
+/// The body sways this far from the head's line.
+constexpr float SWAY_MARGIN = 1.6f;
 constexpr int HOLE_MARGIN_LANES = 2;
 /// From the head's centre to its sensors.
 constexpr float SENSOR_LEAD = 0.8f;
@@ -45,6 +47,8 @@ constexpr float STEERING_COST = 0.004f;
 constexpr float HAT_WORTH = 4; ///< A player goes a little out of the way for a hat.
 constexpr float PUSH_COST = 4;
 constexpr float CUT_COST = 20;
+/// The odds of a cut within the sway's margin.
+constexpr float GRAZE_RISK = 0.1f;
 constexpr float LOSS_COST = 10000;
 
 int AfterGate(int level, TriggerType type, int amount)
@@ -117,7 +121,27 @@ LinePlanner::Plan LinePlanner::MakePlan(game::CreaturePlayerController& creature
         MarkCarrier(dash->Host(), dash->Points().back()->Position());
     for (const game::RotationElement* pipe : _pipes)
         MarkCarrier(pipe->Host(), pipe->ExitPoint().Position());
-    return Search(LaneOf(x), creature.Level().CurrentSnakeLevel());
+    Plan plan = Search(LaneOf(x), creature.Level().CurrentSnakeLevel());
+    plan.shouldWait = (plan.shouldWait || IsBeforeTheUnknown()) && !_playsToLose && !IsUnderBlade();
+    return plan;
+}
+
+bool LinePlanner::IsBeforeTheUnknown() const
+{
+    return std::ranges::any_of(_obstacles, [&](const WatchedObstacle& obstacle) {
+        const float nearZ = obstacle.Range().min.z;
+        return !obstacle.IsPredictable() && nearZ > _z + 2 * SENSOR_LEAD && nearZ < ZOf(WAITING_ROWS);
+    });
+}
+
+/// No place to stand still.
+bool LinePlanner::IsUnderBlade() const
+{
+    const float exposedLength = _speed * EXPOSED_STEPS * engine::Time::STEP;
+    return std::ranges::any_of(_obstacles, [&](const WatchedObstacle& obstacle) {
+        return obstacle.Cuts() && obstacle.Moves() && _z > obstacle.Range().min.z - 2 * SENSOR_LEAD &&
+               _z < obstacle.Range().max.z + exposedLength;
+    });
 }
 
 float LinePlanner::XOf(int lane)
@@ -260,6 +284,8 @@ void LinePlanner::MarkObstacle(const WatchedObstacle& obstacle)
             if (obstacle.ComesNear(head, margin, StepsTo(row) - before, StepsTo(row) + after)) {
                 (obstacle.Cuts() ? cell.cuts : cell.pushes) = true;
                 cell.isPassing |= obstacle.Moves();
+            } else if (obstacle.Cuts() && !isWanted) {
+                cell.mayGraze |= obstacle.ComesNear(head, SWAY_MARGIN, StepsTo(row), StepsTo(row) + after);
             }
         }
     }
@@ -292,6 +318,8 @@ LinePlanner::Arrival LinePlanner::Enter(Arrival arrival, const Cell& cell, int r
         arrival.cost -= HAT_WORTH;
     if (cell.pushes || cell.enemyLevel > arrival.level)
         arrival.cost += PUSH_COST;
+    if (cell.mayGraze)
+        arrival.cost += GRAZE_RISK * float(arrival.level);
     if (cell.cuts) {
         arrival.level = std::min(arrival.level, 1);
         arrival.cost += _playsToLose ? -STEERING_COST * LANES : CUT_COST;
@@ -356,7 +384,7 @@ LinePlanner::Plan LinePlanner::Search(int startLane, int level) const
         if (cell.carriedTo)
             plan.line.clear();
         plan.line.emplace(plan.line.begin(), XOf(spot.lane), ZOf(spot.row));
-        plan.shouldWait |= cell.isPassing && spot.row <= WAITING_ROWS && !_playsToLose;
+        plan.shouldWait |= cell.isPassing && spot.row <= WAITING_ROWS;
         if (spot.row == 0)
             return plan;
     }

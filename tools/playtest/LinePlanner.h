@@ -24,7 +24,7 @@ class LinePlanner {
 public:
     struct Plan {
         std::vector<engine::Vector2> line; ///< Points (x, z), from the creature's place onward.
-        bool shouldWait = false;           ///< Even the best line runs into something that will move on.
+        bool shouldWait = false;           ///< What is just ahead has to move on, or to be watched for longer.
 
         float XAt(float z) const;
     };
@@ -51,7 +51,8 @@ private:
         int gateAmount = 0;
         int preyLevel = 0;  ///< Of an enemy whose tail is met here.
         int enemyLevel = 0; ///< Of an enemy whose body is in the way.
-        bool pushes = false, cuts = false, falls = false, isPassing = false;
+        bool pushes = false, cuts = false, mayGraze = false, falls = false;
+        bool isPassing = false;        ///< What pushes or cuts here is moving.
         std::optional<Spot> carriedTo; ///< A pipe or a dash takes over here.
     };
     /// The best way found to a cell.
@@ -82,6 +83,8 @@ private:
     void MarkObstacle(const WatchedObstacle& obstacle);
     void MarkCarrier(const engine::GameObject& element, engine::Vector3 exit);
 
+    bool IsBeforeTheUnknown() const;
+    bool IsUnderBlade() const;
     Arrival Enter(Arrival arrival, const Cell& cell, int row) const;
     float Worth(const Arrival& arrival) const;
     Plan Search(int lane, int level) const;

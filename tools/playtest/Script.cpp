@@ -121,6 +121,7 @@ int RunFile(const std::string& script, const Options& options, bool& isChild)
 
 int RunScript(const std::string& script, Options options)
 {
+    options.scriptFolder = std::filesystem::path(script).parent_path();
     const bool isTemporary = options.dataFolder.empty();
     if (isTemporary) {
         options.dataFolder = std::filesystem::temp_directory_path() / "marovane-playtest-XXXXXX";

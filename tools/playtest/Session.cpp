@@ -1,5 +1,6 @@
 #include "playtest/Session.h"
 
+#include "content/levels/Levels.h"
 #include "device/AppLifeCycle.h"
 #include "device/DeviceInfo.h"
 #include "device/Notifications.h"
@@ -9,6 +10,8 @@
 #include "engine/scene/Loop.h"
 #include "engine/storage/Preferences.h"
 #include "engine/window/Window.h"
+#include "game/common/Constants.h"
+#include "game/config/GameConfig.h"
 
 #include <filesystem>
 #include <fstream>
@@ -61,6 +64,22 @@ Session::Session(Options options) : _options(std::move(options)), _random(~_opti
 }
 
 Session::~Session() = default;
+
+void Session::UseLevels(const std::vector<std::string>& files)
+{
+    if (_isLaunched)
+        throw Failure("the levels must be chosen before the launch");
+    const auto levels = std::make_shared<game::LevelsConfig>();
+    for (const std::string& file : files) {
+        const Json json = app::ReadJsonFile(std::filesystem::path(_options.scriptFolder) / file);
+        const std::string path = "Playtest/" + file;
+        engine::Template::Register(
+            path, std::bind_front(&content::LevelFile::Build, engine::Field(json, file).As<content::LevelFile>()));
+        levels->Levels.emplace_back(path);
+    }
+    _changedConfig = engine::Assets::Load<game::GameConfig>(game::Constants::Paths::Configs::GAME_CONFIG);
+    _changedConfig->BaseLevels = _changedConfig->LoopLevels = levels;
+}
 
 void Session::Launch(bool isFromNotification)
 {

@@ -9,6 +9,10 @@ namespace engine {
 class Window;
 }
 
+namespace game {
+struct GameConfig;
+}
+
 namespace playtest {
 
 /// A command that could not do what it was asked.
@@ -20,7 +24,8 @@ public:
 struct Options : app::Options {
     std::uint64_t seed = 1;
     bool isRendering = true;
-    int drawEvery = 6; ///< Steps between two pictures; 0 draws only for `shot`.
+    int drawEvery = 6;        ///< Steps between two pictures; 0 draws only for `shot`.
+    std::string scriptFolder; ///< Where the files that a script reads are looked for.
 };
 
 /// One run of the real game on virtual time, with one finger and a record of what happened.
@@ -29,6 +34,8 @@ public:
     explicit Session(Options options);
     ~Session() override;
 
+    /// Before the launch: these level files are played round and round, in place of the game's own running levels.
+    void UseLevels(const std::vector<std::string>& files);
     void Launch(bool isFromNotification);
     /// A clean exit. The wall clock is kept with the save, so the next run goes on from here.
     void Quit();
@@ -84,7 +91,8 @@ private:
 
     Options _options;
     engine::RandomStream _random;
-    std::unique_ptr<engine::Window> _window; ///< Opened for the first picture.
+    std::unique_ptr<engine::Window> _window;          ///< Opened for the first picture.
+    std::shared_ptr<game::GameConfig> _changedConfig; ///< Held, so that it is not read again.
     std::int64_t _launches = 0;
     bool _isLaunched = false;
     bool _hasQuit = false;

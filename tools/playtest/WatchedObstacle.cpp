@@ -15,7 +15,7 @@ constexpr int SAMPLE_STEPS = 3;
 
 bool WatchedObstacle::Pose::IsNear(const Pose& other) const
 {
-    return engine::Distance(position, other.position) < 0.06f && engine::Angle(rotation, other.rotation) < 2;
+    return engine::Distance(position, other.position) < 0.08f && engine::Angle(rotation, other.rotation) < 3;
 }
 
 WatchedObstacle::WatchedObstacle(engine::Collider& collider)

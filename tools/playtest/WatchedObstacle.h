@@ -14,6 +14,7 @@ public:
 
     bool Cuts() const { return _cuts; }
     bool Moves() const { return _moves; }
+    bool IsPredictable() const { return !_moves || _period > 0; }
     /// Around every place where it has been seen.
     const engine::Bounds& Range() const { return _range; }
     /// Whether it comes within `margin` of `point` between two times, in steps from now. Until its rhythm is known, it

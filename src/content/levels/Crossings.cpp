@@ -165,9 +165,9 @@ void Dash::Build(Track& track) const
         const Vector3 middle = (previous + point) / 2.0f + Vector3(0, i % 2 ? -0.06f : -0.05f, 0);
         const engine::Quaternion heading = engine::LookRotation(point - previous);
         mesh.Append(Shapes::Box({DASH_WIDTH, 0.24f, engine::Distance(previous, point) + 0.25f}),
-                    engine::Compose(middle, heading, engine::Vec::One), Color::Hex(0x8F5BFF));
+                    engine::Compose(middle, heading, engine::Vec::One), Color::Hex(0xFF9A24));
         if (i % 2 == 0)
-            AppendChevron(mesh, middle + Vector3(0, 0.13f, 0), heading, 1.1f, Color::Hex(0x7FF6FF));
+            AppendChevron(mesh, middle + Vector3(0, 0.13f, 0), heading, 1.1f, Color::White);
         previous = point;
     }
     AddMesh(dash.CreateChild("Ribbon"), std::move(mesh));

@@ -73,26 +73,6 @@ std::shared_ptr<const Base> ReadTagged(const engine::Field& field, std::string_v
     return value;
 }
 
-struct LevelFile {
-    float length = 0; ///< From the start to the finish line.
-    std::vector<std::shared_ptr<const Piece>> pieces;
-    std::shared_ptr<const Finish> finish = std::make_shared<PathFinish>();
-
-    void Read(engine::RecordReader& read)
-    {
-        length = ReadPositive(read, "length");
-        if (const std::optional<engine::Field> field = read.Take("finish"))
-            finish = ReadTagged(*field, "kind", FINISHES);
-        if (const std::optional<engine::Field> list = read.Take("pieces")) {
-            for (const engine::Field& field : list->Elements()) {
-                const Piece& piece = *pieces.emplace_back(ReadTagged(field, "piece", PIECES));
-                if (piece.z + piece.Reach() > length - CLEAR_BEFORE_FINISH)
-                    field.Fail(fmt::format("must end {} before the finish line", CLEAR_BEFORE_FINISH));
-            }
-        }
-    }
-};
-
 engine::VirtualCamera& AddLevelCamera(GameObject& level)
 {
     // The camera service sets its offset and tilt. It stays up when the creature falls, and sways only a little.
@@ -114,36 +94,49 @@ game::CollisionHandler& AddDeepWater(GameObject& level, float toZ)
     return AddZone(deep, area + Vector3(0, THICKNESS, 0), {0, -THICKNESS / 2, 0});
 }
 
-void BuildLevel(GameObject& root, const LevelFile& file)
+} // namespace
+
+void LevelFile::Read(engine::RecordReader& read)
 {
-    Road road(-ROAD_BEHIND_START, file.length + file.finish->RoadPastLine());
-    for (const auto& piece : file.pieces)
+    length = ReadPositive(read, "length");
+    const std::optional<engine::Field> finishField = read.Take("finish");
+    finish = finishField ? ReadTagged(*finishField, "kind", FINISHES) : std::make_shared<PathFinish>();
+    if (const std::optional<engine::Field> list = read.Take("pieces")) {
+        for (const engine::Field& field : list->Elements()) {
+            const Piece& piece = *pieces.emplace_back(ReadTagged(field, "piece", PIECES));
+            if (piece.z + piece.Reach() > length - CLEAR_BEFORE_FINISH)
+                field.Fail(fmt::format("must end {} before the finish line", CLEAR_BEFORE_FINISH));
+        }
+    }
+}
+
+void LevelFile::Build(GameObject& root) const
+{
+    Road road(-ROAD_BEHIND_START, length + finish->RoadPastLine());
+    for (const auto& piece : pieces)
         piece->Shape(road);
     road.Build(root);
 
     Track track{root.CreateChild("Pieces"), road};
-    for (const auto& piece : file.pieces)
+    for (const auto& piece : pieces)
         piece->Build(track);
 
-    game::LevelFinishControllerBase& finish = file.finish->Build(root.CreateChild("Finish", {0, 0, file.length}));
-    const float endZ = file.length + file.finish->Length();
+    game::LevelFinishControllerBase& finishController = finish->Build(root.CreateChild("Finish", {0, 0, length}));
+    const float endZ = length + finish->Length();
     // Each level has islands of its own, and the same ones every time.
-    AddScenery(root,
-               {.length = endZ, .waterHeight = Road::WATER_LEVEL, .seed = int(file.length) + int(file.pieces.size())});
+    AddScenery(root, {.length = endZ, .waterHeight = Road::WATER_LEVEL, .seed = int(length) + int(pieces.size())});
     root.AddComponent<game::LevelController>({.deathTrigger = AddDeepWater(root, endZ),
-                                              .finishController = finish,
+                                              .finishController = finishController,
                                               .levelCamera = AddLevelCamera(root),
                                               .playerRoot = root.CreateChild("PlayerRoot"),
                                               .isTutorialLevel = track.hintCount > 0});
 }
 
-} // namespace
-
 void RegisterLevels()
 {
     RegisterFood();
     engine::Template::RegisterFolder("Levels/", [](const std::string& path) -> engine::Template::Builder {
-        return [file = engine::Assets::Load<LevelFile>(path)](GameObject& root) { BuildLevel(root, *file); };
+        return [file = engine::Assets::Load<LevelFile>(path)](GameObject& root) { file->Build(root); };
     });
 }
 

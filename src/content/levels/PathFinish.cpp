@@ -30,8 +30,8 @@ using game::ScrewPathElement;
 
 namespace {
 
-constexpr float ROAD_PAST_LINE = 5;
-constexpr Vector3 PATH_START{0, 0.5f, 9};
+constexpr float ROAD_PAST_LINE = 11;
+constexpr Vector3 PATH_START{0, 0.5f, 15};
 constexpr float HELIX_RADIUS = 1.25f;
 constexpr float HELIX_TURNS = 2;
 constexpr float HELIX_STEP = 1.1f; ///< The widest body's diameter.
@@ -57,7 +57,7 @@ private:
     /// Winds about a new object beside the path's present end, and returns that object.
     GameObject& AddHelix(float side, float radius, float turns, float step);
     void AddElement(game::IPathElement& element, GameObject& object);
-    void AddStageCameras(Vector3 focus, float gapBehind);
+    void AddStageCameras(Vector3 focus, float side, float gapBehind);
     void AddBalloon(Vector3 localPosition);
     game::FinishCompleteFXController& AddConfetti();
 
@@ -119,18 +119,18 @@ void PathBuilder::AddCylinder(int index, float gapBehind)
     _finish.fxPoints.emplace_back(axis.CreateChild("ConfettiPoint"));
 
     _end.y += HELIX_RISE;
-    AddStageCameras(_end, gapBehind);
+    AddStageCameras(_end, side, gapBehind);
     AddBalloon(_end + Vector3(-side * 4.5f, 1.5f, 7));
     _end.z += gapBehind;
 }
 
-void PathBuilder::AddStageCameras(Vector3 focus, float gapBehind)
+void PathBuilder::AddStageCameras(Vector3 focus, float side, float gapBehind)
 {
-    // The one looks past the cylinder along the gap; the other stays on the cylinder that the creature coils back on.
+    // The one looks past the cylinder along the gap; the other watches the creature coil back, from its head's side.
     _cameras.cameras.emplace_back(
-        AddFinishCamera(_root, focus + Vector3(4.5f, 6, -12), focus + Vector3(0, -1, gapBehind * 0.15f), 1));
+        AddFinishCamera(_root, focus + Vector3(3.2f, 7, -12), focus + Vector3(0, -1, gapBehind * 0.2f), 0.85f));
     _cameras.endCameras.emplace_back(
-        AddFinishCamera(_root, focus + Vector3(5.5f, 3.5f, -11.5f), focus + Vector3(0, -0.3f, 0), 1.2f));
+        AddFinishCamera(_root, focus + Vector3(-side * 8.5f, 3.5f, -8), focus + Vector3(side * 0.6f, -0.3f, 0), 1.2f));
 }
 
 void PathBuilder::AddBalloon(Vector3 localPosition)
@@ -158,7 +158,7 @@ void PathBuilder::AddChest()
 
     const Vector3 focus = axis.LocalPosition();
     _cameras.cameras.emplace_back(
-        AddFinishCamera(_root, focus + Vector3(1, 7.5f, -11.5f), focus + Vector3(0, 0.8f, 0), 1));
+        AddFinishCamera(_root, focus + Vector3(1, 7.5f, -11.5f), focus + Vector3(0, 0.8f, 0), 0.7f));
 }
 
 game::FinishCompleteFXController& PathBuilder::AddConfetti()

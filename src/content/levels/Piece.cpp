@@ -91,7 +91,7 @@ engine::Text& AddSignText(GameObject& parent, Vector3 localPosition, engine::Vec
                           engine::Color outline)
 {
     return engine::AddWorldText(parent, "Sign", localPosition, size, std::move(text),
-                                {.outlineColor = outline, .outline = 0.08f, .shadow = 0.05f, .weight = 0.04f});
+                                {.outlineColor = outline, .outline = 0.075f, .shadow = 0.05f, .weight = 0.01f});
 }
 
 void StartInRhythm(GameObject& group, const Rhythm& rhythm)

@@ -33,7 +33,7 @@ game::TutorialPlanes::Wiring AddHints(GameObject& safeArea)
 {
     GameObject& hints = AddRect(safeArea, "Hints", Place::At(Anchor::Top, {0, -336}, {})).Host();
     return {.snakePlane =
-                AddHint(hints, "SnakeHint", "Creature", "EAT SMALLER RIVALS!", "Green is a meal, red eats you"),
+                AddHint(hints, "SnakeHint", "Creature", "EAT SMALLER RIVALS!", "Green is a meal, red is too big"),
             .blobPlane = AddHint(hints, "BlobHint", "Food", "EAT TO GROW!", "Drag to steer into the food"),
             .startRoot = hints.CreateChild("Start", {-1400, 0, 0}),
             .endRoot = hints.CreateChild("End")};

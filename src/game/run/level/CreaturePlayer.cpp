@@ -56,6 +56,11 @@ CreaturePlayerController* CreaturePlayer::CreatureController() const
     return TryGetCurrentSnakeController<CreaturePlayerController>();
 }
 
+CreaturePlayerController* CreaturePlayer::Body() const
+{
+    return _controllers.empty() ? nullptr : static_cast<CreaturePlayerController*>(_controllers.front().get());
+}
+
 void CreaturePlayer::Init()
 {
     auto controller = std::make_unique<CreaturePlayerController>(Config().CreatureConfig, Config().MovementConfig,

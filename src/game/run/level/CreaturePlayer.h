@@ -33,6 +33,8 @@ public:
 
     /// The controller steered by touch; null from the moment a finish takes over.
     CreaturePlayerController* CreatureController() const;
+    /// That same controller at any time after Init, as the owner of the level and the nodes.
+    CreaturePlayerController* Body() const;
     /// The installed controller, or null when it is not a T.
     template<class T>
     T* TryGetCurrentSnakeController() const

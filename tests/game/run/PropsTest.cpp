@@ -1,0 +1,81 @@
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shapes.h"
+#include "engine/scene/ParentConstraint.h"
+#include "engine/spline/BezierPath.h"
+#include "game/GameTest.h"
+#include "game/run/level/ModelCombiner.h"
+#include "game/run/level/Vfx.h"
+#include "game/run/obstacles/ObstacleRotationController.h"
+#include "game/run/track/BlobsPathGenerator.h"
+
+using namespace game;
+using engine::GameObject;
+using engine::Vector3;
+using PropsTest = test::ServiceTest;
+
+TEST_F(PropsTest, AnEffectRetiresOnRealTimeAndComesBackUnpinned)
+{
+    GameObject& object = GameObject::Create("Effect");
+    object.SetLocalScale(2);
+    object.AddComponent<engine::ParticleSystem>("Effects/Track/Crumbs");
+    const auto& constraint = object.AddComponent<engine::ParentConstraint>();
+    Vfx& effect = object.AddComponent<Vfx>({.shouldUsePool = true});
+
+    engine::Time::SetScale(0.1f);
+    effect.SetParentConstraint(GameObject::Create("Head")).SetSize(0.75f, true).Play();
+    EXPECT_EQ(object.LocalScale().x, 1.5f);
+    Step(40);
+    object.SetActive(false);
+    EXPECT_EQ(constraint.SourceCount(), 0);
+
+    // The first play's retirement must not cut the second short.
+    object.SetActive(true);
+    effect.Play();
+    Step(55);
+    EXPECT_TRUE(object.IsActiveSelf());
+    Step(10);
+    EXPECT_FALSE(object.IsActiveSelf());
+}
+
+TEST_F(PropsTest, OnlyAnIntervalRotorTurnsBack)
+{
+    for (const auto& [type, angle] : {std::pair(RotationType::Always, 160), {RotationType::Interval, 0}}) {
+        GameObject& rotor = GameObject::Create("Rotor");
+        rotor
+            .AddComponent<ObstacleRotationController>(
+                {.rotationGameObject = rotor, .rotationAngle = 40, .rotationType = type, .animationStartDelay = 1})
+            .StartAnimation();
+        StepSeconds(5);
+        EXPECT_NEAR(engine::DeltaAngle(rotor.EulerAngles().z, angle), 0, 2);
+    }
+}
+
+TEST_F(PropsTest, MeshesOfOneMaterialMergeIntoTheFirst)
+{
+    GameObject& root = GameObject::Create("Props");
+    root.SetActive(false);
+    const auto box = std::make_shared<engine::Mesh>(engine::Shapes::Box(engine::Vec::One));
+    const auto& host = root.CreateChild("Host", {1, 0, 0}).AddComponent<engine::MeshRenderer>(box);
+    const auto& other = root.CreateChild("Other").AddComponent<engine::MeshRenderer>(box, engine::Material::Create({}));
+    const auto& twin = root.CreateChild("Twin", {4, 0, 0}).AddComponent<engine::MeshRenderer>(box);
+    root.AddComponent<ModelCombiner>().GetChilds();
+    root.SetActive(true);
+
+    EXPECT_EQ(host.GetMesh()->TriangleCount(), 2 * box->TriangleCount());
+    EXPECT_EQ(host.GetMesh()->GetBounds().max.x, 3.5f);
+    EXPECT_FALSE(twin.Host().IsActiveSelf());
+    EXPECT_TRUE(other.Host().IsActiveSelf());
+}
+
+TEST_F(PropsTest, FoodIsLaidAnewAlongACurve)
+{
+    GameObject& root = GameObject::Create("Trail");
+    auto& generator = root.AddComponent<BlobsPathGenerator>(
+        {.path = root.AddComponent<engine::BezierPath>(std::vector<Vector3>{{}, {0, 0, 10.5f}}),
+         .blobPrefab = {"Blob", [](GameObject&) {}}});
+    generator.Generate();
+    generator.Generate();
+    ASSERT_EQ(root.ChildCount(), 5);
+    EXPECT_NEAR(root.Child(4).Position().z, 8, 0.01f);
+}

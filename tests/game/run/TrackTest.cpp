@@ -1,0 +1,168 @@
+#include "RunTest.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
+#include "game/common/CollisionHandler.h"
+#include "game/run/enemies/CreatureEnemyController.h"
+#include "game/run/enemies/EnemiesService.h"
+#include "game/run/enemies/SnakeEnemy.h"
+#include "game/run/obstacles/PlayEffectOnCollision.h"
+#include "game/run/track/RotationElement.h"
+#include "game/run/tutorial/TutorialElement.h"
+#include "game/ui/panels/UIGamePlayPanel.h"
+#include "game/ui/shop/ShopController.h"
+
+using namespace game;
+using TrackTest = test::RunTest;
+
+TEST_F(TrackTest, FoodAndGatesActOnceEachAndNeighbouringGatesNeverBoth)
+{
+    Open(LevelOf(R"({"piece": "food", "z": 5, "count": 3}, {"piece": "food", "z": 5, "x": 2},
+                    {"piece": "gates", "z": 15, "signs": ["x3"]}, {"piece": "gates", "z": 20, "signs": ["-2"]},
+                    {"piece": "gates", "z": 25, "signs": ["/3"]},
+                    {"piece": "gates", "z": 30, "x": 0.1, "signs": ["+5", "+50"]})"));
+    std::vector<int> levels;
+    Player()->OnLevelChanged.Subscribe(this, [&](int level) { levels.push_back(level); });
+    ASSERT_TRUE(RunTo(35));
+    EXPECT_EQ(levels, (std::vector{2, 3, 4, 12, 10, 3, 8}));
+}
+
+TEST_F(TrackTest, EveryCrossingPutsTheCreatureBackOnTheRoad)
+{
+    Open(LevelOf(R"({"piece": "ramp", "z": 5}, {"piece": "hole", "z": 12, "length": 2.6},
+                    {"piece": "dash", "z": 25, "path": [[0, 30], [2, 45]]}, {"piece": "hole", "z": 30, "length": 10},
+                    {"piece": "pipe", "z": 60}, {"piece": "fallingPipe", "z": 85})",
+                 120),
+         20);
+    for (const auto& [z, x] : {std::pair(20.0f, 0.0f), {52, 2}, {78, 0}, {105, 0}}) {
+        ASSERT_TRUE(RunTo(z));
+        EXPECT_VECTOR_NEAR(Position(), engine::Vector3(x, Body().MovementConfig()->GroundDistance, z), 0.4f);
+    }
+    EXPECT_VECTOR_NEAR(All<FallingRotationElement>().at(0)->Host().Up(), engine::Vec::Forward, 0.01f);
+}
+
+TEST_F(TrackTest, AWallAndASawHeadOnOnlyPush)
+{
+    for (const char* piece : {R"({"piece": "wall", "z": 10})", R"({"piece": "saw", "z": 10})"}) {
+        Open(LevelOf(piece), 10);
+        Hold();
+        StepSeconds(5);
+        EXPECT_NEAR(Position().z, 8, 2) << piece;
+        EXPECT_EQ(CreatureLevel(), 10) << piece;
+        LetGo();
+    }
+}
+
+TEST_F(TrackTest, SpikesCutToLevelOneAndThenKillOnce)
+{
+    Open(LevelOf(R"({"piece": "spikes", "z": 10}, {"piece": "spikes", "z": 30})"), 10);
+    int deaths = 0;
+    Player()->OnPlayerDied.Subscribe(this, [&] { ++deaths; });
+    ASSERT_TRUE(RunTo(25));
+    EXPECT_EQ(CreatureLevel(), 1);
+    EXPECT_FALSE(RunTo(35));
+    StepSeconds(1);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_TRUE(IsOver());
+}
+
+TEST_F(TrackTest, AFallSplashesAndLosesButAColliderWithoutAParentDoesNotSplash)
+{
+    Open(LevelOf(R"({"piece": "hole", "z": 10})"));
+    engine::GameObject& water = All<PlayEffectOnCollision>().at(0)->Host();
+    const auto& splash = *water.GetComponentInChildren<engine::ParticleSystem>(engine::Search::IncludeInactive);
+    auto& stray = engine::GameObject::Create("Stray").AddComponent<engine::BoxCollider>();
+    water.RequireComponent<CollisionHandler>().OnExitTrigger.Raise(stray);
+    EXPECT_FALSE(splash.IsPlaying());
+
+    Hold();
+    ASSERT_TRUE(StepUntil(IsOver, 5));
+    EXPECT_TRUE(splash.IsPlaying());
+    EXPECT_EQ(_wins, 0);
+}
+
+TEST_F(TrackTest, ASleepingObstacleWakesOnlyInPlayAndThenKeepsItsRhythm)
+{
+    Open(LevelOf(R"({"piece": "wall", "z": 20, "x": 2, "slide": {"toX": 3, "seconds": 1, "pause": 0.5, "wake": 25}})"));
+    const engine::GameObject& wall = Level().Host().Require("Wall");
+    StepSeconds(1.75);
+    EXPECT_EQ(wall.Position().x, 2);
+
+    Play();
+    for (const float x : {3, 2, 3, 2}) {
+        StepSeconds(x == 3 ? 1.6 : 1.4);
+        EXPECT_NEAR(wall.Position().x, x, 0.05f);
+    }
+}
+
+TEST_F(TrackTest, TheHatOnOfferIsPickedUp)
+{
+    Open(LevelOf(R"({"piece": "hat", "z": 10})"));
+    EXPECT_TRUE(ShopController::IsHaveHatOnLevel);
+    EXPECT_EQ(ShopController::PickedHatItem, nullptr);
+    ASSERT_TRUE(RunTo(12));
+    EXPECT_EQ(ShopController::PickedHatItem, ShopController::Instance()->GetActualHatConfig());
+    EXPECT_EQ(Level().Host().Require("Holder").ChildCount(), 0);
+}
+
+TEST_F(TrackTest, AnEnemyWaitsForThePlayerAndIsEatenUnlessItIsBigger)
+{
+    Open(LevelOf(R"({"piece": "enemy", "z": 40, "level": 3, "path": [[0, 50]]},
+                    {"piece": "enemy", "z": 75, "level": 7})"),
+         3);
+    const auto enemies = All<SnakeEnemy>();
+    EXPECT_FALSE(enemies[0]->IsTooBig());
+    ASSERT_TRUE(RunTo(10));
+    EXPECT_EQ(enemies[0]->Host().Position().z, 40);
+    ASSERT_TRUE(RunTo(25));
+    EXPECT_GT(enemies[0]->Host().Position().z, 41);
+
+    StepSeconds(8);
+    EXPECT_FALSE(enemies[0]);
+    EXPECT_TRUE(enemies[1]->IsTooBig());
+    EXPECT_EQ(CreatureLevel(), 6);
+}
+
+TEST_F(TrackTest, ALengthUpgradeComparesEnemiesAfterTheyHaveGrown)
+{
+    TinyPlayerData::SetLengthLevel(2);
+    Open(LevelOf(R"({"piece": "enemy", "z": 40, "level": 2}, {"piece": "enemy", "z": 60, "level": 1, "grows": true})"),
+         2);
+    const auto enemies = All<SnakeEnemy>();
+    const auto levelOf = [&](int index) { return enemies[index]->Controller().Level().CurrentSnakeLevel(); };
+    EXPECT_EQ((std::vector{CreatureLevel(), levelOf(0), levelOf(1)}), (std::vector{4, 4, 5}));
+
+    Body().Level().ChangeSnakeLevel(true, 1, false);
+    Service<EnemiesService>().UpgradeEnemiesLength(1);
+    EXPECT_EQ((std::vector{CreatureLevel(), levelOf(0), levelOf(1)}), (std::vector{5, 4, 6}));
+    EXPECT_TRUE(enemies[1]->IsTooBig());
+}
+
+TEST_F(TrackTest, AHintEndsWithItsOwnMealOrItsZone)
+{
+    Open(LevelOf(R"({"piece": "hint", "z": 3, "length": 12, "eat": "food"}, {"piece": "food", "z": 8},
+                    {"piece": "hint", "z": 20, "length": 12, "eat": "enemy"}, {"piece": "food", "z": 24})"));
+    const auto* screen = engine::Scene::FindComponent<UIGamePlayPanel>(engine::Search::IncludeInactive);
+    for (const auto& [z, isShown] : {std::pair(5.0f, true), {10, false}, {28, true}}) {
+        ASSERT_TRUE(RunTo(z));
+        EXPECT_EQ(screen->IsCurrentTutorialStepActive(), isShown) << z;
+        EXPECT_FALSE(TinyPlayerData::GetTutorialLevelComplete(0));
+    }
+    ASSERT_TRUE(RunTo(35));
+    EXPECT_FALSE(screen->IsCurrentTutorialStepActive());
+    EXPECT_TRUE(TinyPlayerData::GetTutorialLevelComplete(0));
+
+    LetGo();
+    LoadNext();
+    ASSERT_TRUE(RunTo(5));
+    EXPECT_FALSE(screen->IsCurrentTutorialStepActive());
+}
+
+TEST_F(TrackTest, AHintNeedsNoScreen)
+{
+    // The zone reaches over the start, where the creature stands before the gameplay panel has ever been shown.
+    Open(LevelOf(R"({"piece": "hint", "z": -2, "length": 6, "eat": "food"})"));
+    Step(5);
+    Player()->Host().SetPosition({0, 0.3f, 10});
+    Step(5);
+    EXPECT_TRUE(TinyPlayerData::GetTutorialLevelComplete(0));
+}
