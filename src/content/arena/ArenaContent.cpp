@@ -22,7 +22,7 @@ using engine::Template;
 namespace {
 
 constexpr float START_DELAY = 0.3f;
-constexpr float CHEST_REACH = 1.1f;
+constexpr float CHEST_REACH = 1.2f;
 
 void BuildScene(GameObject& scene)
 {
@@ -39,14 +39,14 @@ void BuildChest(GameObject& root)
     GameObject& model = engine::Model::Spawn("Models/Arena/Chest", root);
     root.AddComponent<engine::SphereCollider>(CHEST_REACH).SetTrigger(true);
 
-    GameObject& plate = AddBillboard(root, "Reward", {0, 0.3f, -1.3f}, {260, 100});
+    GameObject& plate = AddBillboard(root, "Reward", {0, 0.45f, -1.6f}, {260, 100});
     const IconLabel amount = AddAmountPill(plate, "Amount", {}, "Gem");
-    GameObject& blob = AddHint(root, "Blob", {0, 2.4f, 0}, "", "Alert");
+    GameObject& blob = AddHint(root, "Blob", {0, 3.3f, 0}, "", "Alert");
     blob.SetActive(false);
     root.AddComponent<game::CrusherRewardChest>({
         .collisionHandler = root.AddComponent<game::CollisionHandler>(),
         .gemsAmount = amount.label,
-        .tutorialArrow = AddHint(root, "TutorialArrow", {0, 2.8f, 0}, "OPEN IT!", "Gift"),
+        .tutorialArrow = AddHint(root, "TutorialArrow", {0, 4.6f, 0}, "OPEN IT!", "Gift"),
         .blob = blob,
         .animator = model.GetComponent<engine::Animator>(),
     });

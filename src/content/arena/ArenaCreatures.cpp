@@ -74,17 +74,17 @@ void AddArrow(game::ArrowMediator& mediator, std::string name, Color color, floa
     mediator.AddArrow(pivot.AddComponent<Arrow>({.arrow = arrow, .invisibleDistance = invisibleDistance}));
 }
 
-/// A later arrow takes over from an earlier one.
+/// A later arrow takes over from an earlier one. The mediator logs them by their objects' names.
 void AddArrows(GameObject& root)
 {
     // Just over the bodies, which would hide an arrow that points back.
     auto& mediator = root.CreateChild("Arrows", {0, 0.7f, 0}).AddComponent<game::ArrowMediator>();
-    AddArrow<game::ArrowToClosestEnemy>(mediator, "ToClosestEnemy", Palette::Gold, 4.5f);
-    AddArrow<game::TutorialArrowToEatItLabel>(mediator, "ToEatHint", Palette::Gold, 3.5f);
-    AddArrow<game::ArrowToDestroyableBuilding>(mediator, "ToBuilding", Palette::Red, 4.5f);
-    AddArrow<game::ArrowToUpgradeZone>(mediator, "ToUpgradePoint", Palette::Blue, 3);
-    AddArrow<game::ArrowToSellBonesZone>(mediator, "ToSellPoint", Color::Hex(0xFF8CC6), 3);
-    AddArrow<game::ArrowToNextLevel>(mediator, "ToNextLevel", Color::White, 3);
+    AddArrow<game::ArrowToClosestEnemy>(mediator, "ArrowToClosestEnemy", Palette::Gold, 4.5f);
+    AddArrow<game::TutorialArrowToEatItLabel>(mediator, "TutorialArrowToEatItLabel", Palette::Gold, 3.5f);
+    AddArrow<game::ArrowToDestroyableBuilding>(mediator, "ArrowToDestroyableBuilding", Palette::Red, 4.5f);
+    AddArrow<game::ArrowToUpgradeZone>(mediator, "ArrowToUpgradeZone", Palette::Blue, 3);
+    AddArrow<game::ArrowToSellBonesZone>(mediator, "ArrowToSellBonesZone", Color::Hex(0xFF8CC6), 3);
+    AddArrow<game::ArrowToNextLevel>(mediator, "ArrowToNextLevel", Color::White, 3);
 }
 
 /// Two wings, which leave the middle to the player's own body.

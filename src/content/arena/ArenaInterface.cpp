@@ -1,6 +1,8 @@
 #include "content/arena/ArenaContent.h"
 #include "content/ui/Interface.h"
 #include "content/ui/RewardScreens.h"
+#include "content/ui/RunPanels.h"
+#include "content/ui/Showcase.h"
 #include "content/ui/Widgets.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Texture.h"
@@ -280,6 +282,7 @@ GameObject& AddArenaInterface(GameObject& scene)
     AddGameplayPanel(uiRoot, touchArea);
     AddNextLevelPopup(uiRoot);
     AddMainMenu(uiRoot, touchArea, AddUpgradesPopup(uiRoot));
+    AddCompletePanel(uiRoot, AddCreatureStage(uiRoot), game::GameType::Tessivol);
     AddFailedPanel(uiRoot);
 
     AddAdPanels(uiRoot);

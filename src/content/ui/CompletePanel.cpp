@@ -2,7 +2,8 @@
 #include "content/ui/RunPanels.h"
 #include "content/ui/Showcase.h"
 #include "content/ui/Widgets.h"
-#include "game/ui/panels/UICompleteLevelPanel.h"
+#include "game/arena/ui/CrusherUICompleteLevelPanel.h"
+#include "game/common/Enums.h"
 #include "game/ui/panels/UIPrizeUnlockPanel.h"
 #include "game/ui/widgets/UIRewardeButtonView.h"
 
@@ -66,7 +67,7 @@ void AddMultiplier(GameObject& safeArea, UICompleteLevelPanel::Wiring& wiring)
 
 } // namespace
 
-void AddCompletePanel(GameObject& uiRoot, engine::PreviewStage& stage)
+void AddCompletePanel(GameObject& uiRoot, engine::PreviewStage& stage, game::GameType mode)
 {
     const auto panel = AddPanel(uiRoot, "CompleteLevelPanel", game::UIPanelType::LEVEL_COMPLETE_PANEL, 0.72f);
     UICompleteLevelPanel::Wiring wiring{.panel = panel.wiring};
@@ -81,7 +82,9 @@ void AddCompletePanel(GameObject& uiRoot, engine::PreviewStage& stage)
     AddMotion(wiring.skipButton->Host(), UiMotion::Pop);
     wiring.prizePanel = AddPrizePanel(panel.root, stage);
 
-    auto& view = panel.host.AddComponent<UICompleteLevelPanel>(wiring);
+    UICompleteLevelPanel& view = mode == game::GameType::Tessivol
+                                     ? panel.host.AddComponent<game::CrusherUICompleteLevelPanel>(wiring)
+                                     : panel.host.AddComponent<UICompleteLevelPanel>(wiring);
     wiring.multiplyButton->RewardedButton().OnClick.Subscribe(&view, &UICompleteLevelPanel::G_Multiply);
     wiring.skipButton->OnClick.Subscribe(&view, &UICompleteLevelPanel::G_NoThanks);
 }

@@ -6,6 +6,7 @@
 #include "content/ui/Widgets.h"
 #include "engine/scene/Template.h"
 #include "game/common/Constants.h"
+#include "game/common/Enums.h"
 #include "game/services/InputHandler.h"
 #include "game/ui/panels/UIFailedLevelPanel.h"
 #include "game/ui/screens/AdLoadingScreen.h"
@@ -119,7 +120,7 @@ GameObject& AddGameInterface(GameObject& scene)
     AddMainMenuPanel(uiRoot);
     AddGameplayPanel(uiRoot);
     engine::PreviewStage& stage = AddCreatureStage(uiRoot);
-    AddCompletePanel(uiRoot, stage);
+    AddCompletePanel(uiRoot, stage, game::GameType::Marovane);
     AddHatsPromoPanel(uiRoot);
     AddFailedPanel(uiRoot);
     AddShop(uiRoot);

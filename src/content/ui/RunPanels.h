@@ -1,6 +1,6 @@
 #pragma once
 
-// The panels that only the running mode has.
+// The panels of the running mode.
 
 #include "engine/scene/GameObject.h"
 
@@ -8,11 +8,16 @@ namespace engine {
 class PreviewStage;
 }
 
+namespace game {
+enum class GameType;
+}
+
 namespace content {
 
 void AddMainMenuPanel(engine::GameObject& uiRoot);
 /// Also the tutorial hints' own panel.
 void AddGameplayPanel(engine::GameObject& uiRoot);
-void AddCompletePanel(engine::GameObject& uiRoot, engine::PreviewStage& stage);
+/// The arena carries one too.
+void AddCompletePanel(engine::GameObject& uiRoot, engine::PreviewStage& stage, game::GameType mode);
 
 } // namespace content

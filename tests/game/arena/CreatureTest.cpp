@@ -1,4 +1,7 @@
+#include "engine/camera/VirtualCamera.h"
+#include "engine/physics/Collider.h"
 #include "game/arena/ArenaTest.h"
+#include "game/arena/creature/CrusherCameraService.h"
 #include "game/arena/creature/CrusherCreatureSatellite.h"
 #include "game/arena/creature/CrusherCreatureSatelliteController.h"
 #include "game/arena/level/CrusherGameService.h"
@@ -6,6 +9,7 @@
 #include "game/config/CrusherCreatureMovementConfig.h"
 #include "game/config/CrusherUpgradesConfig.h"
 #include "game/creature/movement/PushSnakeMovement.h"
+#include "game/run/obstacles/Obstacle.h"
 #include "game/services/IInputService.h"
 
 namespace game {
@@ -124,6 +128,50 @@ TEST_F(ArenaCreature, IsRespawnedByTheRestartAfterItsDeath)
     Drag({0, 50});
     Step(30);
     EXPECT_GT(Player().Host().Position().z, HOME.z + 2);
+}
+
+TEST_F(ArenaCreature, IsCutOnlyOnceWhileInvincible)
+{
+    TinyPlayerData::SetLengthLevel(4);
+    OpenAndPlay();
+    const auto hit = [] {
+        engine::GameObject& saw = engine::GameObject::Create("Saw");
+        saw.SetPosition(Player().Host().Position());
+        saw.SetLayer(LayerType::Obstacles);
+        saw.AddComponent<engine::BoxCollider>(Vector3(30)).SetTrigger(true);
+        saw.AddComponent<Damager>();
+        Step();
+        saw.Destroy();
+        Step();
+    };
+    int cuts = 0;
+    Player().OnLevelChanged.Subscribe(this, [&](int) { ++cuts; });
+    hit();
+    hit();
+    EXPECT_EQ(cuts, 1);
+    StepSeconds(1);
+    hit();
+    EXPECT_EQ(cuts, 2);
+}
+
+TEST_F(ArenaCreature, LeavingTheSceneEndsTheSteeringAndTheCameraBlend)
+{
+    OpenAndPlay();
+    const engine::VirtualCamera& camera = *Arena().LevelCamera();
+    const float height = camera.FollowOffset().y;
+    Drag({0, 50});
+    TinyPlayerData::SetLevel(CrusherUpgrades::Capacity, 5);
+    Step(5);
+    const Vector3 offset = camera.FollowOffset();
+    ASSERT_GT(offset.y, height);
+
+    // As the bootstrapper does; the routines' runner outlives the scene.
+    Service<CrusherCameraService>().Dispose();
+    Service<IInputService>().Dispose();
+    engine::Input::Move({0, 0});
+    Step(5);
+    EXPECT_EQ(camera.FollowOffset(), offset);
+    EXPECT_EQ(Service<IInputService>().InputVector(), engine::Vec::Zero);
 }
 
 TEST_F(Stickman, FleesTiresAndWalksHome)

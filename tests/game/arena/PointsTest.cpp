@@ -1,8 +1,6 @@
 #include "device/Profile.h"
 #include "engine/scene/Loop.h"
 #include "game/arena/ArenaTest.h"
-#include "game/arena/guidance/ArrowMediator.h"
-#include "game/arena/guidance/Arrows.h"
 #include "game/arena/points/CrusherRewardChest.h"
 #include "game/arena/points/CrusherSellBonesPoint.h"
 #include "game/arena/points/CrusherUpgradesPoint.h"
@@ -14,7 +12,6 @@ namespace {
 
 using engine::CanvasProbe;
 using ArenaPoints = test::ArenaTest;
-using ArenaArrows = test::ArenaTest;
 
 TEST_F(ArenaPoints, ALoadIsSoldInAtMostTwelveTicks)
 {
@@ -74,6 +71,23 @@ TEST_F(ArenaPoints, AnUpgradeWaitsForAnAdThatComesLate)
     EXPECT_TRUE(StepUntil([] { return CanvasProbe::FindTappable("CapacityUpgradeAd").has_value(); }, 90));
 }
 
+TEST_F(ArenaPoints, ComingHomeBringsAnInterstitialButSettingOutDoesNot)
+{
+    engine::Preferences::SetInt("CrusherCurrenLevelIndex", 1);
+    TinyPlayerData::SetIsBackToCoreTutorialShowed(true);
+    OpenAndPlay();
+    ASSERT_TRUE(StepUntil([] { return Service<AdsService>().IsCanShowInterstitial("meta_base_comeback"); }, 90));
+    const auto isCountingDown = [] { return Screens().CurrentPanelType() == UIPanelType::INTERSTITIAL; };
+
+    Drag({0, 50});
+    ASSERT_TRUE(StepUntil([] { return Player().Host().Position().z > 4; }, 3));
+    EXPECT_FALSE(isCountingDown());
+    Lift();
+    Drag({0, -50});
+    ASSERT_TRUE(StepUntil(isCountingDown, 2));
+    EXPECT_GT(Player().Host().Position().z, 0);
+}
+
 TEST_F(ArenaPoints, ASecondChestWaitsForTheFirstRewardToBeClaimed)
 {
     RemoveBudgets();
@@ -109,27 +123,6 @@ TEST_F(ArenaPoints, AResumeDoesNotBreakTheWayToTheNextArena)
     EXPECT_EQ(Status().LevelIndex, 1);
     resume();
     EXPECT_EQ(Screens().CurrentPanelType(), UIPanelType::APP_OPEN);
-}
-
-TEST_F(ArenaArrows, ALaterArrowTakesOverAndTheEarliestWaitingComesBack)
-{
-    TinyPlayerData::SetLevel(CrusherUpgrades::Capacity, 1); // Past the tutorial, which moves arrows too.
-    Open();
-    AbstractArrow* const enemy = ArrowToClosestEnemy::Instance();
-    AbstractArrow* const upgrade = ArrowToUpgradeZone::Instance();
-    AbstractArrow* const sell = ArrowToSellBonesZone::Instance();
-    const auto shown = [&] { return std::array{enemy->IsShowing(), upgrade->IsShowing(), sell->IsShowing()}; };
-
-    ArrowMediator::Show(upgrade);
-    ArrowMediator::Show(enemy);
-    EXPECT_EQ(shown(), (std::array{false, true, false}));
-    SetBones(CrusherUpgradesConfig::CurrentCapacity());
-    EXPECT_EQ(shown(), (std::array{false, false, true}));
-    SetBones(1);
-    EXPECT_EQ(shown(), (std::array{true, false, false}));
-    ArrowMediator::Hide(upgrade);
-    ArrowMediator::Hide(enemy);
-    EXPECT_EQ(shown(), (std::array{false, false, false}));
 }
 
 } // namespace

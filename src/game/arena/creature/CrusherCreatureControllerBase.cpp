@@ -9,6 +9,7 @@
 #include "game/arena/level/EnemyContainer.h"
 #include "game/arena/stickmen/StickmanEnemy.h"
 #include "game/common/Constants.h"
+#include "game/common/CustomDebug.h"
 #include "game/config/CrusherUpgradesConfig.h"
 #include "game/creature/limbs/LimbsSystemBase.h"
 #include "game/creature/model/NodesScaleEffect.h"
@@ -82,6 +83,12 @@ void CrusherCreatureControllerBase::OnCollisionEnterTriggerHandler(engine::Colli
     case LayerType::StickmanEnemy: HandleStickman(other); break;
     default: break;
     }
+}
+
+void CrusherCreatureControllerBase::OnDetectObstacle_Handler(engine::Vector3 direction, engine::Vector3 closestPoint)
+{
+    CreatureControllerCore::OnDetectObstacle_Handler(direction, closestPoint);
+    CustomDebug::Log("[OBSTACLES] Should push SnakeControllerBase");
 }
 
 void CrusherCreatureControllerBase::HandleTrigger(engine::Collider& other)

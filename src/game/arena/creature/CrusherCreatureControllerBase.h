@@ -32,6 +32,7 @@ protected:
 
 private:
     void OnCollisionEnterTriggerHandler(engine::Collider& other) override;
+    void OnDetectObstacle_Handler(engine::Vector3 direction, engine::Vector3 closestPoint) override;
     void HandleTrigger(engine::Collider& other);
     void HandleStickman(engine::Collider& other);
 

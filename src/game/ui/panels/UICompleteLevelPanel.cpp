@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
+#include "game/boot/CrusherGameBootstrapper.h"
 #include "game/boot/GameBootstrapper.h"
 #include "game/boot/GameStateMachine.h"
 #include "game/boot/GameStates.h"
@@ -33,13 +34,12 @@ constexpr char MULTIPLY_PLACEMENT[] = "multiply_reward";
 constexpr float GIFT_OUTLINE_WIDTH = 0.02f;
 constexpr float PAUSE_AFTER_PAYOUT = 1; ///< Real seconds.
 
-int LevelReward()
+int BaseReward()
 {
     const auto& steps = Service<ResourcesService>().GetUpgradesConfig().RewardUpgradesValues;
     // A save can be ahead of a table that has been shortened since.
     const int step = engine::Clamp(TinyPlayerData::InComeLevel(), 0, static_cast<int>(steps.size()) - 1);
-    return steps.at(static_cast<std::size_t>(step)).Reward *
-           Service<LevelsMangerService>().CurrentLevelController()->Multiplier();
+    return steps.at(static_cast<std::size_t>(step)).Reward;
 }
 
 } // namespace
@@ -56,7 +56,21 @@ float UICompleteLevelPanel::SkipButtonDelay()
 
 void UICompleteLevelPanel::StartNextLevel()
 {
-    GameBootstrapper::Instance()->GetGameStateMachine().EnterState<LoadGameState>();
+    if (CrusherGameBootstrapper::Instance())
+        CrusherGameBootstrapper::LoadLevel();
+    else
+        GameBootstrapper::Instance()->GetGameStateMachine().EnterState<LoadGameState>();
+}
+
+int UICompleteLevelPanel::LevelNumber() const
+{
+    // The win has advanced the index already.
+    return Service<LevelsMangerService>().CurrentLevelIndex();
+}
+
+int UICompleteLevelPanel::LevelMultiplier() const
+{
+    return Service<LevelsMangerService>().CurrentLevelController()->Multiplier();
 }
 
 // The resume interstitial hides the panel and shows it again, at any stage.
@@ -70,8 +84,7 @@ void UICompleteLevelPanel::OnShow()
     preview.CreateCreature("");
     UICoinDataView::Instance()->Show();
     UIGemsDataView::Instance()->Show();
-    // The win has advanced the index already, which makes it the number of the level just won.
-    _wiring.levelText->SetText("LEVEL " + std::to_string(Service<LevelsMangerService>().CurrentLevelIndex()));
+    _wiring.levelText->SetText("LEVEL " + std::to_string(LevelNumber()));
     _wiring.prizePanel->Hide();
     _wiring.prizeView->SetActive(false);
     preview.Host().SetActive(true);
@@ -94,7 +107,7 @@ void UICompleteLevelPanel::ShowOffer()
     _skipDelay = Tween::DelayedCall(this, SkipButtonDelay(), [this] { EnableSkip(); }).SetUnscaled(false);
     _wiring.multiplyButton->RefreshState(MULTIPLY_PLACEMENT);
 
-    _currentReward = LevelReward();
+    _currentReward = BaseReward() * LevelMultiplier();
     const std::string reward = "+" + std::to_string(_currentReward);
     _wiring.rewardText->SetText(reward);
     _wiring.gemsRewardText->SetText(reward);

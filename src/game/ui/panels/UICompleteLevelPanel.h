@@ -16,7 +16,7 @@ class UIRewardeButtonView;
 
 /// The screen after a won level: its reward, multiplied for an ad or taken as it is, and the way to the next gift.
 /// However often it is shown, a won level pays once and counts once towards the gift.
-class UICompleteLevelPanel final : public UIPanel {
+class UICompleteLevelPanel : public UIPanel {
 public:
     struct Wiring {
         UIPanel::Wiring panel;
@@ -46,6 +46,10 @@ public:
 private:
     /// How far the level just won has come.
     enum class Stage { NotShown, Offering, Paid, Prize };
+
+    /// Of the level just won.
+    virtual int LevelNumber() const;
+    virtual int LevelMultiplier() const;
 
     void OnCreate() override;
     void OnApplicationFocus(bool hasFocus) override;
