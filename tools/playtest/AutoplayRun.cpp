@@ -1,10 +1,13 @@
 #include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
 #include "game/boot/GameBootstrapper.h"
 #include "game/boot/GameStates.h"
 #include "game/config/CreatureMovementConfig.h"
 #include "game/run/level/CreaturePlayer.h"
 #include "game/run/level/CreaturePlayerController.h"
 #include "game/run/level/LevelController.h"
+#include "game/run/pillars/CreatureFinishWithPillarsController.h"
+#include "game/run/pillars/PillarController.h"
 #include "game/services/LevelsMangerService.h"
 #include "game/services/PlayerService.h"
 #include "game/services/ServicesHubBase.h"
@@ -92,6 +95,29 @@ void StartLevel(Session& session, Finger& finger)
     throw Failure("a press on the track does not start the level");
 }
 
+/// Keeps to one lane, so that no bullet is spent on a second gap, until the run has stopped or is past the last row.
+void SteerThroughPillars(Session& session, Finger& finger)
+{
+    const game::CreaturePlayer* player = game::Service<game::PlayerService>().Player();
+    if (!player || !player->TryGetCurrentSnakeController<game::CreatureFinishWithPillarsController>())
+        return;
+    const engine::GameObject& creature = player->Host();
+    const game::CreatureMovementConfig& movement = *player->Body()->MovementConfig();
+    const auto pillars = engine::Scene::FindComponents<game::PillarController>();
+    const float laneX = std::ranges::min(pillars, {}, [&](const game::PillarController* pillar) {
+                            return engine::Distance(pillar->Host().Position(), creature.Position());
+                        })->Host().Position().x;
+    const float endZ = pillars.back()->Host().Position().z;
+
+    for (engine::Vector3 at = creature.Position(), step = engine::Vec::Zero; at.z < endZ; at = creature.Position()) {
+        finger.Drag(STEERING_GAIN * (laneX - at.x - step.x * GLIDE) / (movement.RoadWidth * movement.TorqueSpeed));
+        session.Step();
+        step = creature.Position() - at;
+        if (step.z == 0)
+            return;
+    }
+}
+
 } // namespace
 
 void AutoplayRun(Session& session, bool playsToLose)
@@ -129,6 +155,7 @@ void AutoplayRun(Session& session, bool playsToLose)
             finger.Drag(STEERING_GAIN * (plan.XAt(at.z + LOOK_AHEAD) - at.x - drift * GLIDE) / unitsPerScreen);
         session.Step();
     }
+    SteerThroughPillars(session, finger);
     finger.Lift();
     session.Step();
 }

@@ -1,6 +1,7 @@
 #include "content/creatures/CreatureTemplates.h"
 
 #include "content/creatures/CreatureRig.h"
+#include "content/pillars/Throwing.h"
 #include "content/ui/Kit.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/CanvasBuilder.h"
@@ -64,6 +65,7 @@ void BuildPlayer(GameObject& root, game::CreatureType type)
     GameObject& head = BuildCreatureRig(root, *CreatureKind::Load(type), HeadTurn::Eased).Host();
     AddCreatureContacts(root);
     AddLevelPlate(root);
+    AddThrowing(root);
     // Before the sensors, so that they look from where this step has taken it.
     root.AddComponent<game::CreaturePlayer>({.followTransform = root});
 

@@ -5,6 +5,7 @@
 #include "content/levels/Hazards.h"
 #include "content/levels/PathFinish.h"
 #include "content/levels/Pickups.h"
+#include "content/pillars/PillarsFinish.h"
 #include "content/scenery/Scenery.h"
 #include "engine/assets/Assets.h"
 #include "engine/camera/VirtualCamera.h"
@@ -52,6 +53,7 @@ const Kinds<Piece> PIECES{
 
 const Kinds<Finish> FINISHES{
     {"path", ReadKind<Finish, PathFinish>},
+    {"pillars", ReadKind<Finish, PillarsFinish>},
 };
 
 /// Reads an object whose member `tag` names one of the kinds.
