@@ -104,9 +104,13 @@ void SteerThroughPillars(Session& session, Finger& finger)
     const engine::GameObject& creature = player->Host();
     const game::CreatureMovementConfig& movement = *player->Body()->MovementConfig();
     const auto pillars = engine::Scene::FindComponents<game::PillarController>();
-    const float laneX = std::ranges::min(pillars, {}, [&](const game::PillarController* pillar) {
-                            return engine::Distance(pillar->Host().Position(), creature.Position());
-                        })->Host().Position().x;
+    const float laneX = std::ranges::min(pillars, {},
+                                         [&](const game::PillarController* pillar) {
+                                             return engine::Distance(pillar->Host().Position(), creature.Position());
+                                         })
+                            ->Host()
+                            .Position()
+                            .x;
     const float endZ = pillars.back()->Host().Position().z;
 
     for (engine::Vector3 at = creature.Position(), step = engine::Vec::Zero; at.z < endZ; at = creature.Position()) {

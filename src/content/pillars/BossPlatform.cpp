@@ -43,7 +43,8 @@ void AddTorches(GameObject& root)
     game::EnableByDistance::Wiring flames{.distance = 70};
     for (const Vector3& place : {Vector3(3.9f, 0, 6), Vector3(3.9f, 0, 14), BOSS_PLACE + Vector3(3.4f, 0, 2.8f)}) {
         for (const float side : {-1.0f, 1.0f}) {
-            GameObject& flame = Model::Spawn("Models/Pillars/Torch", root, place * Vector3(side, 1, 1)).Require("Flame");
+            GameObject& flame =
+                Model::Spawn("Models/Pillars/Torch", root, place * Vector3(side, 1, 1)).Require("Flame");
             flame.AddComponent<engine::ParticleSystem>("Effects/Pillars/Flame");
             flames.objectsToEnable.emplace_back(flame);
         }
