@@ -16,19 +16,36 @@ namespace {
 
 constexpr int SORTING_ORDER = 900;
 constexpr int PAGE_NOT_FOUND = 404;
-constexpr float TOOLBAR_HEIGHT = 150, MARGIN = 64;
-constexpr Color INK = Color::Hex(0x2B3A67), ACCENT = Color::Hex(0x2F8FE8), PAPER = Color::Hex(0xF2F9FF);
+constexpr float TOOLBAR_HEIGHT = 150, MARGIN = 44;
+constexpr Color INK = Color::Hex(0x2E2560), ACCENT = Color::Hex(0x7443E8);
+constexpr Color PAPER = Color::Hex(0x8FD4FF), CARD = Color::Hex(0xFFF6E0);
+constexpr engine::TextStyle TITLE_STYLE{
+    .size = 104, .outlineColor = INK, .outline = 0.1f, .shadow = 0.06f, .weight = 0.025f};
+
+/// One card of a page.
+struct Section {
+    std::string icon; ///< A sprite's path.
+    std::string heading;
+    std::vector<std::string> paragraphs;
+
+    void Read(engine::RecordReader& read)
+    {
+        read.Required("icon", icon);
+        read.Required("heading", heading);
+        read.Required("paragraphs", paragraphs);
+    }
+};
 
 struct Page {
     std::string url;
     std::string title;
-    std::vector<std::string> paragraphs;
+    std::vector<Section> sections;
 
     void Read(engine::RecordReader& read)
     {
         read.Required("url", url);
         read.Required("title", title);
-        read.Required("paragraphs", paragraphs);
+        read.Required("sections", sections);
     }
 };
 
@@ -38,6 +55,16 @@ std::shared_ptr<const Page> FindPage(const std::string& url)
         if (auto page = engine::Assets::Load<Page>(path); page->url == url)
             return page;
     return nullptr;
+}
+
+engine::Button& AddDoneButton(GameObject& toolbar, const std::string& text, Color textColor)
+{
+    const Place place = Place::At(Anchor::BottomRight, {-MARGIN - 160, TOOLBAR_HEIGHT / 2 + 2}, {320, 116});
+    GameObject& face = engine::AddImage(toolbar, "WebViewClose", place, "Sprites/Ui/Tile", PAPER).Host();
+    engine::AddImage(face, "Icon", Place::At(Anchor::Left, {66, 6}, {60, 60}), "Sprites/Icons/Close");
+    engine::AddText(face, "Label", Place::Fill({104, 8, 28, 20}), text,
+                    {.size = 50, .color = textColor, .weight = 0.02f});
+    return face.AddComponent<engine::Button>();
 }
 
 } // namespace
@@ -73,25 +100,34 @@ private:
         while (content.ChildCount() > 0)
             content.Child(0).DestroyImmediate();
 
-        const float width = GetComponent<engine::RectTransform>()->Size().x;
-        const auto add = [&](const std::string& text, float size, Color color, float spaceAbove) {
-            const engine::TextStyle style{.size = size * _zoom,
-                                          .color = color,
-                                          .alignment = Anchor::BottomLeft,
-                                          .wraps = true,
-                                          .shrinksToFit = false,
-                                          .lineSpacing = 1.35f};
-            engine::Text& label = engine::AddText(content, "Paragraph", Place::Centered({width, 0}), text, style);
-            engine::RectTransform::Of(label.Host()).SetSize({width, label.PreferredSize().y + spaceAbove});
-        };
-        add(_page.title, 76, INK, 56);
-        for (const std::string& paragraph : _page.paragraphs) {
-            if (paragraph.starts_with("# "))
-                add(paragraph.substr(2), 52, ACCENT, 56);
-            else
-                add(paragraph, 42, INK, 24);
-        }
-        add("", 42, INK, MARGIN);
+        GameObject& header = engine::AddRect(content, "Header", Place::Row(1, 0, 220)).Host();
+        engine::AddText(header, "Title", Place::Fill({.top = 40}), _page.title, TITLE_STYLE);
+        for (const Section& section : _page.sections)
+            AddSection(content, section);
+        engine::AddRect(content, "Footer", Place::Row(1, 0, MARGIN));
+    }
+
+    void AddSection(GameObject& content, const Section& section) const
+    {
+        constexpr float ICON_SIZE = 88;
+        GameObject& card = engine::AddImage(content, "Section", Place::Row(1, 0, 0), "Sprites/Ui/Tile", CARD).Host();
+        card.AddComponent<engine::ColumnLayout>(
+            {.spacing = 16, .padding = {48, 36, 48, 60}, .stretchesChildren = true, .fitsContent = true});
+
+        GameObject& heading = engine::AddRect(card, "Heading", Place::Row(1, 0, ICON_SIZE)).Host();
+        engine::AddImage(heading, "Icon", Place::At(Anchor::Left, {ICON_SIZE / 2, 0}, engine::Vector2(ICON_SIZE)),
+                         section.icon)
+            .SetPreserveAspect(true);
+        engine::AddText(heading, "Text", Place::Fill({.left = ICON_SIZE + 24}), section.heading,
+                        {.size = 54 * _zoom, .color = ACCENT, .weight = 0.028f, .alignment = Anchor::Left});
+        for (const std::string& paragraph : section.paragraphs)
+            engine::AddText(card, "Paragraph", Place::Row(1, 0, 0), paragraph,
+                            {.size = 42 * _zoom,
+                             .color = INK,
+                             .alignment = Anchor::TopLeft,
+                             .wraps = true,
+                             .shrinksToFit = false,
+                             .lineSpacing = 1.3f});
     }
 
     Page _page;
@@ -135,12 +171,10 @@ void WebView::Show()
     GameObject& frame = engine::AddBlocker(root, "Frame", PAPER).Host();
 
     const float top = TOOLBAR_HEIGHT + engine::Screen::SafeInsets().top / canvas.ScaleFactor();
-    GameObject& page = engine::AddScrollView(frame, "Page", Place::Fill({MARGIN, top, MARGIN, 0})).Host();
+    GameObject& page = engine::AddScrollView(frame, "Page", Place::Fill({MARGIN, top, MARGIN, 0}), 28).Host();
     GameObject& toolbar = engine::AddImage(frame, "Toolbar", Place::Row(1, -top / 2, top), "", _toolbarColor).Host();
-    engine::AddImage(toolbar, "Rule", Place::Row(0, 0, 4), "", ACCENT.WithAlpha(0.35f));
-    engine::AddButton(toolbar, "WebViewClose", Place::At(Anchor::BottomRight, {-170, TOOLBAR_HEIGHT / 2}, {280, 104}),
-                      _doneText, ACCENT.WithAlpha(0.15f), {.size = 48, .color = _buttonTextColor})
-        .OnClick.Subscribe(this, &WebView::RequestClose);
+    engine::AddImage(toolbar, "Rule", Place::Row(0, 0, 8), "", INK);
+    AddDoneButton(toolbar, _doneText, _buttonTextColor).OnClick.Subscribe(this, &WebView::RequestClose);
 
     _screen = page.AddComponent<Screen>(engine::RectTransform::Of(frame), _isZoomEnabled);
     SetFrame(_frame.width > 0 ? _frame : canvas.PixelRect());
@@ -152,7 +186,8 @@ void WebView::ShowPage()
     if (!_screen || !_isLoaded)
         return;
     const std::shared_ptr<const Page> page = FindPage(_url);
-    _screen->Display(page ? *page : Page{_url, "Page not available", {"This page could not be loaded."}});
+    const Section apology{"Sprites/Icons/Alert", "Sorry", {"This page could not be loaded."}};
+    _screen->Display(page ? *page : Page{_url, "Page not available", {apology}});
 }
 
 void WebView::RequestClose()

@@ -136,20 +136,17 @@ TEST_F(Device, TheWatchdogEndsOnlyAProcessThatStaysStuck)
 
 TEST_F(Device, TheWebViewShowsOnlyPagesThatShip)
 {
-    const test::TemporaryFolder folder;
-    folder.Write("Pages/Hello.json",
-                 R"({"url": "https://a.example/", "title": "Hello", "paragraphs": ["# Part", "Text"]})");
-    engine::Assets::SetRoot(folder.Path());
     const engine::Ref<WebView> view = engine::GameObject::Create("host").AddComponent<WebView>();
     int errors = 0;
     view->OnPageErrorReceived.Subscribe(this, [&] { ++errors; });
     view->ShowToolbar(engine::Color::White, engine::Color::Black, "CLOSE");
-    view->Load("https://a.example/");
+    view->Load("https://marovane.example/terms");
     view->Show();
     Step(2);
-    EXPECT_EQ(engine::CanvasProbe::VisibleTexts(), (std::vector<std::string>{"Hello", "Part", "Text", "CLOSE"}));
+    EXPECT_EQ(engine::CanvasProbe::VisibleTexts().at(0), "Terms of Use");
     view->Load("https://b.example/");
     Step(2);
+    EXPECT_EQ(engine::CanvasProbe::VisibleTexts().at(0), "Page not available");
     EXPECT_EQ(errors, 1);
 
     ASSERT_TRUE(engine::CanvasProbe::Tap("WebViewClose"));

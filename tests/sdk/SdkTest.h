@@ -2,6 +2,7 @@
 
 #include "device/Journal.h"
 #include "device/Profile.h"
+#include "engine/core/Time.h"
 #include "sdk/core/Halvoren.h"
 #include "sdk/settings/Settings.h"
 #include "support/EngineTest.h"

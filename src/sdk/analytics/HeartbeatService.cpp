@@ -9,6 +9,8 @@
 #include "sdk/core/Logger.h"
 #include "sdk/core/ValueUtility.h"
 
+#include <fmt/format.h>
+
 namespace sdk {
 
 namespace {
@@ -29,6 +31,27 @@ Parameters Rounded(const Parameters& amounts)
 }
 
 } // namespace
+
+std::string HeartbeatData::ToString() const
+{
+    const Parameters fields{{"CurrentValues", CurrentValues},
+                            {"IncomeValues", IncomeValues},
+                            {"ExpensesValues", ExpensesValues},
+                            {"GameSpecificActions", GameSpecificActions},
+                            {"Distance", Distance},
+                            {"TouchTime", TouchTime},
+                            {"NonTouchTime", NonTouchTime},
+                            {"TouchCount", TouchCount},
+                            {"NonGameTime", NonGameTime},
+                            {"AllTime", AllTime},
+                            {"ScreenOrientation", ScreenOrientation},
+                            {"BatteryLevel", BatteryLevel},
+                            {"BatteryStatus", BatteryStatus}};
+    std::string text = "HeartbeatData:";
+    for (const auto& [name, value] : fields)
+        text += fmt::format(" [{}, {}] ", name, value.ToString());
+    return text;
+}
 
 void HeartbeatsCounter::ResetStats()
 {

@@ -26,6 +26,9 @@ struct HeartbeatData {
     std::string ScreenOrientation;
     float BatteryLevel = 0;
     std::string BatteryStatus;
+
+    /// For debugging: "HeartbeatData:" and each field as " [name, value] ".
+    std::string ToString() const;
 };
 using IHeartbeatData = const HeartbeatData;
 

@@ -29,7 +29,12 @@ void ServicesInitializer::Initialize(std::span<IInitializable* const> services, 
     std::ranges::stable_sort(added, {}, &IInitializable::Priority);
     for (IInitializable* service : added) {
         service->OnServiceInitialized.Subscribe(this, &ServicesInitializer::ServiceOnServiceInitialized);
-        service->Initialize(isTrackingEnabled);
+        try {
+            service->Initialize(isTrackingEnabled);
+        } catch (...) {
+            engine::Log::CurrentException();
+            service->OnServiceInitialized.Raise(*service, InitializationStatus::Failed);
+        }
     }
 }
 

@@ -6,8 +6,8 @@
 
 namespace sdk {
 
-/// Starts a group of services by priority and reports once when all have answered. A failed service never blocks the
-/// group, and one that answers again later still joins or leaves the available ones.
+/// Starts a group of services by priority and reports once when all have answered. A service that fails or throws never
+/// blocks the group, and one that answers again later still joins or leaves the available ones.
 class ServicesInitializer : public engine::Object {
 public:
     /// `None` for an empty group, `Failed` when any service failed, else `Success`.
