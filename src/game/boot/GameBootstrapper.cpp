@@ -74,15 +74,21 @@ engine::Routine GameBootstrapper::Coroutine_DelayStart()
 
     const auto& styles = _servicesHub->Resolve<StyleService>();
     const auto& levels = _servicesHub->Resolve<LevelsMangerService>();
-    co_await engine::Until([&] { return styles.IsReady() && levels.IsReady(); });
+    StartCoroutine(StartWhenReady([&styles, &levels] { return styles.IsReady() && levels.IsReady(); },
+                                  [this] {
+                                      DismissLoadingCanvas();
+                                      StartGame();
+                                  }));
+}
 
+void GameBootstrapper::DismissLoadingCanvas()
+{
     if (TinyPlayerData::IsSessionEnter()) {
         GameSceneReferences::LoadingCanvas().SetActive(false);
         TinyPlayerData::SetIsSessionEnter();
     } else {
         ReleaseLoadingPanel(GameSceneReferences::MetaLoadingCanvas());
     }
-    StartGame();
 }
 
 void GameBootstrapper::StartGame()

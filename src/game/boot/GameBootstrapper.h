@@ -24,6 +24,7 @@ private:
     engine::Routine Coroutine_RequestNotificationPermission(engine::Action onComplete);
     engine::Routine WaitFirebaseAndSendID();
     engine::Routine Coroutine_DelayStart() override;
+    static void DismissLoadingCanvas();
 
     static inline engine::Ref<GameBootstrapper> _instance;
 

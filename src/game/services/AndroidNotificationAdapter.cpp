@@ -8,6 +8,8 @@
 #include "game/player/TinyPlayerData.h"
 #include "game/services/analytics/HalvorenSDKExtensions.h"
 
+#include <fmt/chrono.h>
+
 namespace game {
 
 using device::Notifications;
@@ -61,15 +63,16 @@ void AndroidNotificationAdapter::Schedule(GameType mode)
     const std::chrono::minutes interval =
         std::chrono::hours(data.HourInterval) + std::chrono::minutes(data.MinutesInterval);
 
+    const engine::Clock::LocalTime fireTime = engine::Clock::LocalNow() + interval;
     _identifiers.push_back(Notifications::Send({.title = message.Title,
                                                 .text = message.Text,
                                                 .smallIcon = "icon_small",
                                                 .largeIcon = "icon_large",
-                                                .fireTime = engine::Clock::LocalNow() + interval,
+                                                .fireTime = fireTime,
                                                 .repeatInterval = interval},
                                                CHANNEL_ID));
-    CustomDebug::Log("[PUSH] Set notification for {}, show time: in {} minutes", engine::NameOf(mode),
-                     interval.count());
+    CustomDebug::Log("[PUSH] Set notification for {}, show time: {:%A, %d %B %Y %T}", engine::NameOf(mode),
+                     fmt::gmtime(std::chrono::floor<std::chrono::seconds>(fireTime).time_since_epoch().count()));
 }
 
 void AndroidNotificationAdapter::SendAnalytics()

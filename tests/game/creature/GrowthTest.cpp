@@ -166,13 +166,13 @@ TEST_F(Growth, LegsKeepTheirPlacesAndAreDroppedByACut)
     EXPECT_EQ(engine::Scene::FindComponents<Limb>().size(), 2u);
 
     Step();
-    const Vector3 stood = hind.Position();
+    const Vector3 referenceNode = Nodes()[106].Position;
     player->Slice(15);
     RunTo(20);
     const auto limbs = engine::Scene::FindComponents<Limb>();
     ASSERT_EQ(limbs.size(), 3u);
     EXPECT_EQ(limbs[2]->Host().Parent(), creature->Parent());
-    EXPECT_VECTOR_NEAR(limbs[2]->Host().Position(), stood, 1e-4f);
+    EXPECT_VECTOR_NEAR(limbs[2]->Host().Position(), referenceNode, 1e-4f);
     EXPECT_FLOAT_EQ(hind.LocalScale().x, player->Model().NodeScaleMultiplier());
 
     // A bare head has nowhere for legs.

@@ -1,3 +1,5 @@
+#include "engine/assets/Assets.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "game/creature/mesh/CreatureMeshBuilder.h"
 #include "game/creature/mesh/SimpleRect.h"
@@ -60,6 +62,29 @@ TEST(TubeMesh, RingsFollowTheirNodes)
 }
 
 using MeshBuilder = test::EngineTest;
+using PatternMap = test::EngineTest;
+
+TEST_F(PatternMap, HasABandForEachRunOfRowsWithWhiteThatEndsBelowTheTop)
+{
+    const auto map = std::make_shared<engine::Texture>(2, 8);
+    for (const int row : {0, 2, 3, 4, 7})
+        map->SetPixel(row % 2, row, engine::Color::White);
+    map->SetPixel(0, 5, engine::Color::White.WithAlpha(0.99f));
+    engine::Assets::Put("Stripes", map);
+
+    SimpleRect rect;
+    rect.PatternMap = "Stripes";
+    rect.CalculatePatternBorders();
+    ASSERT_EQ(rect.Patterns.size(), 2u);
+    EXPECT_EQ(rect.Patterns[0].MaxPoint.y, 0);
+    EXPECT_EQ(rect.Patterns[1].MinPoint.y, 0.25f);
+    EXPECT_EQ(rect.Patterns[1].MaxPoint.y, 0.5f);
+
+    rect.PatternMap = "Missing";
+    rect.CalculatePatternBorders();
+    EXPECT_TRUE(TakeError("Provided pattern map Missing isn't readable!"));
+    EXPECT_TRUE(rect.Patterns.empty());
+}
 
 TEST_F(MeshBuilder, HandsOutEachMeshOnceInTheRootsSpace)
 {

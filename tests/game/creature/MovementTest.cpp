@@ -1,6 +1,9 @@
 #include "CreatureTest.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "game/common/CollisionHandler.h"
+#include "game/creature/limbs/Limb.h"
+#include "game/creature/limbs/RotatingBody.h"
 #include "game/creature/movement/PushSnakeMovement.h"
 #include "game/creature/movement/RotationMovement.h"
 #include "game/creature/sensors/SwitchCameraTrigger.h"
@@ -61,6 +64,10 @@ TEST_F(Movement, ClimbsARampStopsAtAWallAndFallsThroughAHole)
     wall.Destroy();
     RunTo(42.5f);
     EXPECT_LT(Position().y, -0.5f);
+
+    world.input = {};
+    StepSeconds(0.5);
+    EXPECT_LT(LargestGap(), 0.25f) << "the body falls with its head";
 }
 
 TEST_F(Movement, IsPushedBackTailFirstByAnObstacleDeadAhead)
@@ -123,6 +130,29 @@ TEST_F(Movement, WindsRoundAPipeBackOutwardAndComesOffItAtAnySpeed)
         EXPECT_NEAR(Position().y, player->MovementConfig()->GroundDistance + 0.05f, 0.01f);
         creature->DestroyImmediate();
     }
+}
+
+TEST_F(Movement, LeansAwayFromARotatingBodyAndSlipsOnItWithoutBeingTakenOver)
+{
+    world.AddRoad(-10, 100);
+    // Its axis runs along the road, 2 to the left of the head.
+    engine::GameObject& body = world.AddBox(LayerType::InteractiveItems, {-2, 0.35f, 20}, {7, 2, 20});
+    body.AddComponent<RotatingBody>(
+        {.entryPoint = body.CreateChild("Entry", {0, 0, -10}), .exitPoint = body.CreateChild("Exit", {0, 0, 10})});
+    Spawn(1, CreatureType::Lizard);
+    const auto& legs = *creature->GetComponentInChildren<Limb>()->Host().GetComponentInChildren<engine::Animator>();
+
+    RunTo(5);
+    EXPECT_FALSE(legs.GetBool("IsSlipping"));
+    ASSERT_TRUE(RunTo(15));
+    EXPECT_TRUE(legs.GetBool("IsSlipping"));
+    EXPECT_FALSE(player->Movement().MovementModifier());
+    for (const Node& node : Nodes())
+        EXPECT_LT(engine::Angle(node.UpVector, Vec::Right), 10);
+
+    ASSERT_TRUE(RunTo(40));
+    EXPECT_FALSE(legs.GetBool("IsSlipping"));
+    EXPECT_VECTOR_NEAR(Nodes().back().UpVector, Vec::Up, 1e-5f);
 }
 
 TEST_F(Movement, APathTakesOverFromABackwardPushHeadFirst)

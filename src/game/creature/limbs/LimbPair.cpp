@@ -88,6 +88,7 @@ bool LimbPair::IsPairBelowSlicedIndex(int slicedIndex) const
 
 void LimbPair::DetachLimb()
 {
+    RefreshReferenceNode();
     const Node* node = NodeAt(_currentNodeIndex);
     if (!node)
         return;

@@ -32,7 +32,9 @@ void ForwardMovementApplier::ApplyMovement(Vector3 movement)
 {
     const float previousZ = _snake->Position().z;
     MoveRoot(movement);
-    if (_snake->Position().z > previousZ)
+    // With the finger lifted, or against a hole's far wall, the head would otherwise drop off its body.
+    const bool isFalling = -movement.y > std::abs(movement.x) + std::abs(movement.z);
+    if (_snake->Position().z > previousZ || isFalling)
         MoveHeadToRoot();
 }
 

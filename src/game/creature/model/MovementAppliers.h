@@ -35,7 +35,7 @@ protected:
     CreatureModel& _model;
 };
 
-/// The same on the track, where the chain follows only the steps that gain ground along z.
+/// The same on the track, where the chain follows only the steps that gain ground along z, and falls.
 class ForwardMovementApplier final : public SatelliteForwardMovementApplier {
 public:
     using SatelliteForwardMovementApplier::SatelliteForwardMovementApplier;

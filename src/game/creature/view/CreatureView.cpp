@@ -74,6 +74,8 @@ CreatureView::~CreatureView() = default;
 void CreatureView::Initialize()
 {
     const CreatureConfig::BodySection& body = _config->Body;
+    if (body.UvRect)
+        body.UvRect->CalculatePatternBorders();
     _meshBuilder = std::make_unique<CreatureMeshBuilder>(body.VerticesInNode, body.UvRect ? *body.UvRect : SimpleRect(),
                                                          body.Diameter, *_snake);
     const CreatureConfig::HeadSection& head = _config->Head;
