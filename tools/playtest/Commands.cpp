@@ -1,6 +1,7 @@
 #include "playtest/Commands.h"
 
 #include "device/Profile.h"
+#include "engine/assets/AssetPatch.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
@@ -55,6 +56,10 @@ engine::Action Parse(Session& session, const std::string& name, Words& words)
         while (!words.IsAtEnd())
             files.push_back(words.Word("the file"));
         return [&, files] { session.UseLevels(files); };
+    }
+    if (name == "asset") {
+        const std::string path = words.Word("the asset's path");
+        return [=, patch = words.Value()] { engine::PatchAsset(path, patch); };
     }
     if (name == "launch")
         return [&, isFromNotification = words.Accept("from-notification")] { session.Launch(isFromNotification); };

@@ -17,7 +17,7 @@ using engine::Json;
 namespace {
 
 struct Line {
-    int number;
+    std::string place; ///< File and line number.
     std::string text;
 };
 
@@ -66,7 +66,7 @@ int RunLife(const std::string& script, std::span<const Line> lines, const Option
     try {
         bool isEnded = false;
         for (const Line& line : lines) {
-            place = fmt::format("{}:{}: {}", script, line.number, line.text);
+            place = fmt::format("{}: {}", line.place, line.text);
             isEnded = IsCommand(line.text, "quit") || IsCommand(line.text, "restart");
             if (Words words(line.text); !isEnded && !words.IsAtEnd())
                 Answer(true, Execute(session, words));
@@ -90,19 +90,34 @@ int RunLife(const std::string& script, std::span<const Line> lines, const Option
     }
 }
 
-int RunFile(const std::string& script, const Options& options, bool& isChild)
+/// Appends the file's lines, with those of each file that it includes in place.
+void ReadLines(const std::filesystem::path& script, std::vector<Line>& lines, int depth = 0)
 {
+    constexpr int MAX_DEPTH = 8;
     std::ifstream file(script);
-    if (!file)
-        throw Failure(script + " cannot be read");
+    if (!file || depth > MAX_DEPTH)
+        throw Failure(script.string() + (file ? " includes itself" : " cannot be read"));
 
-    std::vector<Line> life;
     std::string text;
     for (int number = 1; std::getline(file, text); ++number) {
-        life.push_back({number, text});
-        if (IsCommand(text, "quit"))
+        if (Words words(text); words.Accept("include"))
+            ReadLines(script.parent_path() / words.Word("the file"), lines, depth + 1);
+        else
+            lines.push_back({fmt::format("{}:{}", script.string(), number), text});
+    }
+}
+
+int RunFile(const std::string& script, const Options& options, bool& isChild)
+{
+    std::vector<Line> lines;
+    ReadLines(script, lines);
+
+    std::vector<Line> life;
+    for (const Line& line : lines) {
+        life.push_back(line);
+        if (IsCommand(line.text, "quit"))
             break;
-        if (!IsCommand(text, "restart"))
+        if (!IsCommand(line.text, "restart"))
             continue;
 
         const pid_t child = fork();

@@ -36,7 +36,7 @@ SlotCard MakeSlotCard(GameObject& root, Color color, Tone footerTone, std::strin
     face.SetActive(false);
     engine::AddRoundedBox(face, "Well", Place::Fill({20, 20, 20, 132}), Palette::Cream, 26);
     engine::Image& icon = AddIcon(face, "", Place::At(Anchor::Top, {0, -140}, {216, 216}));
-    engine::Text& text = AddLabel(face, "Amount", Place::Row(1, -274, 84, 26), std::move(caption), 80);
+    engine::Text& text = AddLabel(face, "Amount", Place::Row(1, -274, 84, 26), std::move(caption), 72);
     engine::Image& footer =
         engine::AddImage(face, "Footer", Place::Row(0, 74, 104, 20), ButtonSprite(footerTone)->Path());
     footer.SetBorderScale(0.65f);

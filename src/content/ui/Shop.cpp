@@ -35,7 +35,7 @@ constexpr float CELL_GAP = 18;
 constexpr Vector2 CELLS_SIZE{846, 846};
 /// Leaves room for the highlight around the outer cells.
 constexpr Vector2 GRID_SIZE = CELLS_SIZE + Vector2(56);
-constexpr Vector2 BUY_BUTTON_SIZE{456, 196};
+constexpr Vector2 BUY_BUTTON_SIZE{456, 186};
 
 void BuildPreviewModel(GameObject& root, game::CreatureType type)
 {
@@ -117,7 +117,7 @@ UISwipeGalleryPage& AddPage(GameObject& pages, game::PageType type, std::string 
     AddRibbon(root, Anchor::Center, {0, TITLE_Y}, 720, std::move(title), tone);
 
     const bool hasTwoGrids = itemCount > UISwipeGalleryPage::GRID_MAX;
-    GameObject& card = AddCard(root, "Card", Place::Centered({960, hasTwoGrids ? 1040 : 970}, {0, -75})).Host();
+    GameObject& card = AddCard(root, "Card", Place::Centered({960, hasTwoGrids ? 1040 : 970}, {0, -68})).Host();
     GameObject& window = AddRect(card, "Window", Place::At(Anchor::Top, {0, -476}, GRID_SIZE)).Host();
     window.AddComponent<engine::RectMask>();
     GameObject& grids = AddRect(window, "Grids", Place::Centered(GRID_SIZE, {-GRID_SIZE.x, 0})).Host();
@@ -155,7 +155,7 @@ void AddPages(GameObject& root, GameObject& safeArea, UIShopPanel::Wiring& shop)
     shop.swipeGallery = root.AddComponent<game::UISwipeGallery>({
         .content = pages,
         .pointDisplay =
-            AddDots(safeArea, Place::Centered({200, 30}, {0, 478}), Color::White, Palette::Night.WithAlpha(0.45f)),
+            AddDots(safeArea, Place::Centered({200, 30}, {0, 484}), Color::White, Palette::Night.WithAlpha(0.45f)),
         .dragComponent = root.AddComponent<game::UIDragAndDrop>({.horizontalThreshhold = swipeLength}),
     });
 }
@@ -166,7 +166,7 @@ GameObject& AddUnlockLook(const KitButton& button, Tone tone, UIShopPanel::Wirin
     GameObject& look =
         engine::AddImage(button.face.Host(), engine::NameOf(tone), {}, ButtonSprite(tone)->Path()).Host();
     AddIcon(look, "Dice", Place::At(Anchor::Left, {92, 10}, {124, 124}));
-    AddLabel(look, "Caption", Place::Centered({270, 60}, {66, 48}), "UNLOCK", 54);
+    AddLabel(look, "Caption", Place::Centered({270, 60}, {66, 46}), "UNLOCK", 54);
     shop.unlockPrice.emplace_back(
         AddIconLabel(look, "Price", Place::Centered({240, 80}, {66, -24}), "Coin", "0").label);
     return look;
@@ -174,7 +174,7 @@ GameObject& AddUnlockLook(const KitButton& button, Tone tone, UIShopPanel::Wirin
 
 void AddPurchaseButtons(GameObject& safeArea, UIShopPanel::Wiring& shop)
 {
-    constexpr Vector2 POSITION{256, -728};
+    constexpr Vector2 POSITION{254, -704};
     const KitButton unlock =
         AddChunkyButton(safeArea, "Unlock", Place::Centered(BUY_BUTTON_SIZE, POSITION * Vector2(-1, 1)), Tone::Green);
     shop.unlockItemButton = unlock.button;
@@ -183,7 +183,7 @@ void AddPurchaseButtons(GameObject& safeArea, UIShopPanel::Wiring& shop)
 
     const RewardedButton coins =
         AddRewardedButton(safeArea, "MoreCoins", Place::Centered(BUY_BUTTON_SIZE, POSITION), "FREE");
-    coins.label->GetRectTransform().SetPlace(Place::Centered({270, 60}, {74, 40}));
+    coins.label->GetRectTransform().SetPlace(Place::Centered({270, 60}, {74, 38}));
     coins.label->SetFontSize(54);
     shop.getMoreCoinsButton = coins.view;
     shop.rewardedAmount =

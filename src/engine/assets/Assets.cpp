@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 
+#include "engine/assets/AssetPatch.h"
 #include "engine/assets/AssetReference.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
@@ -37,6 +38,8 @@ struct Library {
 
     std::string root;
     std::string bakedRoot;
+    /// Read in place of their files.
+    std::map<std::string, Json> patched;
     /// Null while the asset is being read.
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> loaded;
 };
@@ -56,6 +59,10 @@ Json Overlay(Json base, const Json& top)
 Json ReadExtended(const std::string& path, int depth)
 {
     constexpr int MAX_DEPTH = 8;
+    const auto& patched = Immortal<Library>().patched;
+    if (const auto found = patched.find(path); found != patched.end())
+        return found->second;
+
     std::string error;
     std::optional<Json> json = Json::Parse(Assets::ReadFile(path, ".json"), &error);
     if (!json)
@@ -70,6 +77,12 @@ Json ReadExtended(const std::string& path, int depth)
 }
 
 } // namespace
+
+void PatchAsset(const std::string& path, const Json& patch)
+{
+    const Json patched = Assets::Exists(path) ? Overlay(Assets::ReadJson(path), patch) : patch;
+    Immortal<Library>().patched[path] = patched;
+}
 
 void Assets::SetRoot(std::string folder)
 {
@@ -90,7 +103,8 @@ void Assets::ReleaseUnused()
 
 bool Assets::Exists(const std::string& path, std::string_view extension)
 {
-    return Immortal<Library>().Locate(path + std::string(extension)).has_value();
+    const Library& library = Immortal<Library>();
+    return (extension == ".json" && library.patched.contains(path)) || library.Locate(path + std::string(extension));
 }
 
 std::vector<std::string> Assets::List(const std::string& folder, std::string_view extension)

@@ -78,10 +78,9 @@ void CreatureUIPreviewController::CreateCreature(std::string id)
 
     ShopController& shop = *ShopController::Instance();
     if (id.empty()) {
-        const std::shared_ptr<ShopItemCreatureConfig> gift = shop.GetCurrentGiftConfig();
-        if (!gift)
+        if (!shop.HasGifts())
             return;
-        id = gift->ID;
+        id = shop.GetCurrentGiftConfig()->ID;
     }
     if (const CreatureSettings* settings = shop.Config().CreaturesPreview[id]) {
         _creaturePreview = settings->Creature.Instantiate<CreaturePreviewController>(_wiring.creatureRoot);

@@ -23,6 +23,8 @@ struct ShopItemConfig {
     bool IsRewardVideoPrice = false;
 
     virtual ~ShopItemConfig() = default;
+    /// For authoring: names the item after the asset at `path`.
+    void AutoId(std::string_view path) { ID = path.substr(path.rfind('/') + 1); }
     void Read(engine::RecordReader& read);
 };
 

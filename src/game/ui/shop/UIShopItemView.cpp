@@ -69,7 +69,7 @@ void UIShopItemView::Init(std::shared_ptr<ShopItemConfig> item)
 
 bool UIShopItemView::IsPurchased() const
 {
-    return _config && _shopController->IsPurchased(*_config);
+    return _config && !_isReserved && _shopController->IsPurchased(*_config);
 }
 
 void UIShopItemView::RefreshView()
@@ -92,9 +92,16 @@ void UIShopItemView::G_Pick()
     OnPicked.Raise(*_config);
 }
 
+void UIShopItemView::Reserve()
+{
+    _isReserved = true;
+    _shopController->Purchase(_config, false);
+}
+
 void UIShopItemView::Purchase()
 {
-    _shopController->Purchase(_config, false);
+    if (!std::exchange(_isReserved, false))
+        _shopController->Purchase(_config, false);
     G_Pick();
 }
 

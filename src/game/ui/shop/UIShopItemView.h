@@ -35,6 +35,8 @@ public:
     bool IsPurchased() const;
     /// Selects an owned creature, or puts an owned hat on or takes it off.
     void G_Pick();
+    /// Owns the item, but goes on showing it as locked until Purchase.
+    void Reserve();
     /// Owns and picks the item, and charges nothing.
     void Purchase();
     void BlinkLockIcon();
@@ -46,6 +48,7 @@ private:
     Wiring _wiring;
     engine::Ref<ShopController> _shopController;
     std::shared_ptr<ShopItemConfig> _config;
+    bool _isReserved = false;
 };
 
 } // namespace game

@@ -88,7 +88,9 @@ void UISwipeGalleryPage::PurchaseRandomItem(engine::Action onFinished)
 
 engine::Routine UISwipeGalleryPage::PickRandom(std::vector<Ref<UIShopItemView>> cells, engine::Action onFinished)
 {
+    // Stored in the step of the payment, so that a kill during the blinking cannot take the coins and leave nothing.
     _picked = *RandomEntry(cells);
+    _picked->Reserve();
     // The list shrinks as the count grows, so half of the cells blink.
     for (std::size_t blinks = 0; blinks < cells.size(); ++blinks) {
         const auto cell = RandomEntry(cells);
