@@ -1,7 +1,5 @@
 #include "content/scenes/SceneParts.h"
 
-#include "content/ui/Interface.h"
-#include "content/ui/Kit.h"
 #include "engine/assets/Assets.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/canvas/EventSystem.h"
@@ -23,7 +21,6 @@ namespace {
 
 constexpr char COROUTINE_RUNNER[] = "Prefabs/Common/CoroutineRunner";
 constexpr char EVENT_SYSTEM[] = "Prefabs/Common/EventSystem";
-constexpr char LOAD_FAILED[] = "Prefabs/Common/LoadFailed";
 
 /// All layers touch but these.
 void SetContactMatrix()
@@ -41,18 +38,6 @@ void SetContactMatrix()
         Physics::SetLayersTouch(layer, layer, false);
 }
 
-void BuildLoadFailedNotice(GameObject& root)
-{
-    using engine::Place;
-    engine::MakeScreenCanvas(root, UiOrder::LOADING + 1);
-    AddDim(root);
-    // Over the loading screen's caption and spinner.
-    GameObject& card = AddCard(root, "Card", Place::Centered({900, 440}, {0, -600})).Host();
-    AddRibbon(card, engine::Anchor::Top, {}, 620, "OH NO!", Tone::Red);
-    engine::AddText(card, "Message", Place::Centered({780, 240}, {0, -30}),
-                    "This level could not be loaded. Please restart the game, or install it again.", BodyStyle());
-}
-
 } // namespace
 
 void RegisterSceneParts()
@@ -60,7 +45,6 @@ void RegisterSceneParts()
     SetContactMatrix();
     Template::Register(COROUTINE_RUNNER, [](GameObject& root) { root.AddComponent<game::CoroutineRunnerService>(); });
     Template::Register(EVENT_SYSTEM, [](GameObject& root) { root.AddComponent<engine::EventSystem>(); });
-    Template::Register(LOAD_FAILED, BuildLoadFailedNotice);
 }
 
 game::GameSceneReferences::Wiring AddSceneParts(GameObject& scene)
@@ -82,8 +66,7 @@ game::BootstrapperBase::Wiring AddSceneReferences(GameObject& scene, game::GameS
 {
     return {.gameSceneReferences = scene.AddComponent<game::GameSceneReferences>(std::move(references)),
             .startDelay = startDelay,
-            .halvorenSDKPrefab = Template(sdk::Halvoren::TEMPLATE),
-            .loadFailedPrefab = Template(LOAD_FAILED)};
+            .halvorenSDKPrefab = Template(sdk::Halvoren::TEMPLATE)};
 }
 
 } // namespace content

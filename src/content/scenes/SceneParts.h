@@ -7,7 +7,7 @@
 
 namespace content {
 
-/// The routine runner, the event system, the notice of a failed start, and which physics layers touch.
+/// The routine runner, the event system, and which physics layers touch.
 void RegisterSceneParts();
 
 /// Adds the shop's model, the camera, the game root and the loading runner. The caller fills in the interface's root

@@ -1,9 +1,7 @@
 #include "game/boot/BootstrapperBase.h"
 
 #include "game/arena/ui/UILoadMetaPanel.h"
-#include "game/boot/GameSceneReferences.h"
 #include "game/player/TinyPlayerData.h"
-#include "game/services/AddressableCoroutineService.h"
 #include "game/services/ServicesHubBase.h"
 #include "sdk/core/Halvoren.h"
 
@@ -31,16 +29,6 @@ void BootstrapperBase::StartWithSDK()
 void BootstrapperBase::SDKInitialized_Handler()
 {
     StartCoroutine(Coroutine_DelayStart());
-}
-
-engine::Routine BootstrapperBase::StartWhenReady(std::function<bool()> isReady, engine::Action start)
-{
-    const AddressableCoroutineService& loads = GameSceneReferences::GetAddressableCoroutineService();
-    co_await engine::Until([&] { return isReady() || !loads.IsLoading(); });
-    if (isReady())
-        start();
-    else
-        _wiring.loadFailedPrefab.Instantiate();
 }
 
 void BootstrapperBase::ReleaseLoadingPanel(engine::GameObject& canvas)

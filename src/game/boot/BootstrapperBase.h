@@ -15,7 +15,6 @@ public:
         engine::Ref<GameSceneReferences> gameSceneReferences;
         float startDelay = 0; ///< Seconds.
         engine::Template halvorenSDKPrefab;
-        engine::Template loadFailedPrefab; ///< Covers the loading screen when the mode cannot start.
     };
     ~BootstrapperBase() override;
 
@@ -30,8 +29,6 @@ protected:
     virtual void SDKInitialized_Handler();
     /// Waits for the start delay and for the services, and then starts the game.
     virtual engine::Routine Coroutine_DelayStart() = 0;
-    /// Runs `start` once `isReady` holds. If the scene's loads end without that, it tells the player instead.
-    engine::Routine StartWhenReady(std::function<bool()> isReady, engine::Action start);
     /// Lets the UILoadMetaPanel on `canvas` play its last stage and hide itself.
     static void ReleaseLoadingPanel(engine::GameObject& canvas);
 

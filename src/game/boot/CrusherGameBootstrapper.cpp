@@ -24,11 +24,9 @@ engine::Routine CrusherGameBootstrapper::Coroutine_DelayStart()
     co_await engine::Seconds(_wiring.startDelay);
     const auto& style = _servicesHub->Resolve<CrusherStyleService>();
     const auto& levels = _servicesHub->Resolve<CrusherLevelsMangerService>();
-    StartCoroutine(StartWhenReady([&style, &levels] { return style.IsReady() && levels.IsReady(); },
-                                  [this] {
-                                      ReleaseLoadingPanel(GameSceneReferences::LoadingCanvas());
-                                      StartGame();
-                                  }));
+    co_await engine::Until([&] { return style.IsReady() && levels.IsReady(); });
+    ReleaseLoadingPanel(GameSceneReferences::LoadingCanvas());
+    StartGame();
 }
 
 void CrusherGameBootstrapper::StartGame()

@@ -74,21 +74,15 @@ engine::Routine GameBootstrapper::Coroutine_DelayStart()
 
     const auto& styles = _servicesHub->Resolve<StyleService>();
     const auto& levels = _servicesHub->Resolve<LevelsMangerService>();
-    StartCoroutine(StartWhenReady([&styles, &levels] { return styles.IsReady() && levels.IsReady(); },
-                                  [this] {
-                                      DismissLoadingCanvas();
-                                      StartGame();
-                                  }));
-}
+    co_await engine::Until([&] { return styles.IsReady() && levels.IsReady(); });
 
-void GameBootstrapper::DismissLoadingCanvas()
-{
     if (TinyPlayerData::IsSessionEnter()) {
         GameSceneReferences::LoadingCanvas().SetActive(false);
         TinyPlayerData::SetIsSessionEnter();
     } else {
         ReleaseLoadingPanel(GameSceneReferences::MetaLoadingCanvas());
     }
+    StartGame();
 }
 
 void GameBootstrapper::StartGame()

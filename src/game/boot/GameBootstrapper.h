@@ -24,7 +24,6 @@ private:
     engine::Routine Coroutine_RequestNotificationPermission(engine::Action onComplete);
     engine::Routine WaitFirebaseAndSendID();
     engine::Routine Coroutine_DelayStart() override;
-    static void DismissLoadingCanvas();
 
     static inline engine::Ref<GameBootstrapper> _instance;
 

@@ -40,20 +40,6 @@ public:
     {
         return LoadingTask<T>(*this);
     }
-
-    /// Whether any load has yet to give its answer.
-    bool IsLoading() const { return std::ranges::any_of(_loads, &engine::RoutineHandle::IsRunning); }
-
-    using CoroutineRunnerBase::StartCoroutine;
-    engine::RoutineHandle StartCoroutine(engine::Routine routine) override
-    {
-        const engine::RoutineHandle load = CoroutineRunnerBase::StartCoroutine(std::move(routine));
-        std::erase_if(_loads, std::not_fn(&engine::RoutineHandle::IsRunning));
-        return _loads.emplace_back(load);
-    }
-
-private:
-    std::vector<engine::RoutineHandle> _loads;
 };
 
 } // namespace game

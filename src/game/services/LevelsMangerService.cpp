@@ -1,6 +1,7 @@
 #include "game/services/LevelsMangerService.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Loop.h"
 #include "game/boot/GameSceneReferences.h"
 #include "game/config/GameConfig.h"
 #include "game/player/TinyPlayerData.h"
@@ -41,10 +42,12 @@ void LevelsMangerService::Init()
     _isDebugMode = _resourcesService.GetGameConfig().IsDebugMode;
     _currentLevelIndex = _prevLevelIndex = TinyPlayerData::CurrentLevelIndex();
 
-    if (SkipEmptyLevels())
+    if (SkipEmptyLevels()) {
         LoadFirstLevel();
-    else
+    } else {
         Log::Error("[LevelService] There is no level to play from index {} on", _currentLevelIndex);
+        engine::Application::RequestQuit(EXIT_FAILURE);
+    }
 }
 
 void LevelsMangerService::Dispose()

@@ -1,4 +1,5 @@
 #include "engine/camera/VirtualCamera.h"
+#include "engine/scene/Loop.h"
 #include "game/GameTest.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/run/level/CreaturePlayer.h"
@@ -92,23 +93,16 @@ TEST_F(LevelLoading, ANextLevelThatFailsIsRetriedAndMeanwhileReplaced)
     EXPECT_TRUE(TakeError("There is no template"));
 }
 
-long NoticeCount()
-{
-    return std::ranges::count_if(engine::Scene::FindComponents<engine::Text>(), [](const engine::Text* text) {
-        return text->GetText().find("could not be loaded") != std::string::npos;
-    });
-}
-
 TEST_F(LevelLoading, WithoutAFirstLevelOrStyleTheGameSaysSoAndDoesNotStart)
 {
     const auto expectStuck = [this](const char* error) {
         Launch();
         EXPECT_FALSE(ReachesMenu(10));
         EXPECT_TRUE(TakeError(error)) << error;
-        EXPECT_EQ(NoticeCount(), 1) << error;
     };
     SetLevels("  ", " ");
     expectStuck("There is no level to play");
+    EXPECT_EQ(engine::Application::ExitCode(), EXIT_FAILURE);
     EXPECT_EQ(TinyPlayerData::AdditionalTerm(), 0);
     SetLevels("?", "a");
     expectStuck("Level prefab is not loaded");
@@ -117,10 +111,6 @@ TEST_F(LevelLoading, WithoutAFirstLevelOrStyleTheGameSaysSoAndDoesNotStart)
     _config->StyleConfig.Styles.front() = engine::AssetReference<StyleConfig>("Styles/Missing");
     expectStuck("Style operation handler is not valid");
     EXPECT_TRUE(TakeError("Styles/Missing"));
-
-    TinyPlayerData::SetCurrentStyleID(1);
-    LaunchToMenu();
-    EXPECT_EQ(NoticeCount(), 0);
 }
 
 TEST_F(LevelLoading, DebugModeStaysOnItsLevel)
