@@ -26,6 +26,7 @@ using engine::Vector3;
 namespace {
 
 constexpr Vector3 BOSS_PLACE{0, 0, 22};
+constexpr float RING_HEIGHT = 0.08f;
 /// About as far as a creature gets in the slow motion of a mini-game that is left to run out.
 constexpr float RUNWAY_LENGTH = 18;
 
@@ -54,7 +55,7 @@ void AddTorches(GameObject& root)
 
 GameObject& AddBoss(GameObject& root)
 {
-    GameObject& stand = root.CreateChild("BossStand", BOSS_PLACE);
+    GameObject& stand = root.CreateChild("BossStand", BOSS_PLACE + Vector3(0, RING_HEIGHT, 0));
     stand.SetLocalEulerAngles({0, 180, 0});
     GameObject& boss = Model::Spawn("Models/Pillars/Boss", stand);
     boss.AddComponent<game::BossStatesController>();
@@ -72,27 +73,27 @@ GameObject& AddBoss(GameObject& root)
 /// Up the boss's belly, so that the head comes to rest in front of it.
 game::FinishPath& AddCoil(GameObject& root)
 {
-    GameObject& coil = root.CreateChild("Coil", BOSS_PLACE + Vector3(0, 0.45f, 0));
+    GameObject& coil = root.CreateChild("Coil", BOSS_PLACE + Vector3(0, 0.5f, 0));
     coil.AddComponent<game::ScrewPathElement>({.radius = 1.9f,
                                                .startPointAngle = -40,
                                                .verticalStep = 0.85f,
-                                               .turnCount = 2.74f,
+                                               .turnCount = 2.78f,
                                                .direction = game::RotationDirection::CounterClockwise});
     return coil.AddComponent<game::FinishPath>({.elements = {coil}});
 }
 
 game::MoneyParticles& AddReward(GameObject& root)
 {
-    GameObject& mouth = root.CreateChild("Reward", BOSS_PLACE + Vector3(0, 4.3f, -2));
+    GameObject& mouth = root.CreateChild("Reward", BOSS_PLACE + Vector3(0, 4.3f, -2.8f));
     return mouth.AddComponent<game::MoneyParticles>({
         .moneyPrefab = engine::Template("Coin", [](GameObject& coin) { Model::Build("Models/Pillars/Coin", coin); }),
         .settings = {.ParticlesCount = 20,
                      .GenerationPoint = mouth,
-                     .GenerationSpreadCoefficient = 1.5f,
+                     .GenerationSpreadCoefficient = 1.4f,
                      .LaunchDelay = 0.04f,
                      .PhasesDelay = 0.02f,
-                     .JumpHeight = 2.8f,
-                     .MinJumpHeightCoeff = 0.4f,
+                     .JumpHeight = 4.2f,
+                     .MinJumpHeightCoeff = 0.7f,
                      .JumpDuration = 0.45f,
                      .FallOffset = 0.8f,
                      .FallDuration = 0.35f,
@@ -112,7 +113,7 @@ void BuildBossPlatform(GameObject& root)
 
     GameObject& boss = AddBoss(root);
     GameObject& camera =
-        AddFinishCamera(root, BOSS_PLACE + Vector3(2.2f, 6.2f, -13.5f), BOSS_PLACE + Vector3(0, 3.3f, 0), 0.9f);
+        AddFinishCamera(root, BOSS_PLACE + Vector3(1.2f, 5.8f, -12.5f), BOSS_PLACE + Vector3(0, 3.7f, 0), 0.9f);
     root.AddComponent<game::BossPlatformController>({
         .bossTrigger = AddZoneAcrossRoad(root.CreateChild("BossTrigger", {0, 0, 1}), 2),
         .bossFinishPath = AddCoil(root),
@@ -121,6 +122,7 @@ void BuildBossPlatform(GameObject& root)
         .bossAngryTrigger = AddZoneAcrossRoad(root.CreateChild("AngryTrigger", {0, 0, 10}), 2),
         .moneyParticles = AddReward(root),
         .bossStatesController = boss.RequireComponent<game::BossStatesController>(),
+        .openMouthDelay = 0.6f,
     });
 }
 

@@ -25,16 +25,16 @@ namespace {
 
 constexpr int LANES = 3;
 constexpr float LANE_WIDTH = Road::WIDTH / LANES;
-constexpr Vector3 PILLAR_SIZE{1.7f, 2.6f, 1.7f};
+constexpr Vector3 PILLAR_SIZE{1.7f, 2.3f, 1.7f};
 /// Of its height, what is left of a pillar with no hit points.
 constexpr float STUMP_SHARE = 0.25f;
 
-game::TintedRoad AddRoadPiece(GameObject& root, float darkCoefficient)
+game::TintedRoad AddRoadPiece(GameObject& root)
 {
     AddPillarsGround(root, -PILLARS_PIECE_LENGTH / 2, PILLARS_PIECE_LENGTH);
     Model::Spawn("Models/Pillars/Kerbs", root);
     MeshRenderer& surface = Model::Build("Models/Pillars/Road", root.CreateChild("Surface"));
-    return {.meshRenderer = surface, .darkCoefficient = darkCoefficient, .material = surface.SharedMaterial()};
+    return {.meshRenderer = surface, .darkCoefficient = 0.04f, .material = surface.SharedMaterial()};
 }
 
 /// Whatever touches it has hit the row head-on. It stands more than a step ahead of the pillars, whose own colliders
@@ -58,7 +58,6 @@ game::ConeBlendShapeController& AddCone(GameObject& pillar)
 game::PillarController& AddPillar(GameObject& row, float x, Collider& leftGap, Collider& rightGap)
 {
     GameObject& pillar = row.CreateChild("Pillar", {x, 0, 0});
-    Model::Spawn("Models/Pillars/Socket", pillar);
     GameObject& model = Model::Spawn("Models/Pillars/Pillar", pillar);
     auto& renderer = model.RequireComponent<MeshRenderer>();
 
@@ -69,7 +68,7 @@ game::PillarController& AddPillar(GameObject& row, float x, Collider& leftGap, C
     game::CollisionHandler& target =
         AddZone(pillar.CreateChild("Target"), {LANE_WIDTH, PILLAR_SIZE.y, PILLAR_SIZE.z}, middle);
 
-    GameObject& sign = pillar.CreateChild("HealthPoints", {0, 1.15f, -1.25f});
+    GameObject& sign = pillar.CreateChild("HealthPoints", {0, 1.35f, -1.2f});
     sign.SetLocalEulerAngles({20, 0, 0});
 
     return pillar.AddComponent<game::PillarController>({
@@ -89,7 +88,7 @@ game::PillarController& AddPillar(GameObject& row, float x, Collider& leftGap, C
 
 GameObject& AddConfettiRoot(GameObject& row, float side)
 {
-    return row.CreateChild("EffectRoot", {side * Road::HALF_WIDTH, 0.3f, -1.5f});
+    return row.CreateChild("EffectRoot", {side * LANE_WIDTH, 0.3f, -1.5f});
 }
 
 } // namespace
@@ -103,12 +102,12 @@ void AddPillarsGround(GameObject& parent, float fromZ, float length)
 
 void BuildPillarsRoad(GameObject& root)
 {
-    root.AddComponent<game::RoadController>(AddRoadPiece(root, 0.04f));
+    root.AddComponent<game::RoadController>(AddRoadPiece(root));
 }
 
 void BuildPillarRow(GameObject& root)
 {
-    game::SegmentController::Wiring row{.road = AddRoadPiece(root, 0.04f),
+    game::SegmentController::Wiring row{.road = AddRoadPiece(root),
                                         .highScoreMarkRoot = root.CreateChild("HighScoreMarkRoot"),
                                         .effectRoots = {AddConfettiRoot(root, -1), AddConfettiRoot(root, 1)}};
     Collider* leftGap = &AddStopper(root, -Road::HALF_WIDTH);

@@ -27,7 +27,7 @@ void BuildBullet(GameObject& root)
     root.AddComponent<engine::SphereCollider>(0.2f).SetTrigger(true);
     // At this speed the arc takes two steps, and the bullet is all but fully grown after them.
     root.AddComponent<game::Bullet>(
-        {.speed = 29, .parabolicTrajectory = engine::Curve::Smooth({{0, 0.5f}, {1, 0.9f}}), .disposeTime = 0.72f});
+        {.speed = 29, .parabolicTrajectory = engine::Curve::Smooth({{0, 0.5f}, {1, 0.9f}}), .disposeTime = 0.75f});
 }
 
 void BuildCoinLabel(GameObject& root)
@@ -41,7 +41,8 @@ void BuildCoinLabel(GameObject& root)
                                                      .uiRoot = label.root.RequireComponent<engine::RectTransform>(),
                                                      .canvasGroup = label.root.AddComponent<engine::CanvasGroup>(),
                                                      .fromOffset = {60, 0, 0},
-                                                     .toOffset = {0, 220, 0}});
+                                                     .toOffset = {0, 220, 0},
+                                                     .fadeDuration = 0.12f});
 }
 
 } // namespace

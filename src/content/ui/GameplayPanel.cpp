@@ -73,6 +73,7 @@ game::UIFinishMiniGame& AddFinishMiniGame(GameObject& root)
     GameObject& screen = AddRect(root, "FinishMiniGame").Host();
     screen.SetActive(false);
     GameObject& safeArea = AddSafeArea(screen);
+    AddRibbon(safeArea, Anchor::Top, {0, -250}, 860, "GROW BIGGER!");
     engine::Text& bonus =
         AddLabel(safeArea, "Bonus", Place::At(Anchor::Bottom, {0, 250}, {300, 130}), "", 120, Palette::Gold);
     game::MultiplyMiniGame& dial =

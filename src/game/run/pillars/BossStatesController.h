@@ -9,7 +9,6 @@ namespace game {
 class BossAnimationController;
 class CreatureBossFinishController;
 class CreaturePlayer;
-class PlayerService;
 
 /// Follows the player into the boss run, and passes the states that the run reaches on to the boss's animation and to
 /// listeners. Add it before the BossAnimationController of its object: its opening Idle would end the idling.

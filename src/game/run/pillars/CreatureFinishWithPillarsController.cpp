@@ -1,7 +1,6 @@
 #include "game/run/pillars/CreatureFinishWithPillarsController.h"
 
 #include "engine/core/Time.h"
-#include "engine/tween/Tween.h"
 #include "game/common/Constants.h"
 #include "game/config/CreatureConfig.h"
 #include "game/config/SecondFinishConfig.h"
@@ -126,9 +125,9 @@ void CreatureFinishWithPillarsController::StartThrowMechanic()
                          View().Head().BulletSpawnRoot(), delay);
     _thrower->StartThrow();
     _snakeEffects.StartReversedProjectilesEffects();
-    engine::Tween::DelayedCall(this, delay, [this] {
-        View().OpenMouth();
-    }).SetLink(Body().Creature(), engine::Link::KillOnDisable);
+    _openMouthDelay = engine::Tween::DelayedCall(this, delay, [this] {
+                          View().OpenMouth();
+                      }).SetLink(Body().Creature(), engine::Link::KillOnDisable);
 }
 
 void CreatureFinishWithPillarsController::StopThrowMechanic()
@@ -136,6 +135,7 @@ void CreatureFinishWithPillarsController::StopThrowMechanic()
     _thrower->StopThrow();
     _snakeEffects.StopReversedProjectilesEffects();
     Model().RemoveNodeScaleEffects();
+    _openMouthDelay.Kill();
     View().CloseMouth();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "game/run/level/PlayerInputHandler.h"
 #include "game/run/pillars/SnakeFinishEffects.h"
 
@@ -69,6 +70,7 @@ private:
     PlayerNonStopInputHandler _inputHandler;
     std::unique_ptr<IMovementApplier> _movementApplier;
     SnakeFinishEffects _snakeEffects;
+    engine::Tween _openMouthDelay;
     engine::RoutineHandle _speedUpRoutine;
     bool _canIncreaseSpeed = true;
 };
