@@ -2,7 +2,11 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Model.h"
+#include "engine/particles/ParticleSystem.h"
 #include "game/common/CollisionHandler.h"
+#include "game/run/level/CreaturePlayer.h"
+#include "game/common/CollisionHandler.h"
+#include "game/run/level/CreaturePlayer.h"
 #include "game/run/obstacles/InteractionsEnabler.h"
 #include "game/run/obstacles/Obstacle.h"
 #include "game/run/obstacles/ObstacleRotationController.h"
@@ -44,12 +48,26 @@ void MakePushing(GameObject& object, Vector3 size, Vector3 center)
     AddTriggerBox(object, size, center, LayerType::Obstacles);
 }
 
+/// A burst wherever the player meets the object's collider.
+void AddCutBurst(GameObject& object)
+{
+    auto& burst = object.CreateChild("Burst").AddComponent<engine::ParticleSystem>("Effects/Track/Cut");
+    object.AddComponent<game::CollisionHandler>().OnEnterTrigger.Subscribe(&burst, [&burst](engine::Collider& other) {
+        if (!other.Host().GetComponentInParent<game::CreaturePlayer>() || burst.IsPlaying())
+            return;
+        burst.Host().SetPosition(other.Host().Position() + 0.6f * engine::Vec::Up);
+        burst.Host().SetRotation({});
+        burst.Play();
+    });
+}
+
 /// Only while it is on screen: nobody loses a tail to what they cannot see.
 void MakeCutting(GameObject& object, Vector3 size, Vector3 center)
 {
     object.AddComponent<game::Damager>();
     object.AddComponent<game::InteractionsEnabler>(
         {.collider = AddTriggerBox(object, size, center, LayerType::Obstacles)});
+    AddCutBurst(object);
 }
 
 /// An edge of that size inside a pushing guard: a head that runs into it bounces off before it is cut.

@@ -6,6 +6,7 @@
 #include "engine/render/Model.h"
 #include "engine/scene/Template.h"
 #include "engine/spline/BezierPath.h"
+#include "game/creature/view/AlwaysLookAtCamera.h"
 #include "game/common/CollisionHandler.h"
 #include "game/common/Constants.h"
 #include "game/run/finish_path/FinishCamerasController.h"
@@ -42,6 +43,12 @@ constexpr float CHEST_RADIUS = 2.3f;
 /// Round the chest's back, until the head faces the camera.
 constexpr float CHEST_TURNS = 0.62f;
 constexpr float PLATFORM_BELOW_PATH = 0.5f;
+
+/// Where the column under `axis` meets the water.
+void AddFoam(GameObject& axis, float scale)
+{
+    Model::Spawn("Models/Finish/Foam", axis, {0, Road::WATER_LEVEL - axis.LocalPosition().y, 0}).SetLocalScale({scale, 1, scale});
+}
 
 /// Builds the stages in order. The path runs straight along x = 0 and climbs at each cylinder, which stand to its
 /// left and right in turn: after whole turns a helix leaves as it was entered.
@@ -108,9 +115,12 @@ void PathBuilder::AddCylinder(int index, float gapBehind)
 
     // The model hangs down from its cap, far enough to stand in the water at any height.
     GameObject& column = Model::Spawn("Models/Finish/Cylinder", axis, {0, HELIX_RISE + CAP_CLEARANCE, 0});
+    AddFoam(axis, 1);
     _finish.finishCylinders.emplace_back(column.AddComponent<game::CustomizableFinishCylinder>(
         {.meshRenderer = column.RequireComponent<engine::MeshRenderer>(), .index = index}));
-    AddSignText(column, {0, 1.3f, 0}, {3, 1.9f}, fmt::format("×{}", index + 1), engine::Color::Hex(0x2E2560));
+    GameObject& sign = column.CreateChild("Multiplier", {0, 1.3f, 0});
+    sign.AddComponent<game::AlwaysLookAtCamera>();
+    AddSignText(sign, {}, {3, 1.9f}, fmt::format("×{}", index + 1), engine::Color::Hex(0x2E2560));
 
     GameObject& burst = column.CreateChild("Burst", {0, 1, 0});
     burst.AddComponent<engine::ParticleSystem>("Effects/Finish/Multiplier");
@@ -120,7 +130,9 @@ void PathBuilder::AddCylinder(int index, float gapBehind)
 
     _end.y += HELIX_RISE;
     AddStageCameras(_end, side, gapBehind);
-    AddBalloon(_end + Vector3(-side * 4.5f, 1.5f, 7));
+    // The last one waits past the chest, or it would fly through the chest's camera on its way into the picture.
+    const bool isLast = index + 1 == PathFinish::CYLINDERS;
+    AddBalloon(_end + Vector3(isLast ? -8 : -7, 1.5f, isLast ? gapBehind : 9));
     _end.z += gapBehind;
 }
 
@@ -128,7 +140,7 @@ void PathBuilder::AddStageCameras(Vector3 focus, float side, float gapBehind)
 {
     // The one looks past the cylinder along the gap; the other watches the creature coil back, from its head's side.
     _cameras.cameras.emplace_back(
-        AddFinishCamera(_root, focus + Vector3(3.2f, 7, -12), focus + Vector3(0, -1, gapBehind * 0.2f), 0.85f));
+        AddFinishCamera(_root, focus + Vector3(5.5f + side * 1.75f, 7.5f, -11), focus + Vector3(0, -1, gapBehind * 0.16f), 0.85f));
     _cameras.endCameras.emplace_back(
         AddFinishCamera(_root, focus + Vector3(-side * 8.5f, 3.5f, -8), focus + Vector3(side * 0.6f, -0.3f, 0), 1.2f));
 }
@@ -150,6 +162,7 @@ void PathBuilder::AddChest()
     platform.AddComponent<game::CustomizableFinishPlatform>(
         {.meshRenderer = platform.RequireComponent<engine::MeshRenderer>()});
 
+    AddFoam(axis, 1.7f);
     GameObject& chest = Model::Spawn("Models/Finish/Chest", axis, floor);
     chest.Require("Shine").AddComponent<engine::ParticleSystem>("Effects/Finish/Treasure");
     auto& animator = chest.RequireComponent<engine::Animator>();

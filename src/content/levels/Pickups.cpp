@@ -6,6 +6,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Model.h"
 #include "game/common/CollisionHandler.h"
+#include "game/run/level/CreaturePlayer.h"
+#include "game/common/CollisionHandler.h"
 #include "game/run/obstacles/DisableWithScale.h"
 #include "game/run/track/FoodContainer.h"
 #include "game/run/track/HatPromoObject.h"
@@ -28,6 +30,8 @@ constexpr float GATE_MODEL_WIDTH = 3;
 constexpr float GATE_POST_WIDTH = 0.3f;
 /// As wide as a creature's contact sphere, so that it passes one of two neighbours and never both.
 constexpr float GATE_TRIGGER_GAP = 1;
+/// From here on the contact sphere is clear of the gates.
+constexpr float PAST_GATES = 1.2f;
 
 /// A road's x, or a list of them.
 std::vector<float> ReadXs(const engine::Field& field)
@@ -37,6 +41,25 @@ std::vector<float> ReadXs(const engine::Field& field)
     if (xs.empty() || std::ranges::any_of(xs, [](float x) { return std::abs(x) > Road::HALF_WIDTH; }))
         field.Fail("must lie on the road");
     return xs;
+}
+
+game::DisableWithScale& AddSinking(GameObject& host, std::vector<engine::Ref<GameObject>> objects)
+{
+    return host.AddComponent<game::DisableWithScale>(
+        {.objectsToScale = std::move(objects),
+         .animationCurve = engine::Curve::Smooth({{0, 0}, {0.3f, -0.15f}, {1, 1}}),
+         .xScale = {.ShouldScale = false},
+         .zScale = {.ShouldScale = false}});
+}
+
+/// The gates that the player did not take sink too, or they would stand between the camera and the head.
+void SinkOncePassed(GameObject& zone, GameObject& row)
+{
+    game::DisableWithScale& sinking = AddSinking(zone, {row});
+    AddZoneAcrossRoad(zone, 1).OnEnterTrigger.Subscribe(&sinking, [&sinking](engine::Collider& other) {
+        if (game::CreaturePlayer::Of(other))
+            sinking.StartScale();
+    });
 }
 
 void AddGate(GameObject& row, float x, float width, Gates::Sign sign)
@@ -56,11 +79,7 @@ void AddGate(GameObject& row, float x, float width, Gates::Sign sign)
 
     auto& trigger =
         AddTriggerBox(gate, {width - GATE_TRIGGER_GAP, 3, 0.3f}, {0, 1.5f, 0}, game::LayerType::InteractiveItems);
-    gate.AddComponent<game::DisableWithScale>(
-        {.objectsToScale = {look},
-         .animationCurve = engine::Curve::Smooth({{0, 0}, {0.3f, -0.15f}, {1, 1}}),
-         .xScale = {.ShouldScale = false},
-         .zScale = {.ShouldScale = false}});
+    AddSinking(gate, {look});
     gate.AddComponent<game::TriggersSequence>({.collider = trigger, .levelText = text});
 }
 
@@ -121,6 +140,7 @@ void Gates::Build(Track& track) const
     for (std::size_t i = 0; i < signs.size(); ++i)
         if (signs[i].type != TriggerType::None)
             AddGate(row, (float(i) + 0.5f) * lane - width / 2, lane, signs[i]);
+    SinkOncePassed(track.Place("PastGates", 0, z + PAST_GATES), row);
 }
 
 void Enemy::Read(engine::RecordReader& read)
