@@ -1,10 +1,8 @@
 #include "content/levels/Hazards.h"
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Model.h"
-#include "engine/particles/ParticleSystem.h"
-#include "game/common/CollisionHandler.h"
-#include "game/run/level/CreaturePlayer.h"
 #include "game/common/CollisionHandler.h"
 #include "game/run/level/CreaturePlayer.h"
 #include "game/run/obstacles/InteractionsEnabler.h"

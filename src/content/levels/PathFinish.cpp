@@ -6,9 +6,9 @@
 #include "engine/render/Model.h"
 #include "engine/scene/Template.h"
 #include "engine/spline/BezierPath.h"
-#include "game/creature/view/AlwaysLookAtCamera.h"
 #include "game/common/CollisionHandler.h"
 #include "game/common/Constants.h"
+#include "game/creature/view/AlwaysLookAtCamera.h"
 #include "game/run/finish_path/FinishCamerasController.h"
 #include "game/run/finish_path/FinishChestController.h"
 #include "game/run/finish_path/FinishCompleteFXController.h"
@@ -47,7 +47,8 @@ constexpr float PLATFORM_BELOW_PATH = 0.5f;
 /// Where the column under `axis` meets the water.
 void AddFoam(GameObject& axis, float scale)
 {
-    Model::Spawn("Models/Finish/Foam", axis, {0, Road::WATER_LEVEL - axis.LocalPosition().y, 0}).SetLocalScale({scale, 1, scale});
+    Model::Spawn("Models/Finish/Foam", axis, {0, Road::WATER_LEVEL - axis.LocalPosition().y, 0})
+        .SetLocalScale({scale, 1, scale});
 }
 
 /// Builds the stages in order. The path runs straight along x = 0 and climbs at each cylinder, which stand to its
@@ -139,8 +140,8 @@ void PathBuilder::AddCylinder(int index, float gapBehind)
 void PathBuilder::AddStageCameras(Vector3 focus, float side, float gapBehind)
 {
     // The one looks past the cylinder along the gap; the other watches the creature coil back, from its head's side.
-    _cameras.cameras.emplace_back(
-        AddFinishCamera(_root, focus + Vector3(5.5f + side * 1.75f, 7.5f, -11), focus + Vector3(0, -1, gapBehind * 0.16f), 0.85f));
+    _cameras.cameras.emplace_back(AddFinishCamera(_root, focus + Vector3(5.5f + side * 1.75f, 7.5f, -11),
+                                                  focus + Vector3(0, -1, gapBehind * 0.16f), 0.85f));
     _cameras.endCameras.emplace_back(
         AddFinishCamera(_root, focus + Vector3(-side * 8.5f, 3.5f, -8), focus + Vector3(side * 0.6f, -0.3f, 0), 1.2f));
 }

@@ -7,7 +7,6 @@
 #include "engine/render/Model.h"
 #include "game/common/CollisionHandler.h"
 #include "game/run/level/CreaturePlayer.h"
-#include "game/common/CollisionHandler.h"
 #include "game/run/obstacles/DisableWithScale.h"
 #include "game/run/track/FoodContainer.h"
 #include "game/run/track/HatPromoObject.h"
