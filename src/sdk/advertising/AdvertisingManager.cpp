@@ -1,6 +1,7 @@
 #include "sdk/advertising/AdvertisingManager.h"
 
 #include "device/Reachability.h"
+#include "engine/core/MainThread.h"
 #include "sdk/advertising/AdvertisingControllers.h"
 #include "sdk/analytics/AnalyticsAds.h"
 #include "sdk/core/Halvoren.h"
@@ -58,8 +59,12 @@ void AdvertisingManager::Listen(AdvertisingController& controller)
 
 void AdvertisingManager::ServiceInitialized_Handler(IInitializable& service, InitializationStatus status)
 {
-    if (status == InitializationStatus::Success)
+    if (status == InitializationStatus::Success) {
         service.OnServiceInitialized.Unsubscribe(this, &AdvertisingManager::ServiceInitialized_Handler);
+        // After an offline start the banner may long have been asked for. The modules start just after this notice.
+        if (_isNeedShowBanner)
+            engine::MainThread::Post(this, [this] { UpdateBannerVisibility(); });
+    }
 
     auto* analytics = _serviceLocator->Resolve<IAnalyticsAdsService>();
     const std::string_view name = dynamic_cast<IAdvertisingService&>(service).ServiceName();
