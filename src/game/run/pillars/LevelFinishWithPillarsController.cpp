@@ -106,8 +106,10 @@ void LevelFinishWithPillarsController::OnDisable()
 void LevelFinishWithPillarsController::FinishEnter_Handler(engine::Collider& other)
 {
     LevelFinishControllerBase::FinishEnter_Handler(other);
-    if (IsPlayer(other))
-        SetMoneyBarActive(true);
+    if (!IsPlayer(other))
+        return;
+    _moneyBarPanel = GamePlayPanel();
+    SetMoneyBarActive(true);
 }
 
 void LevelFinishWithPillarsController::StartFinishMechanics(CreaturePlayer& creaturePlayer)
@@ -240,8 +242,8 @@ void LevelFinishWithPillarsController::EndFinishCallback()
 
 void LevelFinishWithPillarsController::SetMoneyBarActive(bool isActive)
 {
-    if (UIGamePlayPanel* panel = GamePlayPanel())
-        panel->SetMoneyBarActive(isActive);
+    if (_moneyBarPanel)
+        _moneyBarPanel->SetMoneyBarActive(isActive);
 }
 
 CreatureFinishWithPillarsController* LevelFinishWithPillarsController::RunController() const

@@ -77,6 +77,8 @@ private:
     engine::Ref<VfxService> _vfxService;
     engine::Ref<AdsService> _adsService;
     engine::Ref<HighScoreMarkController> _highScoreMarkController;
+    /// Kept, since the bar has to go at the end even if another panel is current then.
+    engine::Ref<UIGamePlayPanel> _moneyBarPanel;
     engine::Tween _endDelay;
 };
 
