@@ -9,6 +9,7 @@
 #include "engine/render/Model.h"
 #include "game/arena/guidance/TutorialLabels.h"
 #include "game/arena/level/CrusherLevelController.h"
+#include "game/arena/level/SeeThrough.h"
 #include "game/arena/points/CrusherBase.h"
 #include "game/arena/points/CrusherNextLevelPoint.h"
 #include "game/arena/points/CrusherSellBonesPoint.h"
@@ -56,6 +57,7 @@ GameObject& AddStall(GameObject& point, const std::string& model)
 {
     GameObject& stall = engine::Model::Spawn(model, point, STALL);
     Block(stall, {2.2f, 1.6f});
+    stall.AddComponent<game::SeeThrough>();
     return stall;
 }
 
@@ -88,8 +90,8 @@ game::CrusherUpgradesPoint& AddUpgradePoint(GameObject& root)
 game::CrusherNextLevelPoint& AddNextLevelPoint(GameObject& root)
 {
     GameObject& point = root.CreateChild("NextLevelPoint", NEXT_LEVEL_POINT);
-    MakePad(point, Color::Hex(0x4FD13C), "Flag", "NEXT");
-    engine::Model::Spawn("Models/Arena/Portal", point);
+    MakePad(point, Palette::Gold, "Flag", "NEXT");
+    engine::Model::Spawn("Models/Arena/Ferry", point);
     point.SetActive(false);
     return point.AddComponent<game::CrusherNextLevelPoint>(point);
 }

@@ -9,6 +9,8 @@
 #include "game/arena/level/CrusherArena.h"
 #include "game/arena/level/CrusherEnemySpawnBuilding.h"
 #include "game/arena/level/CrusherEnemySpawnZone.h"
+#include "game/arena/level/PlaceLayouts.h"
+#include "game/arena/level/SeeThrough.h"
 #include "game/arena/ui/ProgressLabel.h"
 
 namespace content {
@@ -26,12 +28,13 @@ struct Livery {
     const char* building;
     float signHeight;
     const char* textColor;
-    Color ground;
+    Color ground, rim;
+    float spotRadius;
 };
 constexpr Livery LIVERIES[] = {
-    {"Models/Arena/Hut", 5.1f, "#FFDB3D", Color::Hex(0xFFF0C2)},
-    {"Models/Arena/House", 5.4f, "#7CCBFF", Color::Hex(0xD4ECFF)},
-    {"Models/Arena/Tower", 6.6f, "#E3A8FF", Color::Hex(0xF0DCFF)},
+    {"Models/Arena/Hut", 5.1f, "#FFDB3D", Color::Hex(0xFFF3CF), Color::Hex(0xFFBE5C), 0.33f},
+    {"Models/Arena/House", 5.4f, "#7CCBFF", Color::Hex(0xDDF3FF), Color::Hex(0x6DBBFF), 0.42f},
+    {"Models/Arena/Tower", 6.6f, "#E3A8FF", Color::Hex(0xF8E8FF), Color::Hex(0xCB8CFF), 0.58f},
 };
 
 constexpr float BUILDING_WIDTH = 2.7f;
@@ -45,30 +48,38 @@ const Livery& LiveryOf(game::EnemyType type)
     return LIVERIES[static_cast<int>(type)];
 }
 
-// A container's collider only lays its places out, so it is kept out of the physics and the navigation mesh.
-
-void AddGridShape(GameObject& container, const ArenaFile::Grid& grid, game::EnemyType type)
+void MarkPlaces(GameObject& container, const std::vector<engine::Vector3>& places, const Livery& livery)
 {
-    container.AddComponent<engine::BoxCollider>(OnGround(grid.size, 1), OnGround(grid.at)).SetEnabled(false);
-    AddClearing(container, {grid.at, grid.size + 2 * CLEARING_MARGIN, CLEARING_MARGIN}, LiveryOf(type).ground);
+    AddSpots(container, places, livery.spotRadius, engine::Lerp(livery.ground, livery.rim, 0.3f));
 }
 
-void AddRoundShape(GameObject& container, float radius, game::EnemyType type)
+// A container's collider only lays its places out, so it is kept out of the physics and the navigation mesh.
+
+void AddGridShape(GameObject& container, const ArenaFile::Grid& grid, const Livery& livery)
+{
+    container.AddComponent<engine::BoxCollider>(OnGround(grid.size, 1), OnGround(grid.at)).SetEnabled(false);
+    AddClearing(container, {grid.at, grid.size + 2 * CLEARING_MARGIN, CLEARING_MARGIN}, livery.ground, livery.rim);
+    MarkPlaces(container, game::GridPlaces(OnGround(grid.at), OnGround(grid.size), grid.rows, grid.lines), livery);
+}
+
+void AddRoundShape(GameObject& container, float radius, const Livery& livery)
 {
     container.AddComponent<engine::SphereCollider>(radius).SetEnabled(false);
     const float outer = radius + CLEARING_MARGIN;
-    AddClearing(container, {{}, Vector2(2 * outer), outer}, LiveryOf(type).ground);
+    AddClearing(container, {{}, Vector2(2 * outer), outer}, livery.ground, livery.rim);
 }
 
 game::CrusherEnemySpawnZone& AddZone(GameObject& parent, const ArenaFile::Zone& zone)
 {
     GameObject& object = parent.CreateChild("Zone", OnGround(zone.at));
+    const Livery& livery = LiveryOf(zone.type);
     if (zone.grid) {
-        AddGridShape(object, *zone.grid, zone.type);
+        AddGridShape(object, *zone.grid, livery);
         return object.AddComponent<game::CrusherEnemySpawnZoneBox>(zone.type, zone.start, zone.grid->rows,
                                                                    zone.grid->lines);
     }
-    AddRoundShape(object, zone.rings->radius, zone.type);
+    AddRoundShape(object, zone.rings->radius, livery);
+    MarkPlaces(object, game::RingPlaces({}, zone.rings->radius, zone.rings->counts), livery);
     return object.AddComponent<game::CrusherEnemySpawnZoneRound>(zone.type, zone.start, zone.rings->counts);
 }
 
@@ -96,12 +107,13 @@ void AddBuilding(GameObject& parent, const ArenaFile::Building& building, game::
     object.SetLocalEulerAngles({0, building.yaw, 0});
     const Livery& livery = LiveryOf(building.type);
     GameObject& model = engine::Model::Spawn(livery.building, object);
+    model.AddComponent<game::SeeThrough>();
     GameObject& whole = model.Require("Default");
     GameObject& exhausted = model.Require("Exhousted");
     for (GameObject* standing : {&whole, &exhausted}) {
         Block(*standing, Vector2(BUILDING_WIDTH));
         standing->AddComponent<engine::BlobShadow>(
-            {.size = Vector2(BUILDING_WIDTH * 1.7f), .opacity = 0.22f, .groundHeight = 0.05f});
+            {.size = Vector2(BUILDING_WIDTH * 1.7f), .opacity = 0.22f, .groundHeight = 0.06f});
     }
 
     const game::CrusherEnemySpawnBuilding::Wiring wiring{
@@ -117,11 +129,12 @@ void AddBuilding(GameObject& parent, const ArenaFile::Building& building, game::
         .progress = AddProgressSign(whole, livery.signHeight),
     };
     if (const auto& grid = building.grid) {
-        AddClearing(object, {{}, Vector2(BUILDING_WIDTH + 1.4f), 1.2f}, livery.ground);
-        AddGridShape(object, *grid, building.type);
+        AddClearing(object, {{}, Vector2(BUILDING_WIDTH + 1.4f), 1.2f}, livery.ground, livery.rim);
+        AddGridShape(object, *grid, livery);
         object.AddComponent<game::CrusherEnemySpawnerBuildingBox>(wiring, grid->rows, grid->lines);
     } else {
-        AddRoundShape(object, building.arc->radius, building.type);
+        AddRoundShape(object, building.arc->radius, livery);
+        MarkPlaces(object, game::ArcPlaces({}, building.arc->radius, building.arc->count, building.arc->angle), livery);
         object.AddComponent<game::CrusherEnemySpawnerBuildingRound>(wiring, building.arc->count, building.arc->angle);
     }
 }
@@ -130,7 +143,7 @@ void AddEatHint(GameObject& parent, Vector2 at)
 {
     GameObject& object = parent.CreateChild("EatHint", OnGround(at));
     const game::TutorialLabel::Wiring wiring{.hideOnAwake = false,
-                                             .label = AddHint(object, "Label", {0, 3.8f, 1}, "EAT THEM!", "Stickman")};
+                                             .label = AddHint(object, "Label", {0, 3.2f, 0}, "EAT THEM!", "Stickman")};
     object.AddComponent<game::EatEnemiesTutorialLabel>(wiring, EAT_HINT_REACH);
 }
 

@@ -25,6 +25,12 @@ void Terrain::Island::Read(RecordReader& read)
         read.Fail("round", "must be at most half the shorter side");
 }
 
+void Terrain::Floor::Read(RecordReader& read)
+{
+    Island::Read(read);
+    read.Required("color", color);
+}
+
 void Terrain::Strip::Read(RecordReader& read)
 {
     read.Required("from", from);
@@ -37,15 +43,18 @@ void Terrain::Prop::Read(RecordReader& read)
     read.Required("model", model);
     read.Required("at", at);
     read("scale", scale);
+    read("yaw", yaw);
     read("blocks", blocks);
 }
 
 void Terrain::Read(RecordReader& read)
 {
     read.Required("islands", islands);
+    read("floors", floors);
     read("bridges", bridges);
     read("paths", paths);
     read("hedges", hedges);
+    read("fences", fences);
     read("walls", walls);
     read("props", props);
 }

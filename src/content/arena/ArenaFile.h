@@ -3,6 +3,7 @@
 // The file of one arena, as docs/CONTENT.md describes it. Every position is [x, z] on the ground.
 
 #include "engine/assets/Record.h"
+#include "engine/math/Color.h"
 #include "game/config/CrusherEnemiesConfig.h"
 
 namespace content {
@@ -15,7 +16,12 @@ struct Terrain {
         float round = 3;
         void Read(engine::RecordReader& read);
     };
-    /// A straight bridge, path, hedge or wall.
+    /// A patch of paving, or of anything else that is flat.
+    struct Floor : Island {
+        engine::Color color;
+        void Read(engine::RecordReader& read);
+    };
+    /// A straight bridge, path, hedge, fence or wall.
     struct Strip {
         engine::Vector2 from, to;
         float width = 1;
@@ -25,12 +31,14 @@ struct Terrain {
         std::string model;               ///< A path, or a PropKind for one that follows the style.
         std::vector<engine::Vector2> at; ///< One copy at each.
         float scale = 1;
-        float blocks = 0; ///< The width that nobody can walk through.
+        std::optional<float> yaw; ///< When there is none, each copy is turned a little at random.
+        float blocks = 0;         ///< The width that nobody can walk through.
         void Read(engine::RecordReader& read);
     };
 
     std::vector<Island> islands;
-    std::vector<Strip> bridges, paths, hedges, walls;
+    std::vector<Floor> floors;
+    std::vector<Strip> bridges, paths, hedges, fences, walls;
     std::vector<Prop> props;
 
     void Read(engine::RecordReader& read);

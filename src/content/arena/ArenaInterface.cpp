@@ -47,7 +47,7 @@ namespace {
 constexpr float ROUND = 1000;
 constexpr Color TRACK_COLOR = Color::Hex(0x5B4FA8);
 /// From the top right corner of the safe area.
-constexpr Vector2 BACK_BUTTON{-124, -480};
+constexpr Vector2 BACK_BUTTON{-114, -256};
 
 /// A bar's dark frame, and the part of a texture that fills it from its bottom left. Returns the fill.
 engine::RawImage& AddBarFill(GameObject& bar, const std::string& texture)
@@ -63,19 +63,19 @@ engine::RawImage& AddBarFill(GameObject& bar, const std::string& texture)
 
 void AddCapacityBar(GameObject& safeArea)
 {
-    constexpr Vector2 SIZE{56, 520};
-    GameObject& bar = AddRect(safeArea, "CapacityBar", Place::At(Anchor::TopLeft, {84, -720}, SIZE)).Host();
+    constexpr Vector2 SIZE{44, 420};
+    GameObject& bar = AddRect(safeArea, "CapacityBar", Place::At(Anchor::TopLeft, {76, -420}, SIZE)).Host();
     engine::RawImage& fill = AddBarFill(bar, "Textures/Arena/CapacityFill");
 
-    engine::Image& line = AddRoundedBox(bar, "MaxLine", Place::At(Anchor::Bottom, {}, {92, 22}), Palette::Ink, ROUND);
+    engine::Image& line = AddRoundedBox(bar, "MaxLine", Place::At(Anchor::Bottom, {}, {76, 20}), Palette::Ink, ROUND);
     AddRoundedBox(line.Host(), "Inside", Place::Fill(Insets::All(5)), Color::White, ROUND);
-    engine::Text& max = AddLabel(line.Host(), "MaxLabel", Place::Centered({120, 50}), "MAX", 42);
+    engine::Text& max = AddLabel(line.Host(), "MaxLabel", Place::Centered({100, 44}), "MAX", 36);
 
-    GameObject& counter = AddRect(bar, "Bones", Place::At(Anchor::Bottom, {0, -34}, {120, 120})).Host();
+    GameObject& counter = AddRect(bar, "Bones", Place::At(Anchor::Bottom, {0, -30}, {108, 108})).Host();
     GameObject& root = AddRect(counter, "Root").Host();
     GameObject& mark = AddImage(root, "OverWeight", {}, "Sprites/Ui/Disc", Palette::Ink).Host();
     AddImage(mark, "Inside", Place::Fill(Insets::All(8)), "Sprites/Ui/Disc", Color::Hex(0xFF8CC6));
-    GameObject& bone = AddIcon(mark, "Bone", Place::Centered({92, 92})).Host();
+    GameObject& bone = AddIcon(mark, "Bone", Place::Centered({82, 82})).Host();
     const game::CurrencyCounter::Wiring bones{
         .canvas = counter.AddComponent<engine::Canvas>(),
         .root = root,
@@ -93,8 +93,8 @@ void AddCapacityBar(GameObject& safeArea)
                                          .red = Palette::Red,
                                          .maxLine = line.GetRectTransform(),
                                          .maxLabel = max.GetRectTransform(),
-                                         .nonMaxLabelX = 104,
-                                         .maxLabelX = 104});
+                                         .nonMaxLabelX = 88,
+                                         .maxLabelX = 88});
 }
 
 void AddJoystick(GameObject& uiRoot)
@@ -127,22 +127,23 @@ void AddMainMenu(GameObject& parent, game::InputHandler& touchArea, game::Crushe
 void AddGameplayPanel(GameObject& parent, game::InputHandler& touchArea)
 {
     const auto panel = AddPanel(parent, "GameplayPanel", UIPanelType::GAMEPLAY_PANEL);
-    GameObject& mission = AddRect(panel.safeArea, "Mission", Place::At(Anchor::Top, {0, -245}, {760, 150})).Host();
-    AddRoundedBox(mission, "Plate", {}, Palette::Night.WithAlpha(0.6f), 44);
+    GameObject& mission = AddRect(panel.safeArea, "Mission", Place::At(Anchor::Top, {4, -222}, {620, 124})).Host();
+    AddRoundedBox(mission, "Rim", {}, Palette::Ink, 40);
+    AddRoundedBox(mission, "Plate", Place::Fill(Insets::All(7)), Palette::Cream, 34);
 
-    constexpr Vector2 BAR_SIZE{570, 30};
-    GameObject& bar = AddRect(mission, "ProgressBar", Place::Centered(BAR_SIZE, {58, -34})).Host();
+    constexpr Vector2 BAR_SIZE{468, 22};
+    GameObject& bar = AddRect(mission, "ProgressBar", Place::Centered(BAR_SIZE, {44, -26})).Host();
     engine::RawImage& fill = AddBarFill(bar, "Textures/Arena/ProgressFill");
     bar.AddComponent<game::ProgressBar>({fill.GetRectTransform(), fill, BAR_SIZE});
 
-    const Place iconPlace = Place::At(Anchor::Left, {76, 0}, {112, 112});
+    const Place iconPlace = Place::At(Anchor::Left, {62, 0}, {92, 92});
     engine::Image& icon = AddIcon(mission, "", iconPlace);
     GameObject& done = AddIcon(mission, "Check", iconPlace).Host();
     AddMotion(done, UiMotion::Pop);
     const auto addText = [&](std::string name, Vector2 alignment) -> engine::Text& {
-        engine::TextStyle style = OutlinedStyle(50);
+        engine::TextStyle style = BodyStyle(42);
         style.alignment = alignment;
-        return engine::AddText(mission, std::move(name), Place::Centered({BAR_SIZE.x, 64}, {58, 28}), "", style);
+        return engine::AddText(mission, std::move(name), Place::Centered({BAR_SIZE.x, 56}, {44, 22}), "", style);
     };
     auto& label = mission.AddComponent<game::MissionLabel>({
         .missionIcon = icon,

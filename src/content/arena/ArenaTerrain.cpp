@@ -7,6 +7,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shapes.h"
+#include "game/arena/level/SeeThrough.h"
 #include "game/common/Enums.h"
 #include "game/run/level/CustomizableElement.h"
 
@@ -32,12 +33,18 @@ constexpr float OBSTACLE_HEIGHT = 2;
 constexpr float SCENERY_SCALE = 0.72f;
 
 // Flat things on the ground, each over the last.
-constexpr float PATCH_HEIGHT = 0.01f;
-constexpr float PATH_HEIGHT = 0.02f;
-constexpr float RIM_HEIGHT = 0.03f;
-constexpr float CLEARING_HEIGHT = 0.04f;
+constexpr float PATCH_HEIGHT = 0.006f;
+constexpr float PATH_EDGE_HEIGHT = 0.012f;
+constexpr float PATH_HEIGHT = 0.018f;
+constexpr float FLOOR_RIM_HEIGHT = 0.024f;
+constexpr float FLOOR_HEIGHT = 0.03f;
+constexpr float RIM_HEIGHT = 0.036f;
+constexpr float CLEARING_HEIGHT = 0.042f;
+constexpr float SPOT_HEIGHT = 0.048f;
 
+constexpr float RIM_WIDTH = 0.2f;
 constexpr Color PATH_COLOR = Color::Hex(0xFFE9B8);
+constexpr Color PATH_EDGE_COLOR = Color::Hex(0xF0C880);
 
 /// One turn round an island, clockwise from above, `outset` beyond its edge.
 std::vector<Vector3> Outline(const Terrain::Island& island, float outset, float height)
@@ -57,11 +64,17 @@ std::vector<Vector3> Outline(const Terrain::Island& island, float outset, float 
     return points;
 }
 
+/// Of a convex outline.
+void FillOutline(MeshData& face)
+{
+    for (std::uint32_t i = 2; i < face.vertices.size(); ++i)
+        face.indices.insert(face.indices.end(), {0, i - 1, i});
+}
+
 MeshData Face(const Terrain::Island& island, float outset, float height)
 {
     MeshData face{.vertices = Outline(island, outset, height)};
-    for (std::uint32_t i = 2; i < face.vertices.size(); ++i)
-        face.indices.insert(face.indices.end(), {0, i - 1, i});
+    FillOutline(face);
     return face;
 }
 
@@ -164,34 +177,27 @@ void AddPath(GameObject& parent, const Terrain::Strip& strip)
 {
     const Terrain::Island shape{{}, {strip.width, LengthOf(strip) + strip.width}, strip.width / 2};
     MeshData mesh;
+    Add(mesh, Face(shape, RIM_WIDTH, PATH_EDGE_HEIGHT), PATH_EDGE_COLOR);
     Add(mesh, Face(shape, 0, PATH_HEIGHT), PATH_COLOR);
     Show(AddStrip(parent, "Path", strip), std::move(mesh));
 }
 
-void AddHedge(GameObject& parent, const Terrain::Strip& strip)
+void AddFloor(GameObject& parent, const Terrain::Floor& floor)
 {
     MeshData mesh;
-    Repeat(strip, 1.5f, [&](int index, float z, float pitch) {
-        const bool isTall = index % 2 == 0;
-        const Vector3 size(strip.width, isTall ? 1.2f : 1.05f, pitch + 0.3f);
-        Add(mesh, Shapes::Box(size, 0.28f), Color::Hex(isTall ? 0x35C06B : 0x2AAE68), {0, 0.35f, z});
-    });
-    GameObject& hedge = AddStrip(parent, "Hedge", strip);
-    Block(hedge, {strip.width, LengthOf(strip)});
-    Show(hedge, std::move(mesh));
+    Add(mesh, Face(floor, RIM_WIDTH, FLOOR_RIM_HEIGHT), Color::White);
+    Add(mesh, Face(floor, 0, FLOOR_HEIGHT), floor.color);
+    Show(parent.CreateChild("Floor"), std::move(mesh));
 }
 
-void AddWall(GameObject& parent, const Terrain::Strip& strip)
+/// A row of copies of a model that is `length` long along z and one unit wide, stretched to fill the strip.
+void AddBarrier(GameObject& parent, const Terrain::Strip& strip, const std::string& model, float length)
 {
-    MeshData mesh;
-    Add(mesh, Shapes::Box({strip.width, 1.2f, LengthOf(strip) + strip.width}, 0.12f), Color::Hex(0xF2C6EA),
-        {0, 0.45f, 0});
-    Repeat(strip, 1.3f, [&](int, float z, float) {
-        Add(mesh, Shapes::Box({strip.width * 0.8f, 0.35f, 0.7f}), Color::Hex(0xFFEAF5), {0, 1.2f, z});
+    GameObject& barrier = AddStrip(parent, "Barrier", strip);
+    Repeat(strip, length, [&](int, float z, float pitch) {
+        engine::Model::Spawn(model, barrier, {0, 0, z}).SetLocalScale({strip.width, 1, pitch / length});
     });
-    GameObject& wall = AddStrip(parent, "Wall", strip);
-    Block(wall, {strip.width, LengthOf(strip) + strip.width});
-    Show(wall, std::move(mesh));
+    Block(barrier, {strip.width, LengthOf(strip)});
 }
 
 void AddProps(GameObject& parent, const Terrain::Prop& prop, engine::RandomStream& random)
@@ -203,9 +209,11 @@ void AddProps(GameObject& parent, const Terrain::Prop& prop, engine::RandomStrea
         GameObject& model = kind ? AddProp(place, *kind, {0, *kind == PropKind::Afloat ? WATER_LEVEL : 0, 0}, variant++)
                                  : engine::Model::Spawn(prop.model, place);
         model.SetLocalScale(prop.scale * (kind ? SCENERY_SCALE : 1));
-        model.SetLocalEulerAngles({0, random.Range(-25.0f, 25.0f), 0});
-        if (prop.blocks > 0)
+        model.SetLocalEulerAngles({0, prop.yaw.value_or(random.Range(-25.0f, 25.0f)), 0});
+        if (prop.blocks > 0) {
             Block(place, Vector2(prop.blocks));
+            place.AddComponent<game::SeeThrough>();
+        }
     }
 }
 
@@ -217,25 +225,44 @@ GameObject& AddTerrain(GameObject& parent, const Terrain& terrain)
     engine::RandomStream random(terrain.islands.size());
     for (const Terrain::Island& island : terrain.islands)
         AddIsland(root, island, random);
+    for (const Terrain::Floor& floor : terrain.floors)
+        AddFloor(root, floor);
     for (const Terrain::Strip& bridge : terrain.bridges)
         AddBridge(root, bridge);
     for (const Terrain::Strip& path : terrain.paths)
         AddPath(root, path);
     for (const Terrain::Strip& hedge : terrain.hedges)
-        AddHedge(root, hedge);
+        AddBarrier(root, hedge, "Models/Arena/Hedge", 1.5f);
+    for (const Terrain::Strip& fence : terrain.fences)
+        AddBarrier(root, fence, "Models/Arena/Fence", 1.4f);
     for (const Terrain::Strip& wall : terrain.walls)
-        AddWall(root, wall);
+        AddBarrier(root, wall, "Models/Arena/Wall", 1.3f);
     for (const Terrain::Prop& prop : terrain.props)
         AddProps(root, prop, random);
     return root;
 }
 
-void AddClearing(GameObject& parent, const Terrain::Island& shape, Color color)
+void AddClearing(GameObject& parent, const Terrain::Island& shape, Color color, Color rim)
 {
     MeshData mesh;
-    Add(mesh, Face(shape, 0.18f, RIM_HEIGHT), Color::White);
+    Add(mesh, Face(shape, RIM_WIDTH, RIM_HEIGHT), rim);
     Add(mesh, Face(shape, 0, CLEARING_HEIGHT), color);
     Show(parent.CreateChild("Clearing"), std::move(mesh));
+}
+
+void AddSpots(GameObject& parent, std::span<const Vector3> places, float radius, Color color)
+{
+    constexpr int SIDES = 7;
+    MeshData spot;
+    for (int i = 0; i < SIDES; ++i)
+        spot.vertices.push_back(engine::Euler(0, 360.0f * static_cast<float>(i) / SIDES, 0) *
+                                Vector3(0, SPOT_HEIGHT, radius));
+    FillOutline(spot);
+
+    MeshData mesh;
+    for (const Vector3& place : places)
+        Add(mesh, spot, color, place);
+    Show(parent.CreateChild("Spots"), std::move(mesh));
 }
 
 void Block(GameObject& object, Vector2 size)

@@ -16,7 +16,10 @@ constexpr engine::Vector3 OnGround(engine::Vector2 at, float height = 0)
 /// Builds the look and the colliders from which the navigation mesh is made, as a child of `parent`.
 engine::GameObject& AddTerrain(engine::GameObject& parent, const Terrain& terrain);
 /// Paints a rounded rectangle with a rim on the ground under `parent`.
-void AddClearing(engine::GameObject& parent, const Terrain::Island& shape, engine::Color color);
+void AddClearing(engine::GameObject& parent, const Terrain::Island& shape, engine::Color color,
+                 engine::Color rim = engine::Color::White);
+/// Marks those places of a clearing.
+void AddSpots(engine::GameObject& parent, std::span<const engine::Vector3> places, float radius, engine::Color color);
 /// Keeps everyone out of a footprint of that size around `object`.
 void Block(engine::GameObject& object, engine::Vector2 size);
 

@@ -1,4 +1,5 @@
 #include "engine/navigation/NavMesh.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Loop.h"
 #include "game/arena/ArenaTest.h"
 #include "game/arena/level/CrusherLevelsMangerService.h"
@@ -153,6 +154,21 @@ TEST_F(ArenaLevel, LeavingDuringACollapseStillPaysOnce)
     EatEveryone();
     Open();
     EXPECT_EQ(TinyPlayerData::Coins(), 270);
+}
+
+TEST_F(ArenaLevel, ABuildingFadesOnlyWhileItHidesTheCreature)
+{
+    OpenAndPlay();
+    const engine::GameObject& hut = Building(0).Host();
+    const auto opacityFrom = [&](Vector3 offset) {
+        Teleport(hut.Position() + offset);
+        StepSeconds(1);
+        return hut.Require("Default").RequireComponent<engine::MeshRenderer>().SharedMaterial()->GetColor().a;
+    };
+    EXPECT_EQ(opacityFrom({0, 0, -2}), 1);
+    EXPECT_LT(opacityFrom({0, 0, 2.5f}), 0.5f);
+    EXPECT_EQ(Building(1).Host().GetComponentInChildren<engine::MeshRenderer>()->SharedMaterial()->GetColor().a, 1);
+    EXPECT_EQ(opacityFrom({3, 0, 2.5f}), 1);
 }
 
 TEST_F(ArenaLevel, AFailedFirstLoadIsReportedAndNeverReady)

@@ -1,8 +1,10 @@
 #include "game/arena/creature/CrusherCreatureSatellite.h"
 
+#include "engine/render/CoarseMesh.h"
 #include "game/arena/creature/CrusherCreaturePlayer.h"
 #include "game/arena/creature/CrusherCreatureSatelliteController.h"
 #include "game/config/GameConfig.h"
+#include "game/creature/view/HatMounter.h"
 
 namespace game {
 
@@ -15,6 +17,9 @@ CrusherCreatureSatelliteController& CrusherCreatureSatellite::Init(CrusherCreatu
     Run(std::make_unique<CrusherCreatureSatelliteController>(player, offset, config.CrusherSatelliteCreatureConfig,
                                                              config.MovementConfig, config.CrusherMovementConfig,
                                                              Host(), *_wiring.followTransform, _wiring.creatureType));
+    // Twenty full hats would take a third of a picture's triangles.
+    if (HatMounter* mounter = Host().GetComponentInChildren<HatMounter>())
+        engine::UseCoarseMeshes(mounter->Host());
     return *CreatureController();
 }
 
