@@ -25,6 +25,7 @@ GameObject& AddHiddenPart(GameObject& parent, std::string name)
 game::TimerPanel& AddCountdown(GameObject& root)
 {
     GameObject& part = AddHiddenPart(root, "TimerPanel");
+    AddFadeIn(part, 0.3f, 0.3f);
     AddDim(part, 0.6f);
     GameObject& dial =
         AddImage(part, "Dial", Place::Centered({400, 400}, {0, 130}), "Sprites/Ui/Disc", Palette::Ink).Host();
@@ -58,7 +59,7 @@ IconLabel AddResumeCard(GameObject& part, std::string title, std::string text)
 {
     GameObject& card = AddCard(part, "Card", Place::Centered({820, 840})).Host();
     AddMotion(card, UiMotion::Pop);
-    AddRays(card, Place::Centered({620, 620}, {0, 90}));
+    AddRays(card, Place::Centered({620, 620}, {0, 90}), Palette::Gold);
     AddRibbon(card, Anchor::Top, {0, -10}, 940, std::move(title), Tone::Blue);
     for (const float side : {-1.0f, 1.0f})
         AddIcon(card, "Coin", Place::Centered({170, 170}, {side * 130, 60}))

@@ -10,6 +10,7 @@
 namespace content {
 
 using engine::Anchor;
+using engine::Color;
 using engine::GameObject;
 using engine::Place;
 using game::UICompleteLevelPanel;
@@ -18,17 +19,16 @@ namespace {
 
 engine::Text& AddHeading(GameObject& safeArea)
 {
-    engine::Text& title = AddRibbon(safeArea, Anchor::Center, {0, 590}, 900, "COMPLETE!", Tone::Purple);
-    title.SetColor(Palette::Gold);
-    title.GetRectTransform().SetAnchoredPosition({0, 4});
+    engine::Text& title = AddRibbon(safeArea, Anchor::Center, {0, 574}, 900, "COMPLETE!", Tone::Blue);
+    title.GetRectTransform().SetAnchoredPosition({0, 2});
     GameObject& ribbon = *title.Host().Parent();
     AddMotion(ribbon, UiMotion::Pop);
-    return AddLabel(ribbon, "Level", Place::Row(1, -14, 70, 200), "LEVEL 1", 60);
+    return AddTab(ribbon, "Level", Place::At(Anchor::Top, {0, -4}, {320, 76}), "LEVEL 1", Color::Hex(0xFFAE2E));
 }
 
 void AddGiftProgress(GameObject& safeArea, UICompleteLevelPanel::Wiring& wiring)
 {
-    const IconLabel gift = AddAmountPill(safeArea, "GiftProgress", Place::Centered({290, 108}, {0, 48}), "Gift");
+    const IconLabel gift = AddAmountPill(safeArea, "GiftProgress", Place::Centered({320, 108}, {0, 48}), "Gift");
     AddMotion(gift.icon.Host(), UiMotion::Wiggle);
     wiring.trophy =
         engine::AddImage(safeArea, "Trophy", Place::Centered({440, 440}, {0, 240}), "Sprites/Ui/Trophy").Host();
@@ -52,11 +52,11 @@ void AddRewards(GameObject& safeArea, UICompleteLevelPanel::Wiring& wiring)
 void AddMultiplier(GameObject& safeArea, UICompleteLevelPanel::Wiring& wiring)
 {
     const RewardedButton multiply =
-        AddRewardedButton(safeArea, "Multiply", Place::Centered({640, 190}, {0, -592}), "CLAIM");
-    multiply.label->GetRectTransform().SetPlace(Place::Centered({220, 70}, {22, 36}));
+        AddRewardedButton(safeArea, "Multiply", Place::Centered({530, 190}, {0, -596}), "CLAIM");
+    multiply.label->GetRectTransform().SetPlace(Place::Centered({200, 70}, {20, 36}));
     multiply.label->SetFontSize(60);
-    engine::Text& factor = AddLabel(multiply.content, "Factor", Place::Centered({110, 70}, {186, 36}), "", 66);
-    const IconLabel total = AddIconLabel(multiply.content, "Total", Place::Centered({290, 72}, {70, -36}), "Coin", "");
+    engine::Text& factor = AddLabel(multiply.content, "Factor", Place::Centered({100, 70}, {176, 36}), "", 66);
+    const IconLabel total = AddIconLabel(multiply.content, "Total", Place::Centered({290, 72}, {78, -36}), "Coin", "");
     total.label.SetFontSize(62);
 
     wiring.multiplyButton = multiply.view;
@@ -69,9 +69,10 @@ void AddMultiplier(GameObject& safeArea, UICompleteLevelPanel::Wiring& wiring)
 
 void AddCompletePanel(GameObject& uiRoot, engine::PreviewStage& stage, game::GameType mode)
 {
-    const auto panel = AddPanel(uiRoot, "CompleteLevelPanel", game::UIPanelType::LEVEL_COMPLETE_PANEL, 0.72f);
+    const auto panel = AddPanel(uiRoot, "CompleteLevelPanel", game::UIPanelType::LEVEL_COMPLETE_PANEL, 0.8f);
     UICompleteLevelPanel::Wiring wiring{.panel = panel.wiring};
     AddRays(panel.safeArea, Place::Centered({1000, 1000}, {0, 270}));
+    AddUiEffect(panel.safeArea, "Confetti", {0, 270});
     wiring.levelText = AddHeading(panel.safeArea);
     engine::AddImage(panel.safeArea, "Glow", Place::Centered({1000, 640}, {0, 290}), "Sprites/Ui/Glow", Palette::Cream);
     AddCreaturePicture(panel.safeArea, Place::Centered({800, 520}, {0, 290}), stage);

@@ -1,5 +1,6 @@
 #include "content/ui/RewardScreens.h"
 #include "content/ui/RunPanels.h"
+#include "content/ui/Showcase.h"
 #include "content/ui/Widgets.h"
 #include "game/services/InputHandler.h"
 #include "game/ui/panels/TutorialScreen.h"
@@ -51,18 +52,21 @@ GameObject& AddMoneyBar(GameObject& safeArea)
 void AddProjectileUpgrades(GameObject& root, Hud& hud)
 {
     hud.fader = AddDim(root);
+    hud.faderTransparency = 0.75f;
     hud.fader->Host().SetActive(false);
     hud.upgradesRoot = AddRect(AddSafeArea(root), "ProjectileUpgrades", Place::Centered({}));
 
     GameObject& offer = hud.upgradesRoot->Host();
-    engine::AddImage(offer, "Card", Place::Centered({880, 620}), "Sprites/Ui/Card", engine::Color::Hex(0xCDBBFF));
-    AddRibbon(offer, Anchor::Center, {0, 300}, 1000, "POWER UP!");
-    const UpgradeCard damage = AddUpgradeCard(offer, "DamageUpgrade", Anchor::Center, {-194, -36}, "DAMAGE", "Damage");
-    const UpgradeCard shots = AddUpgradeCard(offer, "ShotsUpgrade", Anchor::Center, {194, -36}, "SHOTS", "Projectiles");
+    GameObject& card = AddTitledCard(offer, {940, 680}, "POWER UP!", Tone::Red);
+    GameObject& well =
+        engine::AddRoundedBox(card, "Well", Place::Centered({720, 432}, {0, -46}), Palette::Sand, 40).Host();
+    well.SetLocalScale(1.16f);
+    const UpgradeCard damage = AddUpgradeCard(well, "DamageUpgrade", Anchor::Center, {-177, -16}, "DAMAGE", "Damage");
+    const UpgradeCard shots = AddUpgradeCard(well, "ShotsUpgrade", Anchor::Center, {177, -16}, "SHOTS", "Projectiles");
     hud.upgrades = {damage.host.AddComponent<game::UIUpgradeDamageButton>(damage.wiring),
                     shots.host.AddComponent<game::UIUpgradeProjectilesCountButton>(shots.wiring)};
     hud.noThanksButton =
-        AddChunkyButton(offer, "NoThanks", Place::Centered({560, 160}, {0, -440}), Tone::Green, "CONTINUE", "Play")
+        AddChunkyButton(offer, "NoThanks", Place::Centered({560, 160}, {0, -470}), Tone::Green, "CONTINUE", "Play")
             .button;
     AddMotion(hud.noThanksButton->Host(), UiMotion::Pop);
     offer.SetActive(false);

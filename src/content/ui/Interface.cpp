@@ -149,6 +149,8 @@ GameObject& AddUiRoot(GameObject& scene)
 void AddFailedPanel(GameObject& uiRoot)
 {
     const auto panel = AddPanel(uiRoot, "FailedLevelPanel", game::UIPanelType::LEVEL_FAILED_PANEL, 0.72f);
+    // The creature's fall or dizzy spell is seen first.
+    AddFadeIn(panel.root, 0.7f, 0.3f);
     engine::Button& restart = AddDefeat(panel.safeArea);
     auto& view = panel.host.AddComponent<game::UIFailedLevelPanel>({panel.wiring, restart});
     restart.OnClick.Subscribe(&view, &game::UIFailedLevelPanel::G_RestartLevel);

@@ -2,10 +2,12 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
+#include "engine/canvas/CanvasTween.h"
 #include "game/common/ButtonScaler.h"
 #include "game/common/CanvasHelper.h"
 #include "game/common/LoadingIcon.h"
 #include "game/common/UIRotateAroundZ.h"
+#include "game/ui/widgets/TweenAnimation.h"
 #include "game/ui/widgets/UIRewardeButtonView.h"
 
 namespace content {
@@ -129,6 +131,15 @@ void AddMotion(GameObject& object, UiMotion motion)
     AddAnimator(object, engine::NameOf(motion));
 }
 
+void AddFadeIn(GameObject& object, float delay, float duration)
+{
+    auto& group = object.AddComponent<engine::CanvasGroup>();
+    const auto fade = [&group, delay, duration] {
+        return engine::CanvasTween::Fade(group, 1, duration).From(0.0f).SetDelay(delay).SetUnscaled();
+    };
+    object.AddComponent<game::TweenAnimation>({.create = fade, .playsOnEnable = true});
+}
+
 engine::TextStyle OutlinedStyle(float size, Color color)
 {
     return {.size = size,
@@ -148,6 +159,14 @@ engine::TextStyle BodyStyle(float size)
 Text& AddLabel(GameObject& parent, std::string name, const Place& place, std::string text, float size, Color color)
 {
     return engine::AddText(parent, std::move(name), place, std::move(text), OutlinedStyle(size, color));
+}
+
+Text& AddTab(GameObject& parent, std::string name, const Place& place, std::string text, Color color)
+{
+    Image& rim = engine::AddRoundedBox(parent, std::move(name), place, Palette::Ink, FULLY_ROUND);
+    engine::AddRoundedBox(rim.Host(), "Plate", Place::Fill(Insets::All(6)), color, FULLY_ROUND);
+    const float height = rim.GetRectTransform().Size().y;
+    return AddLabel(rim.Host(), "Label", Place::Fill({.left = 20, .right = 20}), std::move(text), height * 0.62f);
 }
 
 Text& AddRibbon(GameObject& parent, Vector2 anchor, Vector2 position, float width, std::string title, Tone tone)

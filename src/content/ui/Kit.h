@@ -15,7 +15,7 @@ namespace content {
 
 struct Palette {
     static constexpr engine::Color Ink = engine::Color::Hex(0x2E2560);   ///< Outlines, and text on a card.
-    static constexpr engine::Color Night = engine::Color::Hex(0x221672); ///< What a screen is dimmed with.
+    static constexpr engine::Color Night = engine::Color::Hex(0x33129A); ///< What a screen is dimmed with.
     static constexpr engine::Color Cream = engine::Color::Hex(0xFFF4DC);
     static constexpr engine::Color Sand = engine::Color::Hex(0xF7DFB4); ///< A well in a card.
     static constexpr engine::Color Gold = engine::Color::Hex(0xFFDB3D);
@@ -53,8 +53,8 @@ engine::Image& AddTile(engine::GameObject& parent, std::string name, const engin
 engine::Image& AddPill(engine::GameObject& parent, std::string name, const engine::Place& place);
 /// Darkens the whole parent and stops presses.
 engine::Image& AddDim(engine::GameObject& parent, float opacity = 0.75f);
-/// Slowly turning light behind a prize.
-engine::Image& AddRays(engine::GameObject& parent, const engine::Place& place, engine::Color color = Palette::Gold);
+/// Slowly turning light behind a prize. Pink suits a dimmed screen, on which thin gold would turn grey.
+engine::Image& AddRays(engine::GameObject& parent, const engine::Place& place, engine::Color color = Palette::Pink);
 engine::GameObject& AddSpinner(engine::GameObject& parent, const engine::Place& place);
 /// The red "!" on the parent's top right corner.
 engine::GameObject& AddNotificationMark(engine::GameObject& parent);
@@ -63,6 +63,8 @@ engine::Image& AddFillBar(engine::GameObject& parent, std::string name, const en
                           engine::Color color);
 /// Animates the object's own scale and rotation, in real time.
 void AddMotion(engine::GameObject& object, UiMotion motion);
+/// Each time the object is shown, it stays clear for `delay` and then fades in; both in real seconds.
+void AddFadeIn(engine::GameObject& object, float delay, float duration);
 
 // Text
 
@@ -72,6 +74,9 @@ engine::TextStyle OutlinedStyle(float size, engine::Color color = engine::Color:
 engine::TextStyle BodyStyle(float size = 50);
 engine::Text& AddLabel(engine::GameObject& parent, std::string name, const engine::Place& place, std::string text,
                        float size, engine::Color color = engine::Color::White);
+/// A short text on an outlined plate with round ends, to lie across the edge of a card or a ribbon.
+engine::Text& AddTab(engine::GameObject& parent, std::string name, const engine::Place& place, std::string text,
+                     engine::Color color);
 /// A title on a banner (gold, blue, purple or red) that is 190 high. Returns the text, a child of the banner.
 engine::Text& AddRibbon(engine::GameObject& parent, engine::Vector2 anchor, engine::Vector2 position, float width,
                         std::string title, Tone tone = Tone::Purple);

@@ -27,7 +27,7 @@ void AddVibrationRow(GameObject& column)
     GameObject& row =
         AddRoundedBox(column, "VibrationRow", Place::Centered({SETTINGS_ROW_WIDTH, 170}), Palette::Sand, 40).Host();
     AddIcon(row, "Vibration", Place::At(Anchor::Left, {84, 0}, {112, 112}));
-    AddLabel(row, "Caption", Place::Fill({.left = 150, .right = 240}), "VIBRATION", 58);
+    AddLabel(row, "Caption", Place::Fill({.left = 150, .right = 240}), "VIBRATION", 52);
 
     GameObject& frame =
         AddRoundedBox(row, "Vibration", Place::At(Anchor::Right, {-128, 0}, {196, 108}), Palette::Ink, 54).Host();

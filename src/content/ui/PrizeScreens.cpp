@@ -69,12 +69,12 @@ void AddHatsPromoPanel(GameObject& uiRoot)
 void AddWonItemPopups(GameObject& uiRoot, engine::PreviewStage& stage)
 {
     const Dialog hat = AddDialog(uiRoot, "WonHatPopup", UIPopupType::WON_HAT_REWARD, PRIZE_DIM);
-    const Showcase hatCase(hat.safeArea, "NEW HAT!", Tone::Purple);
+    const Showcase hatCase(hat.safeArea, "NEW HAT!", Tone::Gold);
     engine::Image& icon = hatCase.AddPrizeIcon();
     hat.host.AddComponent<game::WonHatPopup>({AddWonItemAnswers(hat, hatCase, "WEAR IT"), icon});
 
     const Dialog creature = AddDialog(uiRoot, "WonCreaturePopup", UIPopupType::WON_SKIN_REWARD, PRIZE_DIM);
-    const Showcase creatureCase(creature.safeArea, "NEW FRIEND!", Tone::Purple);
+    const Showcase creatureCase(creature.safeArea, "NEW FRIEND!", Tone::Gold);
     AddPrizeCreature(creatureCase, stage);
     creature.host.AddComponent<game::WonCreaturePopup>(AddWonItemAnswers(creature, creatureCase, "CHOOSE"));
 }

@@ -20,7 +20,7 @@ using game::TweenAnimation;
 namespace {
 
 constexpr int STAR_COUNT = 5;
-constexpr float DIM = 0.78f;
+constexpr float DIM = 0.94f;     ///< Deep, since the reward slots are still up behind it.
 constexpr float DURATION = 0.3f; ///< Of each animation, in seconds.
 
 TweenAnimation& AddShowAnimation(GameObject& card)
@@ -68,9 +68,9 @@ void AddStars(GameObject& card, RateUsPopupView::Wiring& wiring)
 
 void AddQuestion(GameObject& safeArea, RateUsPopupView::Wiring& wiring)
 {
-    GameObject& card = AddTitledCard(safeArea, {900, 900}, "RATE US", Tone::Purple);
-    AddRays(card, Place::At(Anchor::Top, {0, -270}, {420, 420}));
-    AddMotion(AddIcon(card, "Creature", Place::At(Anchor::Top, {0, -270}, {270, 270})).Host(), UiMotion::Wiggle);
+    GameObject& card = AddTitledCard(safeArea, {900, 900}, "RATE US", Tone::Gold);
+    AddRays(card, Place::At(Anchor::Top, {0, -270}, {420, 420}), Palette::Gold);
+    engine::AddImage(card, "Hero", Place::At(Anchor::Top, {0, -270}, {450, 330}), "Sprites/Ui/Hero");
     AddUiEffect(card, "Sparkles", {0, 180});
     engine::AddText(card, "Body", Place::Row(1, -520, 150, 70), "Having fun?\nTap a star to tell us!", BodyStyle(56));
     AddStars(card, wiring);

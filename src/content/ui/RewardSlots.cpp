@@ -18,6 +18,7 @@ using engine::Template;
 namespace {
 
 constexpr engine::Vector2 SLOT_SIZE{320, 450};
+constexpr Color ITEM_COLOR = Color::Hex(0xFF6FB8);
 constexpr float RARE_SCALE = 1.08f;
 
 struct SlotCard {
@@ -50,7 +51,7 @@ SlotCard MakeSlotCard(GameObject& root, Color color, Tone footerTone, std::strin
 void BuildCurrencySlot(GameObject& root)
 {
     const SlotCard card = MakeSlotCard(root, Palette::Blue, Tone::Green);
-    AddLabel(card.footer, "Label", {}, "FREE", 54);
+    AddIconLabel(card.footer, "Price", Place::Centered({216, 72}), "Gift", "FREE");
     GameObject& burst = AddUiEffect(root, "Burst").Host();
     burst.SetActive(false);
     root.AddComponent<game::CurrencyRewardSlot>({card.wiring, burst});
@@ -79,8 +80,8 @@ void RegisterRewardSlots()
 {
     Template::Register("Prefabs/Ui/CurrencySlot", BuildCurrencySlot);
     Template::Register("Prefabs/Ui/GreatCurrencySlot", AdSlot<game::GreatCurrencyRewardSlot>(Color::Hex(0xFF9F2E)));
-    Template::Register("Prefabs/Ui/HatSlot", AdSlot<game::HatRewardSlot>(Palette::Purple, "HAT"));
-    Template::Register("Prefabs/Ui/CreatureSlot", AdSlot<game::CreatureRewardSlot>(Palette::Purple, "SKIN"));
+    Template::Register("Prefabs/Ui/HatSlot", AdSlot<game::HatRewardSlot>(ITEM_COLOR, "HAT"));
+    Template::Register("Prefabs/Ui/CreatureSlot", AdSlot<game::CreatureRewardSlot>(ITEM_COLOR, "SKIN"));
 }
 
 game::RewardSlotsController& AddRewardSlots(GameObject& gameplayPanelRoot)
@@ -97,7 +98,7 @@ game::RewardSlotsController& AddRewardSlots(GameObject& gameplayPanelRoot)
     std::vector<engine::Ref<GameObject>> slotRoots;
     for (int i = 0; i < 3; ++i)
         slotRoots.emplace_back(AddRect(row, "SlotRoot", Place::Centered(SLOT_SIZE)).Host());
-    engine::Text& title = AddRibbon(safeArea, Anchor::Center, {0, 480}, 940, "PICK A REWARD!", Tone::Purple);
+    engine::Text& title = AddRibbon(safeArea, Anchor::Center, {0, 480}, 940, "PICK A REWARD!", Tone::Gold);
     AddMotion(*title.Host().Parent(), UiMotion::Pop);
 
     return host.AddComponent<game::RewardSlotsController>({
@@ -109,7 +110,7 @@ game::RewardSlotsController& AddRewardSlots(GameObject& gameplayPanelRoot)
         .fadeBackground = dim,
         .fadeOpacity = 0.78f,
         .beforeMetaShow = {.layoutSpacing = 70, .slotDefaultScale = 1.25f},
-        .afterMetaShow = {.layoutSpacing = 40, .slotDefaultScale = 0.96f},
+        .afterMetaShow = {.layoutSpacing = 24, .slotDefaultScale = 0.96f},
         .rewardSlotScaleMultiplier = RARE_SCALE,
     });
 }

@@ -40,7 +40,7 @@ UpgradeCard AddUpgradeCard(GameObject& parent, const std::string& name, Vector2 
         AddTile(parent, name + "Card", Place::At(anchor, position, UPGRADE_CARD_SIZE), Palette::Cream).Host();
     engine::AddRoundedBox(card, "Well", Place::Fill({20, 20, 20, 140}), Color::Hex(0xBFE6FF), 26);
     AddIcon(card, icon, Place::At(Anchor::Top, {-52, -124}, {164, 164}));
-    AddLabel(card, "Title", Place::Row(1, -6, 64, 56), std::move(title), 50);
+    AddTab(card, "Title", Place::Row(1, -2, 66, 46), std::move(title), Palette::Purple);
     engine::Text& level = AddLabel(card, "Level", Place::At(Anchor::Top, {88, -124}, {96, 120}), "1\nLVL", 50);
 
     const KitButton coins = AddPriceButton(card, name, Tone::Green, "0", currencyIcon);
@@ -78,7 +78,7 @@ game::MultiplyMiniGame& AddMultiplierDial(GameObject& parent, Vector2 anchor, Ve
     }
 
     GameObject& pivot = engine::AddRect(dial, "PointerPivot", Place::Centered({}, center)).Host();
-    AddIcon(pivot, "Pointer", Place::Centered({116, 116}, {0, DIAL_RADIUS - 92}));
+    AddIcon(pivot, "Pointer", Place::Centered({100, 100}, {0, DIAL_RADIUS - 84}));
     wiring.pointerPivot = pivot;
     wiring.selector = engine::AddRect(pivot, "Selector", Place::Centered({}, {0, DIAL_RADIUS})).Host();
     // Half a slot along the arc, so that exactly one is always selected.

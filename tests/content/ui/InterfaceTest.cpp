@@ -41,7 +41,8 @@ TEST_F(InterfaceTest, ButtonsAndTextsClearTheNotchTheBannerAndEachOtherOnShortAn
         const Rect free = Rect::FromMinMax({0, BANNER_HEIGHT / 2}, Screen::Size() - engine::Vector2(0, NOTCH));
 
         for (const char* name : {"MainMenuPanel", "GameplayPanel", "CompleteLevelPanel", "FailedLevelPanel",
-                                 "InterstitialPanel", "AppOpenPanel"}) {
+                                 "InterstitialPanel", "AppOpenPanel", "HatsPromoPanel", "WonHatPopup",
+                                 "WonCreaturePopup", "MenRegeneratedPopup", "RateUsPopup", "SettingsPopup"}) {
             std::vector<Ref<RectTransform>> buttons;
             for (const auto& rect :
                  uiRoot.Require(name).GetComponentsInChildren<RectTransform>(Search::IncludeInactive)) {

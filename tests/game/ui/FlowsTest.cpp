@@ -12,11 +12,13 @@
 #include "game/services/InputHandler.h"
 #include "game/ui/panels/AppOpenInterstitialPanel.h"
 #include "game/ui/panels/UIGamePlayPanel.h"
+#include "game/ui/panels/UIInterstitialPanel.h"
 #include "game/ui/popups/DoubleCurrencyPopup.h"
 #include "game/ui/rewards/RewardsConfig.h"
 #include "game/ui/screens/ScreenService.h"
 #include "game/ui/screens/UIStateListner.h"
 #include "game/ui/shop/ShopController.h"
+#include "game/ui/shop/UIShopPanel.h"
 #include "sdk/advertising/HalvorenAdvertising.h"
 
 namespace game {
@@ -312,6 +314,48 @@ TEST_F(FlowsTest, WithoutTheStoreAWinGoesStraightOn)
     EXPECT_TRUE(Reaches(LEVEL_COMPLETE_PANEL));
     EXPECT_TRUE(TakeError("")) << "the review manager's failure is logged";
     EXPECT_EQ(Data::RateUsShowCount(), 0);
+}
+
+TEST_F(FlowsTest, ASplashRunsEveryContinuationAndACountdownOnlyItsLast)
+{
+    _config->AdsConfig.DelayBeforeInterstitial = 1;
+    LaunchToMenu();
+    std::string calls;
+    const auto note = [&](char name) { return [&calls, name] { calls += name; }; };
+    Screens().ShowPanelByType(INTERSTITIAL, true);
+    auto& panel = dynamic_cast<UIInterstitialPanel&>(*Screens().CurrentPanel());
+    panel.ShowInterSplashScreen(note('a'));
+    panel.ShowInterSplashScreen(note('b'));
+    StepSeconds(0.9);
+    EXPECT_EQ(calls, "");
+    StepSeconds(0.2);
+    EXPECT_EQ(calls, "ab");
+    EXPECT_FALSE(panel.IsVisible());
+    EXPECT_EQ(Screens().CurrentPanel(), &panel);
+
+    panel.ShowTimerPanel(note('c'));
+    panel.ShowTimerPanel(note('d'));
+    StepSeconds(1.1);
+    Service<ResourcesService>().GetGameConfig().AdsConfig.DelayBeforeInterstitial = 0;
+    panel.ShowInterSplashScreen(note('e'));
+    EXPECT_EQ(calls, "abde");
+}
+
+TEST_F(FlowsTest, AResumeDuringAnUnlockGrantsTheItemOnceAndReopensTheShop)
+{
+    Data::SetCoins(100000);
+    LaunchWithAds();
+    Tap("Shop");
+    Tap("NextPage");
+    Tap("Unlock");
+    const std::string purchases = Data::PurchasesJSON();
+    ASSERT_EQ(Data::SelectedCreatureName(), "Snake 1");
+    Resume();
+    EXPECT_FALSE(UIShopPanel::Instance()->IsActive());
+    EXPECT_EQ(purchases, fmt::format(R"({{"Items":["Snake 1","{}"]}})", Data::SelectedCreatureName()));
+    SitThroughResumeAd();
+    EXPECT_TRUE(UIShopPanel::Instance()->IsActive());
+    EXPECT_EQ(Data::PurchasesJSON(), purchases);
 }
 
 TEST_F(FlowsTest, LeavingTheSceneWithTheSettingsOpenGivesTheBannerBack)
