@@ -18,7 +18,9 @@ std::shared_ptr<const CreatureKind> CreatureKind::Load(game::CreatureType type)
 
 CreatureKind CreatureKind::Hatchling() const
 {
-    return {.head = "Models/Creatures/HatchlingHead", .skin = skin, .hats = hats};
+    CreatureKind young = *engine::Assets::Load<CreatureKind>("Creatures/Hatchling");
+    young.skin = skin;
+    return young;
 }
 
 void CreatureKind::Read(engine::RecordReader& read)

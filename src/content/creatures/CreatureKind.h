@@ -24,7 +24,7 @@ struct CreatureKind {
     std::vector<game::HatSettings> hats;
 
     static std::shared_ptr<const CreatureKind> Load(game::CreatureType type);
-    /// Its young, for crowds: the same skin and hats on a head of few triangles, and no legs.
+    /// Its young, for crowds: the same skin on a head of few triangles, and no legs.
     CreatureKind Hatchling() const;
     void Read(engine::RecordReader& read);
 };

@@ -119,9 +119,8 @@ game::SnakeEnemy& AddEnemy(GameObject& parent, Vector3 localPosition, const Enem
 void RegisterCreatures()
 {
     for (const game::CreatureType type : engine::EnumValues<game::CreatureType>())
-        if (engine::Assets::Exists("Creatures/" + engine::NameOf(type)))
-            engine::Template::Register("Prefabs/Game/" + engine::NameOf(type),
-                                       [type](GameObject& root) { BuildPlayer(root, type); });
+        engine::Template::Register("Prefabs/Game/" + engine::NameOf(type),
+                                   [type](GameObject& root) { BuildPlayer(root, type); });
 }
 
 } // namespace content

@@ -53,8 +53,7 @@ void BuildFood(GameObject& root, CreatureType type)
 void RegisterFood()
 {
     for (const CreatureType type : engine::EnumValues<CreatureType>())
-        if (engine::Assets::Exists("Models/Food/" + engine::NameOf(type)))
-            engine::Template::Register(FoodPath(type), [type](GameObject& root) { BuildFood(root, type); });
+        engine::Template::Register(FoodPath(type), [type](GameObject& root) { BuildFood(root, type); });
 }
 
 std::shared_ptr<game::CreatureFoodConfig> FoodTable()

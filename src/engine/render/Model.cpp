@@ -49,6 +49,15 @@ void Paint(MeshData& mesh, Color bottom, Color top)
         mesh.colors[i] = mesh.colors[i] * Lerp(bottom, top, InverseLerp(low.y, high.y, mesh.vertices[i].y));
 }
 
+void ProjectFromAbove(MeshData& mesh, const Matrix4& toNode, Vector3 region)
+{
+    mesh.uvs.clear();
+    for (const Vector3& vertex : mesh.vertices) {
+        const Vector3 inNode = TransformPoint(toNode, vertex);
+        mesh.uvs.push_back(Vector2(region) + Vector2(inNode.x, inNode.z) * region.z);
+    }
+}
+
 } // namespace
 
 /// Unfolds a model's parts, with their mirror images and copies, into its nodes.
@@ -59,6 +68,7 @@ public:
     void Read(RecordReader& read)
     {
         read("palette", _palette);
+        read("regions", _regions);
         read("materials", _model._materials);
         if (_model._materials.empty() && !read.Has("material"))
             _model._materials.emplace_back();
@@ -83,6 +93,7 @@ private:
         std::string suffix;
         Color bottom, top;
         int slot = 0;
+        std::optional<Vector3> region; ///< The uv at the node's origin, and how far it moves for each unit of x and z.
         bool isFlat = false;
     };
 
@@ -164,6 +175,12 @@ private:
             }
         }
         read("flat", context.isFlat);
+        if (read.Has("region")) {
+            const auto named = _regions.find(read.Get<std::string>("region"));
+            if (named == _regions.end())
+                read.Fail("region", "is not one of the model's \"regions\"");
+            context.region = named->second;
+        }
         if (const std::optional<Field> material = read.Take("material")) {
             // Equal materials written in place share a slot, as the copies of a part do.
             const auto [known, isNew] = _slotByMaterial.try_emplace(material->Value().Dump(), 0);
@@ -215,12 +232,15 @@ private:
         if (const std::optional<Field> blendScale = read.Take("blendScale"))
             for (const Vector3& vertex : mesh.vertices)
                 mesh.blendOffsets.push_back(vertex * (blendScale->As<Vector3>() - 1.0f));
-        _geometry[{context.node, context.slot}].Append(mesh, context.toNode *
-                                                                 Compose(read.Get<Vector3>("offset"), {}, Vec::One));
+        const Matrix4 toNode = context.toNode * Compose(read.Get<Vector3>("offset"), {}, Vec::One);
+        if (context.region)
+            ProjectFromAbove(mesh, toNode, *context.region);
+        _geometry[{context.node, context.slot}].Append(mesh, toNode);
     }
 
     Model& _model;
     std::map<std::string, Color> _palette;
+    std::map<std::string, Vector3> _regions;
     std::map<std::string, int> _slotByMaterial;
     std::map<std::pair<int, int>, MeshData> _geometry; ///< By node and slot.
 };

@@ -75,6 +75,17 @@ TEST_F(ModelTest, NamedPartsBecomeObjectsAndTheRestIsMerged)
     EXPECT_EQ(arm.SharedMaterials()[1], skin);
 }
 
+TEST_F(ModelTest, ARegionLaysTheTextureOnFromAbove)
+{
+    const MeshData mesh = ReadJson<Model>(R"({"regions": {"top": [0.5, 0.25, 0.1]}, "region": "top", "parts": [
+        {"shape": "box", "at": [2, 7, 3], "rotate": [0, 30, 0], "mirror": "x"}]})")
+                              ->Flatten();
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        EXPECT_NEAR(mesh.uvs[i].x, 0.5f + 0.1f * mesh.vertices[i].x, 1e-5f);
+        EXPECT_NEAR(mesh.uvs[i].y, 0.25f + 0.1f * mesh.vertices[i].z, 1e-5f);
+    }
+}
+
 TEST_F(ModelTest, ABadModelIsReportedWithItsField)
 {
     const std::pair<const char*, const char*> cases[] = {
