@@ -3,6 +3,7 @@
 #include "content/arena/ArenaContent.h"
 #include "content/balloons/Balloons.h"
 #include "content/creatures/CreatureTemplates.h"
+#include "content/creatures/Figures.h"
 #include "content/effects/Effects.h"
 #include "content/levels/Levels.h"
 #include "content/scenes/GameScene.h"
@@ -17,6 +18,7 @@ void RegisterAll()
     sdk::RegisterTemplates();
     RegisterEffects();
     RegisterCreatures();
+    RegisterFigures();
     RegisterLevels();
     RegisterSceneParts();
     RegisterGameScene();

@@ -8,16 +8,18 @@
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Model.h"
+#include "engine/render/Photo.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/Window.h"
+#include "game/creature/view/HatMounter.h"
+#include "game/ui/shop/HatType.h"
 
 #include <CLI/CLI.hpp>
 
 namespace {
 
 using engine::Assets;
-using engine::Bounds;
 using engine::Color;
 using engine::GameObject;
 using engine::Texture;
@@ -25,7 +27,6 @@ using engine::Vector3;
 
 /// Each cell is drawn this many times larger and scaled down, for smooth edges.
 constexpr int OVERSAMPLING = 3;
-constexpr float FIELD_OF_VIEW = 25;
 constexpr Color BACKGROUND = Color::Hex(0x8FB7DD);
 
 struct Options {
@@ -34,6 +35,7 @@ struct Options {
     std::string assets;
     std::string clip;
     std::vector<std::string> materials;
+    std::vector<std::string> hats{""};
     std::vector<float> yaws{30};
     std::vector<float> times;
     float pitch = 20;
@@ -55,6 +57,9 @@ std::vector<std::string> ExpandFolders(const std::vector<std::string>& paths)
         std::vector<std::string> inside;
         if (!Assets::Exists(path) && !engine::Template::Exists(path))
             inside = Assets::List(path);
+        if (inside.empty())
+            std::ranges::copy_if(engine::Template::AllPaths(), std::back_inserter(inside),
+                                 [&](const std::string& known) { return known.starts_with(path + '/'); });
         expanded.insert(expanded.end(), inside.begin(), inside.end());
         if (inside.empty())
             expanded.push_back(path);
@@ -79,6 +84,13 @@ void Build(const std::string& path, const Options& options, GameObject& root)
                 animator->Play(options.clip);
 }
 
+void PutOn(const std::string& hat, GameObject& root)
+{
+    const auto type = engine::Field(engine::Json(hat), "--hat").As<game::HatType>();
+    for (game::HatMounter* mounter : root.GetComponentsInChildren<game::HatMounter>())
+        mounter->MountHat(engine::Template::Load("Models/Hats/" + hat), type);
+}
+
 /// Every vertex that is drawn, in the world; for an effect, the room that one usually takes.
 std::vector<Vector3> PointsOf(const GameObject& root)
 {
@@ -96,19 +108,9 @@ void Frame(GameObject& camera, GameObject& subject, std::vector<Vector3> points,
     subject.SetEulerAngles({0, 180 - yaw, 0});
     for (Vector3& point : points)
         point = subject.TransformPoint(point);
-    const engine::Quaternion rotation = engine::Euler(options.pitch, 0, 0), toView = engine::Inverse(rotation);
-    Bounds seen{toView * points.front(), toView * points.front()};
-    for (const Vector3& point : points)
-        seen.Encapsulate(toView * point);
-
-    const float slope = std::tan(FIELD_OF_VIEW / 2 * engine::DEG_TO_RAD) * (options.isIcon ? 0.94f : 0.8f);
-    float distance = 0;
-    for (const Vector3& point : points) {
-        const Vector3 offset = toView * point - seen.Center();
-        distance = std::max(distance, std::max(std::abs(offset.x), std::abs(offset.y)) / slope - offset.z);
-    }
+    const engine::Quaternion rotation = engine::Euler(options.pitch, 0, 0);
     camera.SetRotation(rotation);
-    camera.SetPosition(rotation * (seen.Center() + engine::Vec::Back * distance / options.zoom));
+    camera.SetPosition(engine::Photo::EyeFor(points, rotation, (options.isIcon ? 0.94f : 0.8f) * options.zoom));
 }
 
 /// Scales a picture down into a cell of the sheet, over the background.
@@ -136,7 +138,8 @@ public:
           _camera(GameObject::Create("Camera"))
     {
         _window.GetGraphics().SetTransparentBackground(true);
-        _camera.AddComponent<engine::Camera>({.fieldOfView = FIELD_OF_VIEW, .nearClip = 0.2f, .farClip = 3000});
+        _camera.AddComponent<engine::Camera>(
+            {.fieldOfView = engine::Photo::FIELD_OF_VIEW, .nearClip = 0.2f, .farClip = 3000});
         GameObject& canvas = GameObject::Create("Caption");
         engine::MakeScreenCanvas(canvas);
         _caption = engine::AddText(canvas, "Name", engine::Place::Row(0, 90, 140, 0), "",
@@ -144,13 +147,15 @@ public:
     }
 
     /// One picture for each time and each view.
-    void Shoot(const std::string& path, std::vector<Texture>& pictures)
+    void Shoot(const std::string& path, const std::string& hat, std::vector<Texture>& pictures)
     {
         std::vector<float> times = _options.times;
         if (times.empty())
             times = IsEffect(path) ? std::vector{0.08f, 0.25f, 0.5f} : std::vector{0.0f};
         GameObject& root = GameObject::Create("Subject");
         engine::Guarded([&] { Build(path, _options, root); });
+        if (!hat.empty())
+            PutOn(hat, root);
         const std::vector<Vector3> points = PointsOf(root);
 
         const double start = engine::Time::Now();
@@ -187,7 +192,8 @@ void DrawSheet(const Options& options)
     Studio studio(options);
     std::vector<Texture> pictures;
     for (const std::string& path : ExpandFolders(options.paths))
-        studio.Shoot(path, pictures);
+        for (const std::string& hat : options.hats)
+            studio.Shoot(path, hat, pictures);
 
     const int count = static_cast<int>(pictures.size());
     const int columns = std::min(options.columns > 0 ? options.columns : 6, count), rows = (count - 1) / columns + 1;
@@ -215,6 +221,7 @@ int main(int argc, char** argv)
     app.add_option("--clip", options.clip, "The clip to play");
     app.add_option("--time", options.times, "Seconds at which to take pictures")->allow_extra_args(false);
     app.add_option("--material", options.materials, "Materials for a model's slots")->allow_extra_args(false);
+    app.add_option("--hat", options.hats, "Hats for a creature to try on, such as Crown")->allow_extra_args(false);
     app.add_option("--cell", options.cell, "The side of one picture, in pixels")->check(CLI::Range(16, 2048));
     app.add_option("--columns", options.columns, "Pictures in a row");
     app.add_flag("--icon", options.isIcon, "Transparent, tightly framed and without a caption");

@@ -65,12 +65,12 @@ std::optional<glm::ivec2> ShelfPacker::Take(glm::ivec2 size)
     return glm::ivec2(std::exchange(best->used, best->used + size.x), best->y);
 }
 
-const TextureRegion& Atlas::Add(const std::string& path)
+const TextureRegion& Atlas::Add(const std::string& name, const std::function<std::shared_ptr<Texture>()>& make)
 {
     static std::map<std::string, TextureRegion> regions;
-    TextureRegion& region = regions[path];
+    TextureRegion& region = regions[name];
     if (!region.texture) {
-        const std::shared_ptr<Texture> picture = Texture::LoadAsset(path);
+        const std::shared_ptr<Texture> picture = make();
         const bool isLarge = std::max(picture->Width(), picture->Height()) > MAX_SPRITE_SIDE;
         region = isLarge ? TextureRegion{picture} : Pack(*picture);
     }

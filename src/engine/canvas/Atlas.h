@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Sprite.h"
 
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -26,8 +27,8 @@ private:
 /// The textures that sprites share, so that a screen of them takes one draw call.
 class Atlas {
 public:
-    /// Copies the picture into a page, once for each `path`. A large one keeps its own texture.
-    static const TextureRegion& Add(const std::string& path);
+    /// Makes the picture and copies it into a page, once for each `name`. A large one keeps its own texture.
+    static const TextureRegion& Add(const std::string& name, const std::function<std::shared_ptr<Texture>()>& make);
     /// Plain white, for images without a sprite.
     static const TextureRegion& White();
 };

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/canvas/Atlas.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Photo.h"
 
 #include <charconv>
 
@@ -71,10 +71,20 @@ SpritePtr Sprite::LoadAsset(const std::string& path)
     return sprite;
 }
 
+void Sprite::Read(RecordReader& read)
+{
+    Photo photo;
+    photo.Read(read);
+    _path = fmt::format("{} at {}, {}, {}", photo.subject.Path(), photo.size, photo.yaw, photo.pitch);
+    _size = {photo.size, photo.size};
+    _photo = std::make_shared<Photo>(std::move(photo));
+}
+
 const TextureRegion& Sprite::Region() const
 {
     if (!_region.texture)
-        _region = Atlas::Add(_path);
+        _region = Atlas::Add(
+            _path, [this] { return _photo ? std::make_shared<Texture>(_photo->Take()) : Texture::LoadAsset(_path); });
     return _region;
 }
 

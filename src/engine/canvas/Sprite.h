@@ -7,8 +7,10 @@
 
 namespace engine {
 
+class RecordReader;
 class Texture;
 class Sprite;
+struct Photo;
 using SpritePtr = std::shared_ptr<Sprite>;
 
 /// A part of a texture.
@@ -18,13 +20,15 @@ struct TextureRegion {
 };
 
 /// A picture for the canvas: an SVG under assets/, one unit to its pixel. `data-border="left top right bottom"` on
-/// the <svg> element marks the edges that keep their size when it is stretched. A record names one by its path.
+/// the <svg> element marks the edges that keep their size when it is stretched. A record names one by its path,
+/// or holds a Photo in its place.
 class Sprite {
 public:
     /// `Sprite::Load("Sprites/Icons/Coin")`. Throws AssetError when there is none.
     static SpritePtr Load(const std::string& path);
     static SpritePtr FromTexture(std::shared_ptr<Texture> texture);
     static SpritePtr LoadAsset(const std::string& path);
+    void Read(RecordReader& read);
 
     const std::string& Path() const { return _path; }
     Vector2 Size() const { return _size; }
@@ -36,6 +40,7 @@ private:
     std::string _path;
     Vector2 _size;
     Insets _border;
+    std::shared_ptr<const Photo> _photo;
     mutable TextureRegion _region;
 };
 

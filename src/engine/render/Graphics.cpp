@@ -19,6 +19,8 @@ namespace {
 
 constexpr Color PLAIN_ZENITH = Color::Hex(0x58B8FF);
 
+Graphics* current = nullptr;
+
 Look BlendedLook(int queue, unsigned features)
 {
     Look look{.features = features,
@@ -171,7 +173,7 @@ struct Graphics::Device {
                 painter.Draw(batch);
     }
 
-    GlTarget target;
+    GlTarget target, apart;
     GlPainter painter;
     DrawList list;
     Mesh shadows, particles, screenQuad{Shapes::Quad({2, 2})};
@@ -180,9 +182,21 @@ struct Graphics::Device {
     bool isBackgroundTransparent = false;
 };
 
-Graphics::Graphics() : _device(std::make_unique<Device>()) {}
+Graphics::Graphics() : _device(std::make_unique<Device>())
+{
+    current = this;
+}
 
-Graphics::~Graphics() = default;
+Graphics::~Graphics()
+{
+    if (current == this)
+        current = nullptr;
+}
+
+Graphics* Graphics::Current()
+{
+    return current;
+}
 
 PictureStats Graphics::Draw(int width, int height, const CanvasPicture& canvases)
 {
@@ -209,6 +223,21 @@ void Graphics::Finish()
 Texture Graphics::ReadPicture()
 {
     return _device->target.Read();
+}
+
+Texture Graphics::DrawApart(std::span<const Renderer* const> renderers, const Viewpoint& viewpoint, int side)
+{
+    _device->apart.Begin(side, side, Color::Clear);
+    _device->list.Begin(viewpoint);
+    for (const Renderer* renderer : renderers)
+        _device->list.Add(*renderer);
+    _device->list.End();
+    _device->painter.Load(_device->list);
+    _device->painter.SetScene(viewpoint, {});
+    _device->DrawQueues(INT_MIN, INT_MAX);
+    _device->apart.End();
+    _device->painter.EndPicture();
+    return _device->apart.Read();
 }
 
 void Graphics::SetTransparentBackground(bool isTransparent)

@@ -2,7 +2,12 @@
 
 #include "engine/render/CanvasMesh.h"
 
+#include <span>
+
 namespace engine {
+
+class Renderer;
+struct Viewpoint;
 
 /// What one picture cost.
 struct PictureStats {
@@ -17,6 +22,8 @@ public:
     /// Throws when a shader does not compile.
     Graphics();
     ~Graphics();
+    /// Null while there is none.
+    static Graphics* Current();
 
     /// Draws a picture of that size, in pixels, and keeps it.
     PictureStats Draw(int width, int height, const CanvasPicture& canvases);
@@ -25,6 +32,8 @@ public:
     /// Returns once the device has done all that it was given.
     void Finish();
     Texture ReadPicture();
+    /// Draws just these on a transparent square, in daylight, and leaves the kept picture alone.
+    Texture DrawApart(std::span<const Renderer* const> renderers, const Viewpoint& viewpoint, int side);
 
     /// Leaves out sky and fog, so that the picture is transparent around what is drawn.
     void SetTransparentBackground(bool isTransparent);

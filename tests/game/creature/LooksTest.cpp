@@ -30,17 +30,17 @@ TEST_F(Looks, EveryKindRunsAtFullSizeWithinItsBudgetAndWearsEveryHat)
         Spawn(500, kind.CreatureType);
         ASSERT_TRUE(RunTo(20));
         EXPECT_EQ(EffectCount(Constants::Effects::HIT), 0);
-        EXPECT_LE(TriangleCount(*creature), 10'000);
 
         const engine::GameObject& mount = creature->GetComponentInChildren<HatMounter>()->Host();
         for (const HatType type : engine::EnumValues<HatType>()) {
             ShopHatItemConfig hat;
-            hat.Prefab = engine::Template(engine::NameOf(type), [](engine::GameObject&) {});
+            hat.Prefab = engine::Template("Models/Hats/" + engine::NameOf(type));
             hat.Type = type;
             player->MountToHead(hat);
             Step();
             ASSERT_EQ(mount.ChildCount(), 1);
             EXPECT_EQ(mount.Child(0).Name(), engine::NameOf(type));
+            EXPECT_LE(TriangleCount(*creature), 10'000);
         }
         player->RemoveHat();
         Step();

@@ -1,0 +1,122 @@
+#include "engine/render/Photo.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include <numbers>
+
+namespace engine {
+
+namespace {
+
+constexpr int MAX_SIZE = 1024;
+constexpr float SUBJECT_SHARE = 0.92f;
+constexpr float OUTLINE_SHARE = 0.02f;
+constexpr Color OUTLINE_COLOR = Color::Hex(0x2E2560);
+
+/// Half the size, for smooth edges on any device. Rows from the bottom up, with premultiplied alpha.
+std::vector<Vector4> Halved(const Texture& picture)
+{
+    const int side = picture.Width() / 2;
+    const std::uint8_t* bytes = picture.Pixels().data();
+    std::vector<Vector4> pixels(side * side);
+    for (int y = 0; y < 2 * side; ++y)
+        for (int x = 0; x < 2 * side; ++x, bytes += 4)
+            pixels[y / 2 * side + x / 2] +=
+                Vector4(bytes[0], bytes[1], bytes[2], 255) * (bytes[3] / (4 * 255.0f * 255));
+    return pixels;
+}
+
+/// Each pixel's distance from what is drawn, nearly: one sweep carries it up and to the right, and another back.
+std::vector<float> Distances(std::span<const Vector4> pixels, int side)
+{
+    std::vector<float> distances;
+    for (const Vector4& pixel : pixels)
+        distances.push_back(pixel.a > 0 ? 1 - pixel.a : INFINITY);
+    for (int sweep = 0; sweep < 2; ++sweep) {
+        for (int y = 1; y < side; ++y) {
+            for (int at = y * side + 1; at < (y + 1) * side - 1; ++at) {
+                const float straight = std::min(distances[at - 1], distances[at - side]);
+                const float diagonal = std::min(distances[at - side - 1], distances[at - side + 1]);
+                distances[at] = std::min({distances[at], straight + 1, diagonal + std::numbers::sqrt2_v<float>});
+            }
+        }
+        std::ranges::reverse(distances);
+    }
+    return distances;
+}
+
+Texture Outlined(std::span<const Vector4> pixels, int side)
+{
+    const float reach = 2 + OUTLINE_SHARE * static_cast<float>(side);
+    const std::vector<float> distances = Distances(pixels, side);
+    Texture icon(side, side);
+    auto out = icon.EditPixels().begin();
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const Vector4 color = pixels[i] + OUTLINE_COLOR.ToVector() * (1 - pixels[i].a);
+        out = std::ranges::copy(ToBytes({color.r, color.g, color.b, reach - distances[i]}), out).out;
+    }
+    return icon;
+}
+
+} // namespace
+
+Texture Photo::Take() const
+{
+    Graphics* graphics = Graphics::Current();
+    if (!graphics)
+        return {size, size};
+
+    GameObject& studio = GameObject::Create("Photo");
+    studio.SetActive(false);
+    studio.SetEulerAngles({0, 180 - yaw, 0});
+    std::vector<const Renderer*> renderers;
+    std::vector<Vector3> points;
+    for (const Renderer* renderer :
+         subject.Instantiate(&studio).GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
+        if (!renderer->GetMesh() || !renderer->Host().IsActiveSelf())
+            continue;
+        renderers.push_back(renderer);
+        for (const Vector3& vertex : renderer->GetMesh()->Data().vertices)
+            points.push_back(renderer->Host().TransformPoint(vertex));
+    }
+
+    const Quaternion rotation = Euler(pitch, 0, 0);
+    const Vector3 eye = EyeFor(points, rotation, SUBJECT_SHARE);
+    const Matrix4 lens = glm::perspectiveLH_NO(FIELD_OF_VIEW * DEG_TO_RAD, 1.0f, 0.2f, 200.0f);
+    const Texture picture =
+        graphics->DrawApart(renderers, {lens * glm::inverse(Compose(eye, rotation, Vec::One)), eye}, 2 * size);
+    studio.DestroyImmediate();
+    return Outlined(Halved(picture), size);
+}
+
+void Photo::Read(RecordReader& read)
+{
+    read.Required("subject", subject);
+    read("size", size);
+    read("yaw", yaw);
+    read("pitch", pitch);
+    if (size < 1 || size > MAX_SIZE)
+        read.Fail("size", "must be between 1 and " + std::to_string(MAX_SIZE));
+}
+
+Vector3 Photo::EyeFor(std::span<const Vector3> points, Quaternion rotation, float share)
+{
+    if (points.empty())
+        return {};
+    // The view's four sides close in until each touches a point.
+    const float slope = std::tan(FIELD_OF_VIEW / 2 * DEG_TO_RAD) * share;
+    const Quaternion toView = Inverse(rotation);
+    Vector2 low(INFINITY), high(-INFINITY);
+    for (const Vector3& point : points) {
+        const Vector3 seen = toView * point;
+        low = glm::min(low, Vector2(seen) + slope * seen.z);
+        high = glm::max(high, Vector2(seen) - slope * seen.z);
+    }
+    return rotation * Vector3((low + high) / 2.0f, -std::max(high.x - low.x, high.y - low.y) / (2 * slope));
+}
+
+} // namespace engine
