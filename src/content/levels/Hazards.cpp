@@ -111,9 +111,9 @@ void Bumper::Build(Track& track) const
         .layerMask = engine::LayerMask::Of(LayerType::Snake),
     });
 
-    bumper.SetLayer(LayerType::Obstacles);
-    bumper.AddComponent<engine::CapsuleCollider>(0.6f, 3.0f, engine::Vec::Up, Vector3(0, 0.5f, 0)).SetTrigger(true);
-    bumper.AddComponent<game::Obstacle>();
+    // A box, though it looks round. Between a round collider and the road's edge or a neighbour, a creature is caught
+    // in one push after another and never steers again.
+    MakePushing(bumper, {0.84f, 1.5f, 1.1f}, {0, 0.75f, 0});
 }
 
 void Spinner::Read(engine::RecordReader& read)

@@ -15,7 +15,7 @@ struct Wall : SpotPiece {
     void Build(Track& track) const override;
 };
 
-/// A round post that wobbles. It pushes, mostly to the side.
+/// A round post that wobbles. It pushes back, or aside when it is met off centre.
 struct Bumper : SpotPiece {
     std::optional<Slide> slide;
 

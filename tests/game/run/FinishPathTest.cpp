@@ -110,3 +110,13 @@ TEST_F(FinishRideTest, TheChestHoldsTheWinAndTheResumeAdBackUntilARewardIsTaken)
     EXPECT_TRUE(UIStateListner::LockAppOpenInter);
     EXPECT_EQ(_wins, 0);
 }
+
+TEST_F(FinishRideTest, GrowthStillOnItsWayCountsAtTheLine)
+{
+    Open(LevelOf("", 10));
+    ASSERT_TRUE(RunTo(9));
+    const int before = Body().Model().NodesCount();
+    Body().Level().ChangeSnakeLevel(true, 39, false);
+    ASSERT_TRUE(StepUntil([] { return !Player()->CreatureController(); }));
+    EXPECT_EQ(Body().Model().NodesCount(), before + 39 * Body().GetCreatureConfig()->LengthForOneLevel());
+}

@@ -5,6 +5,7 @@
 #include "engine/spline/BezierPath.h"
 #include "game/GameTest.h"
 #include "game/run/level/ModelCombiner.h"
+#include "game/run/level/ShaderDrivers.h"
 #include "game/run/level/Vfx.h"
 #include "game/run/obstacles/ObstacleRotationController.h"
 #include "game/run/track/BlobsPathGenerator.h"
@@ -66,6 +67,19 @@ TEST_F(PropsTest, MeshesOfOneMaterialMergeIntoTheFirst)
     EXPECT_EQ(host.GetMesh()->GetBounds().max.x, 3.5f);
     EXPECT_FALSE(twin.Host().IsActiveSelf());
     EXPECT_TRUE(other.Host().IsActiveSelf());
+}
+
+TEST_F(PropsTest, ABlendSpansAllItsMeshesUnlessItsTopIsGiven)
+{
+    const auto box = std::make_shared<engine::Mesh>(engine::Shapes::Box(engine::Vec::One));
+    for (const auto& [customTop, top] : {std::pair(0.0f, 4.5f), {3.5f, 3.5f}}) {
+        GameObject& root = GameObject::Create("Tower");
+        auto& low = root.CreateChild("Low", {0, 1, 0}).AddComponent<engine::MeshRenderer>(box);
+        root.CreateChild("High", {0, 4, 0}).AddComponent<engine::MeshRenderer>(box);
+        root.AddComponent<BlendTextures>({customTop}).Init();
+        EXPECT_EQ(low.SharedMaterial()->GetFloat(engine::PropertyId::Min), 0.5f);
+        EXPECT_EQ(low.SharedMaterial()->GetFloat(engine::PropertyId::Max), top);
+    }
 }
 
 TEST_F(PropsTest, FoodIsLaidAnewAlongACurve)

@@ -7,6 +7,7 @@
 #include "game/run/enemies/SnakeEnemy.h"
 #include "game/run/obstacles/PlayEffectOnCollision.h"
 #include "game/run/track/RotationElement.h"
+#include "game/run/track/TriggersSequence.h"
 #include "game/run/tutorial/TutorialElement.h"
 #include "game/ui/panels/UIGamePlayPanel.h"
 #include "game/ui/shop/ShopController.h"
@@ -24,6 +25,7 @@ TEST_F(TrackTest, FoodAndGatesActOnceEachAndNeighbouringGatesNeverBoth)
     Player()->OnLevelChanged.Subscribe(this, [&](int level) { levels.push_back(level); });
     ASSERT_TRUE(RunTo(35));
     EXPECT_EQ(levels, (std::vector{2, 3, 4, 12, 10, 3, 8}));
+    EXPECT_TRUE(Level().Host().GetComponentsInChildren<TriggersSequence>().empty()) << "a passed gate still stands";
 }
 
 TEST_F(TrackTest, EveryCrossingPutsTheCreatureBackOnTheRoad)
@@ -48,6 +50,36 @@ TEST_F(TrackTest, AWallAndASawHeadOnOnlyPush)
         StepSeconds(5);
         EXPECT_NEAR(Position().z, 8, 2) << piece;
         EXPECT_EQ(CreatureLevel(), 10) << piece;
+        LetGo();
+    }
+}
+
+TEST_F(TrackTest, BumpersNeverTrapTheCreatureInPushes)
+{
+    for (const float x : {-3.2f, -3.0f, -0.1f, 0.05f, 0.3f}) {
+        Open(LevelOf(R"({"piece": "bumper", "z": 10, "x": -2.8}, {"piece": "bumper", "z": 10, "x": -0.6},
+                        {"piece": "bumper", "z": 10, "x": 0.6})"),
+             10);
+        Player()->Host().SetPosition(Position() + engine::Vector3(x, 0, 0));
+        Hold();
+        StepSeconds(2);
+        LetGo();
+        EXPECT_TRUE(StepUntil([] { return !Body().Movement().MovementModifier(); }, 2)) << x;
+    }
+}
+
+TEST_F(TrackTest, ABladeCutsWhereItMeetsTheBodyButOnlyOnScreen)
+{
+    // The saw sets off as the head passes, and reaches the long body after its delay and a quarter of a second.
+    for (const auto& [delay, least, most] : {std::tuple(0.3f, 3, 8), {1.2f, 60, 60}}) {
+        SCOPED_TRACE(delay);
+        Open(LevelOf(fmt::format(R"({{"piece": "saw", "z": 40, "x": -2.6,
+                                     "slide": {{"toX": 2.6, "seconds": 0.7, "wake": 0.1, "delay": {}}}}})",
+                                 delay)),
+             60);
+        ASSERT_TRUE(RunTo(70));
+        EXPECT_GE(CreatureLevel(), least);
+        EXPECT_LE(CreatureLevel(), most);
         LetGo();
     }
 }
