@@ -1,8 +1,7 @@
 #include "engine/canvas/TextLayout.h"
 
 #include "engine/canvas/Font.h"
-
-#include <bit>
+#include "engine/core/Utf8.h"
 
 namespace engine {
 
@@ -45,24 +44,6 @@ bool TakeTag(std::string_view& text, std::vector<Color>& colors)
     return true;
 }
 
-char32_t TakeCharacter(std::string_view& text)
-{
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0)
-        return lead;
-    if (length == 1 || length > 4)
-        return REPLACEMENT_CHARACTER;
-    char32_t code = lead & (0x7Fu >> length);
-    for (int i = 1; i < length; ++i, text.remove_prefix(1)) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80)
-            return REPLACEMENT_CHARACTER;
-        code = code << 6 | static_cast<char32_t>(text.front() & 0x3F);
-    }
-    return code;
-}
-
 } // namespace
 
 TextLayout::TextLayout(std::string_view text, float tracking)
@@ -72,7 +53,7 @@ TextLayout::TextLayout(std::string_view text, float tracking)
     while (!text.empty()) {
         if (TakeTag(text, colors))
             continue;
-        char32_t code = TakeCharacter(text);
+        char32_t code = TakeCodePoint(text).value_or(REPLACEMENT_CHARACTER);
         if (code < U' ' && code != U'\n')
             code = U' ';
         _characters.push_back({code, colors.empty() ? std::nullopt : std::optional(colors.back()),

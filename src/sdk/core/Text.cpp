@@ -1,8 +1,8 @@
 #include "sdk/core/Text.h"
 
-#include <fmt/format.h>
+#include "engine/core/Utf8.h"
 
-#include <bit>
+#include <fmt/format.h>
 
 namespace sdk {
 
@@ -12,45 +12,6 @@ constexpr char32_t REPLACEMENT = 0xFFFD;
 constexpr char32_t FIRST_HIGH_SURROGATE = 0xD800;
 constexpr char32_t FIRST_LOW_SURROGATE = 0xDC00;
 constexpr char32_t FIRST_SUPPLEMENTARY = 0x10000;
-/// The smallest code point that needs 1, 2, 3 and 4 bytes.
-constexpr char32_t SMALLEST_OF_LENGTH[] = {0, 0x80, 0x800, FIRST_SUPPLEMENTARY};
-
-bool IsSurrogate(char32_t point)
-{
-    return (point & ~0x7FFu) == FIRST_HIGH_SURROGATE;
-}
-
-/// Takes the first code point off `text`.
-char32_t TakeCodePoint(std::string_view& text)
-{
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0)
-        return lead;
-    if (length == 1 || length > 4)
-        return REPLACEMENT;
-
-    char32_t point = lead & (0x7Fu >> length);
-    for (int i = 1; i < length; ++i, text.remove_prefix(1)) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80)
-            return REPLACEMENT;
-        point = point << 6 | (text.front() & 0x3F);
-    }
-    const bool isValid = point >= SMALLEST_OF_LENGTH[length - 1] && point <= 0x10FFFF && !IsSurrogate(point);
-    return isValid ? point : REPLACEMENT;
-}
-
-void AppendCodePoint(std::string& text, char32_t point)
-{
-    int tail = 3;
-    while (point < SMALLEST_OF_LENGTH[tail])
-        --tail;
-    const char32_t marker = tail == 0 ? 0 : 0xFF80u >> tail;
-    text += static_cast<char>(marker | point >> 6 * tail);
-    while (tail-- > 0)
-        text += static_cast<char>(0x80 | (point >> 6 * tail & 0x3F));
-}
 
 } // namespace
 
@@ -91,7 +52,7 @@ std::u16string ToUtf16(std::string_view text)
 {
     std::u16string units;
     while (!text.empty()) {
-        const char32_t point = TakeCodePoint(text);
+        const char32_t point = engine::TakeCodePoint(text).value_or(REPLACEMENT);
         if (point < FIRST_SUPPLEMENTARY) {
             units += static_cast<char16_t>(point);
         } else {
@@ -111,7 +72,7 @@ std::string ToUtf8(std::u16string_view units)
                             (units[i + 1] & ~0x3FFu) == FIRST_LOW_SURROGATE;
         if (isPair)
             point = FIRST_SUPPLEMENTARY + ((point & 0x3FF) << 10) + (units[++i] & 0x3FF);
-        AppendCodePoint(text, IsSurrogate(point) ? REPLACEMENT : point);
+        engine::AppendCodePoint(text, engine::IsSurrogate(point) ? REPLACEMENT : point);
     }
     return text;
 }
