@@ -14,8 +14,9 @@ void AutoplayArena(Session& session);
 void WalkArena(Session& session, std::string_view place);
 /// The same to a point [x, z].
 void WalkArena(Session& session, engine::Vector2 point);
-/// Taps through whatever is up, declining rewarded ads, until a mode's main menu or the arena rests.
-void Settle(Session& session);
+/// Taps through whatever is up, declining rewarded ads, until a mode's main menu or the arena rests. If it `isBuying`,
+/// it buys every upgrade of the running mode that the coins allow, and then whatever the rest pays for in the shop.
+void Settle(Session& session, bool isBuying = false);
 /// Seeded random taps, drags, pauses and network changes. It leaves the network as it found it.
 void Monkey(Session& session, double seconds);
 

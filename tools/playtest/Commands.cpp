@@ -103,7 +103,7 @@ engine::Action Parse(Session& session, const std::string& name, Words& words)
     if (name == "walk")
         return [&, place = words.Word("the place")] { WalkArena(session, place); };
     if (name == "settle")
-        return [&] { Settle(session); };
+        return [&, isBuying = words.Accept("buying")] { Settle(session, isBuying); };
     if (name == "monkey")
         return [&, seconds = words.Seconds()] { Monkey(session, seconds); };
     if (name == "background")
@@ -112,6 +112,10 @@ engine::Action Parse(Session& session, const std::string& name, Words& words)
         return [seconds = words.Number("the time")] { engine::Clock::Advance(seconds); };
     if (name == "shot")
         return [&, file = words.Word("the file")] { session.SavePicture(file); };
+    if (name == "film") {
+        const double seconds = words.Seconds();
+        return [&, seconds, folder = words.Word("the folder")] { session.Film(seconds, folder); };
+    }
     throw Failure(fmt::format("unknown command \"{}\"", name));
 }
 

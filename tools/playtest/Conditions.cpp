@@ -49,7 +49,8 @@ Condition Compares(const Session& session, Words& words)
     if (std::ranges::count(std::array{"==", "!=", "<", "<=", ">", ">=", "has"}, relation) == 0)
         throw Failure(fmt::format("there is no relation \"{}\"", relation));
     return [=, &session] {
-        const Json actual = Lookup(path.starts_with("frame") ? DescribeState(session) : DescribeGame(), path);
+        const bool isReported = path.starts_with("frame") || path == "purchases";
+        const Json actual = Lookup(isReported ? DescribeState(session) : DescribeGame(), path);
         if (relation == "has")
             return actual.AsString().find(wanted.AsString()) != std::string::npos;
         if (actual == wanted)

@@ -23,7 +23,8 @@ namespace {
 constexpr float ROW_LENGTH = 0.6f;
 constexpr float LANE_WIDTH = 0.25f;
 constexpr int ROWS = 70;
-constexpr int MOST_LANES_IN_A_ROW = 2;
+/// An easy thumb's pace, 0.4 of the screen in a second: what the bot can steer, a player can.
+constexpr int MOST_LANES_IN_A_ROW = 1;
 /// A higher step is the side of a ramp.
 constexpr float HIGHEST_STEP = 0.4f;
 
@@ -51,10 +52,11 @@ constexpr float CUT_COST = 20;
 constexpr float GRAZE_RISK = 0.1f;
 constexpr float LOSS_COST = 10000;
 
-int AfterGate(int level, TriggerType type, int amount)
+int AfterGate(int level, const game::ScaleTrigger& gate)
 {
+    const int amount = gate.LevelToAdd();
     const int least = level > 1 ? 1 : 0;
-    switch (type) {
+    switch (gate.Type()) {
     case TriggerType::Add: return level + amount;
     case TriggerType::Multiply: return level * amount;
     case TriggerType::Subtract: return std::max(level - amount, least);
@@ -77,10 +79,11 @@ LinePlanner::LinePlanner(const game::LevelController& level, bool playsToLose)
     : _playsToLose(playsToLose), _finishZ(level.FinishTrigger().Position().z),
       _foods(level.Host().GetComponentsInChildren<game::Food>()),
       _hats(level.Host().GetComponentsInChildren<game::HatPromoObject>()),
-      _gates(level.Host().GetComponentsInChildren<game::TriggersSequence>()),
       _dashes(level.Host().GetComponentsInChildren<game::PathElement>()),
       _pipes(level.Host().GetComponentsInChildren<game::RotationElement>())
 {
+    for (game::TriggersSequence* gate : level.Host().GetComponentsInChildren<game::TriggersSequence>())
+        _gates.push_back({gate, WatchedObstacle(gate->Host().RequireComponent<engine::Collider>())});
     for (game::SnakeEnemy* enemy : level.Host().GetComponentsInChildren<game::SnakeEnemy>())
         _enemies.push_back({enemy, enemy->Host().Position().z});
     for (engine::Collider* collider : level.Host().GetComponentsInChildren<engine::Collider>())
@@ -93,6 +96,8 @@ void LinePlanner::Watch()
 {
     for (WatchedObstacle& obstacle : _obstacles)
         obstacle.Watch();
+    for (WatchedGate& watched : _gates)
+        watched.motion.Watch();
     // A bitten enemy is as good as gone.
     std::erase_if(_enemies, [](const WatchedEnemy& watched) {
         return !watched.enemy || watched.enemy->Controller().Movement().MovementModifier();
@@ -113,6 +118,8 @@ LinePlanner::Plan LinePlanner::MakePlan(game::CreaturePlayerController& creature
 
     MarkGround();
     MarkPickups();
+    for (const WatchedGate& gate : _gates)
+        MarkGate(gate);
     for (const WatchedEnemy& enemy : _enemies)
         MarkEnemy(enemy);
     for (const WatchedObstacle& obstacle : _obstacles)
@@ -191,19 +198,23 @@ const std::array<std::optional<float>, LinePlanner::LANES>& LinePlanner::GroundO
 void LinePlanner::MarkGround()
 {
     constexpr int LONGEST_LEAP_ROWS = 10;
-    const auto isLeaptOver = [&](int row, int lane) {
-        for (int back = 1; back <= LONGEST_LEAP_ROWS; ++back)
-            if (const std::optional<float> height = GroundOf(row - back)[lane])
-                return float(back - 1) * ROW_LENGTH < _speed * std::sqrt(2 * std::max(*height - 0.1f, 0.0f) / _gravity);
-        return false;
+    // Behind a ramp the creature is still in the air; anywhere else this is 0.
+    const auto leapHeight = [&](int row, int lane) {
+        float highest = 0;
+        for (int back = 1; back <= LONGEST_LEAP_ROWS; ++back) {
+            const float seconds = float(back - 1) * ROW_LENGTH / _speed;
+            highest = std::max(highest, GroundOf(row - back)[lane].value_or(0) - _gravity * seconds * seconds / 2);
+        }
+        return highest;
     };
 
     const int margin = _playsToLose ? 0 : HOLE_MARGIN_LANES;
     for (int row = 0; row < std::ssize(_cells); ++row) {
         for (int lane = 0; lane < LANES; ++lane) {
             const std::optional<float> height = GroundOf(row)[lane];
-            _cells[row][lane].height = height.value_or(0);
-            if (height || isLeaptOver(row, lane))
+            const float leap = leapHeight(row, lane);
+            _cells[row][lane].height = std::max(height.value_or(0), leap);
+            if (height || leap > 0.1f)
                 continue;
             // A short hole may be got over by luck: only its far part is a sure loss.
             if (_playsToLose && (GroundOf(row - 4)[lane] || GroundOf(row)[std::min(lane + 3, LANES - 1)] ||
@@ -228,23 +239,33 @@ void LinePlanner::MarkPickups()
         if (hat)
             ForLanes(RowOf(hat->Host().Position().z), hat->Host().Position().x, FOOD_REACH,
                      [](Cell& cell) { cell.hasHat = true; });
+}
 
-    // The unwanted gates come last, since their margins overlap their neighbours.
-    for (const bool isWanted : {true, false}) {
-        for (const game::TriggersSequence* gate : _gates) {
-            const auto& trigger = gate->Host().RequireComponent<engine::Collider>();
-            if (!trigger.IsEnabled() || (gate->IsNegateEffect() == _playsToLose) != isWanted)
-                continue;
-            const auto& arithmetic = gate->Host().RequireComponent<game::ScaleTrigger>();
-            const engine::Bounds box = trigger.WorldBounds();
-            const float reach = box.Extents().x + (isWanted ? -WANTED_MARGIN : SAFETY_MARGIN);
-            ForLanes(std::max(RowOf(box.min.z - SENSOR_LEAD), box.min.z > _z ? 1 : -1), box.Center().x, reach,
-                     [&](Cell& cell) {
-                         cell.gate = arithmetic.Type();
-                         cell.gateAmount = arithmetic.LevelToAdd();
-                     });
-        }
-    }
+void LinePlanner::MarkGate(const WatchedGate& watched)
+{
+    const auto& trigger = watched.gate->Host().RequireComponent<engine::Collider>();
+    const engine::Bounds box = trigger.WorldBounds();
+    const int row = std::max(RowOf(box.min.z - SENSOR_LEAD), 1);
+    if (!trigger.IsEnabled())
+        return;
+
+    // An unwanted gate that slides could also catch the head from the side.
+    const bool isWanted = watched.gate->IsNegateEffect() == _playsToLose;
+    if (!isWanted && watched.motion.Moves())
+        for (int beside = row; beside <= RowOf(box.max.z + SENSOR_LEAD); ++beside)
+            ForLanes(beside, watched.motion.PositionIn(StepsTo(beside)).x, box.Extents().x + SAFETY_MARGIN,
+                     [](Cell& cell) { cell.pushes = true; });
+    if (box.min.z <= _z)
+        return;
+
+    // A gate that slides is met somewhere between these two places.
+    const float early = watched.motion.PositionIn(StepsTo(row)).x;
+    const float late = watched.motion.PositionIn(StepsTo(row) + TIMING_MARGIN_STEPS).x;
+    const float play = std::abs(late - early) / 2;
+    const float reach = box.Extents().x + (isWanted ? -WANTED_MARGIN - play : SAFETY_MARGIN + play);
+    const auto& arithmetic = watched.gate->Host().RequireComponent<game::ScaleTrigger>();
+    ForLanes(row, (early + late) / 2, std::max(reach, LANE_WIDTH),
+             [&](Cell& cell) { cell.gates[cell.gates[0] ? 1 : 0] = &arithmetic; });
 }
 
 void LinePlanner::MarkEnemy(const WatchedEnemy& watched)
@@ -311,7 +332,12 @@ LinePlanner::Arrival LinePlanner::Enter(Arrival arrival, const Cell& cell, int r
 {
     if (arrival.level == 0)
         return arrival;
-    arrival.level = AfterGate(arrival.level + cell.food, cell.gate, cell.gateAmount);
+    arrival.level += cell.food;
+    if (cell.gates[0]) {
+        const int one = AfterGate(arrival.level, *cell.gates[0]);
+        const int other = cell.gates[1] ? AfterGate(arrival.level, *cell.gates[1]) : one;
+        arrival.level = _playsToLose ? std::max(one, other) : std::min(one, other);
+    }
     if (cell.preyLevel <= arrival.level)
         arrival.level += cell.preyLevel;
     if (cell.hasHat)

@@ -47,8 +47,8 @@ private:
         float height = 0;
         int food = 0;
         bool hasHat = false;
-        game::TriggerType gate = game::TriggerType::None;
-        int gateAmount = 0;
+        /// Where the margins of two overlap, the worse one counts.
+        std::array<const game::ScaleTrigger*, 2> gates{};
         int preyLevel = 0;  ///< Of an enemy whose tail is met here.
         int enemyLevel = 0; ///< Of an enemy whose body is in the way.
         bool pushes = false, cuts = false, mayGraze = false, falls = false;
@@ -60,6 +60,10 @@ private:
         int level = 0;
         float cost = 0;
         Spot from;
+    };
+    struct WatchedGate {
+        engine::Ref<game::TriggersSequence> gate;
+        WatchedObstacle motion;
     };
     struct WatchedEnemy {
         engine::Ref<game::SnakeEnemy> enemy;
@@ -79,6 +83,7 @@ private:
     const std::array<std::optional<float>, LANES>& GroundOf(int row);
     void MarkGround();
     void MarkPickups();
+    void MarkGate(const WatchedGate& watched);
     void MarkEnemy(const WatchedEnemy& watched);
     void MarkObstacle(const WatchedObstacle& obstacle);
     void MarkCarrier(const engine::GameObject& element, engine::Vector3 exit);
@@ -93,7 +98,7 @@ private:
     float _finishZ;
     std::vector<engine::Ref<game::Food>> _foods;
     std::vector<engine::Ref<game::HatPromoObject>> _hats;
-    std::vector<engine::Ref<game::TriggersSequence>> _gates;
+    std::vector<WatchedGate> _gates;
     std::vector<engine::Ref<game::PathElement>> _dashes;
     std::vector<engine::Ref<game::RotationElement>> _pipes;
     std::vector<WatchedEnemy> _enemies;

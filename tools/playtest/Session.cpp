@@ -117,6 +117,8 @@ void Session::Step(int steps)
         _measured.stepMilliseconds.push_back(Milliseconds(engine::Loop::Step));
         if (_options.isRendering && _options.drawEvery > 0 && engine::Time::FrameCount() % _options.drawEvery == 0)
             Draw();
+        if (_reel.stepsPerPicture > 0 && ++_reel.steps % _reel.stepsPerPicture == 0)
+            SavePicture(fmt::format("{}/{:03}.png", _reel.folder, _reel.steps / _reel.stepsPerPicture));
     }
 }
 
@@ -203,6 +205,11 @@ void Session::SavePicture(const std::string& file)
     _window->Picture().SavePng(file);
 }
 
+void Session::Film(double seconds, std::string folder)
+{
+    _reel = {std::move(folder), static_cast<int>(std::lround(seconds / engine::Time::STEP))};
+}
+
 bool Session::ExpectLog(std::string_view text)
 {
     bool wasLogged = false;
@@ -245,11 +252,13 @@ void Session::Report(Json& state) const
         entries.push_back(entry.ToJson());
     state.Set("log", std::move(lines));
     state.Set("journal", std::move(entries));
+    state.Set("purchases", _purchases);
 }
 
 void Session::BeginReport()
 {
     _measured = {};
+    _purchases.clear();
     _reportedLines = _log.size();
     _reportedEntries = _journal.size();
 }

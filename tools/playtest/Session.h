@@ -58,6 +58,8 @@ public:
     bool TryTap(std::string_view nameOrText);
 
     void SavePicture(const std::string& file);
+    /// From now on saves a numbered picture in `folder` every so many seconds, also while a bot plays; 0 ends that.
+    void Film(double seconds, std::string folder);
     /// The driver's own numbers, apart from the game's.
     engine::RandomStream& Random() { return _random; }
 
@@ -67,7 +69,9 @@ public:
     std::optional<std::string> UnexpectedError() const;
     const std::vector<device::Journal::Entry>& Journal() const { return _journal; }
 
-    /// Adds "frame", "log" and "journal", for the time since the last BeginReport, to a state record.
+    void NotePurchase(std::string button) { _purchases.emplace_back(std::move(button)); }
+
+    /// Adds "frame", "log", "journal" and "purchases", for the time since the last BeginReport, to a state record.
     void Report(engine::Json& state) const;
     void BeginReport();
 
@@ -83,6 +87,11 @@ private:
         int pictures = 0;
         int mostDraws = 0;
         int mostTriangles = 0;
+    };
+    struct Reel {
+        std::string folder;
+        int stepsPerPicture = 0;
+        int steps = 0;
     };
 
     void Draw();
@@ -103,6 +112,8 @@ private:
     std::size_t _reportedLines = 0;
     std::size_t _reportedEntries = 0;
     Measurements _measured;
+    engine::Json::Array _purchases;
+    Reel _reel;
 };
 
 } // namespace playtest

@@ -14,10 +14,14 @@ namespace {
 /// The answers of a player who wants to get on and watches no ad for a reward, by object name.
 constexpr std::array ANSWERS{"AdClose",  "WebViewClose", "PrivacyAccept", "ConsentAccept", "CloseThanks", "Close",
                              "SkipGift", "NoThanks",     "RewardSlot1",   "Restart",       "NextArena"};
+/// The buttons that buy an upgrade for coins, in the order in which they are tried.
+constexpr std::array UPGRADES{"DamageUpgrade", "ShotsUpgrade", "LengthUpgrade", "IncomeUpgrade"};
 
 constexpr double TIME_LIMIT = 180;    ///< Seconds; enough for a whole finish with its ads.
 constexpr double REST_SECONDS = 1;    ///< Longer than the menu waits before it opens a popup by itself.
 constexpr double LOOK_INTERVAL = 0.1; ///< Seconds.
+constexpr double SLIDE_SECONDS = 0.6; ///< For the shop, or one of its pages, to come in.
+constexpr double UNLOCK_SECONDS = 4;
 
 bool IsAtRest()
 {
@@ -32,24 +36,58 @@ bool IsAtRest()
     return panels.front() == "MAIN_MENU_PANEL" || (isArena && panels.front() == "GAMEPLAY_PANEL");
 }
 
+bool TryBuy(Session& session, const char* button)
+{
+    const bool hasTapped = session.TryTap(button);
+    if (hasTapped)
+        session.NotePurchase(button);
+    return hasTapped;
+}
+
+/// Leaves the shop open.
+void VisitShop(Session& session)
+{
+    if (!session.TryTap("Shop"))
+        return;
+    do
+        session.Wait(SLIDE_SECONDS);
+    while (session.TryTap("PrevPage"));
+    do {
+        session.Wait(SLIDE_SECONDS);
+        while (TryBuy(session, "Unlock"))
+            session.Wait(UNLOCK_SECONDS);
+    } while (session.TryTap("NextPage"));
+}
+
+void TapThrough(Session& session, bool buysUpgrades)
+{
+    const double start = engine::Time::UnscaledNow();
+    double busyAt = start;
+    while (engine::Time::UnscaledNow() - busyAt < REST_SECONDS) {
+        if (engine::Time::UnscaledNow() - start > TIME_LIMIT)
+            throw Failure("the game did not come to rest");
+        const bool hasTapped =
+            (buysUpgrades && std::ranges::any_of(UPGRADES, [&](const char* name) { return TryBuy(session, name); })) ||
+            std::ranges::any_of(ANSWERS, [&](const char* name) { return session.TryTap(name); });
+        session.Wait(LOOK_INTERVAL);
+        if (hasTapped || !IsAtRest())
+            busyAt = engine::Time::UnscaledNow();
+    }
+}
+
 } // namespace
 
-void Settle(Session& session)
+void Settle(Session& session, bool isBuying)
 {
     if (session.IsFingerDown()) {
         session.Release();
         session.Step();
     }
 
-    const double start = engine::Time::UnscaledNow();
-    double busyAt = start;
-    while (engine::Time::UnscaledNow() - busyAt < REST_SECONDS) {
-        if (engine::Time::UnscaledNow() - start > TIME_LIMIT)
-            throw Failure("the game did not come to rest");
-        const bool hasTapped = std::ranges::any_of(ANSWERS, [&](const char* name) { return session.TryTap(name); });
-        session.Wait(LOOK_INTERVAL);
-        if (hasTapped || !IsAtRest())
-            busyAt = engine::Time::UnscaledNow();
+    TapThrough(session, isBuying);
+    if (isBuying) {
+        VisitShop(session);
+        TapThrough(session, false);
     }
 }
 

@@ -66,9 +66,14 @@ bool WatchedObstacle::ComesNear(Vector3 point, float margin, int fromStep, int t
         return false;
     }
     for (int step = std::max(fromStep, 0); step <= toStep; step += SAMPLE_STEPS)
-        if (IsNear(_history[seen - 1 - _period + step % _period], point, margin))
+        if (IsNear(PoseIn(step), point, margin))
             return true;
     return false;
+}
+
+const WatchedObstacle::Pose& WatchedObstacle::PoseIn(int steps) const
+{
+    return _period == 0 ? _history.back() : _history[_history.size() - 1 - _period + std::max(steps, 0) % _period];
 }
 
 bool WatchedObstacle::IsNear(const Pose& pose, Vector3 point, float margin) const

@@ -4,7 +4,7 @@
 
 namespace playtest {
 
-/// An obstacle as a patient player sees it: by watching, it learns the rhythm in which the obstacle moves.
+/// An obstacle or a gate as a patient player sees it: by watching, it learns the rhythm in which that moves.
 class WatchedObstacle {
 public:
     explicit WatchedObstacle(engine::Collider& collider);
@@ -17,6 +17,8 @@ public:
     bool IsPredictable() const { return !_moves || _period > 0; }
     /// Around every place where it has been seen.
     const engine::Bounds& Range() const { return _range; }
+    /// Where it will be so many steps from now. Until its rhythm is known, that is where it is.
+    engine::Vector3 PositionIn(int steps) const { return PoseIn(steps).position; }
     /// Whether it comes within `margin` of `point` between two times, in steps from now. Until its rhythm is known, it
     /// may be wherever it has been.
     bool ComesNear(engine::Vector3 point, float margin, int fromStep, int toStep) const;
@@ -29,6 +31,7 @@ private:
         bool IsNear(const Pose& other) const;
     };
 
+    const Pose& PoseIn(int steps) const;
     bool IsNear(const Pose& pose, engine::Vector3 point, float margin) const;
     int FindPeriod() const;
 

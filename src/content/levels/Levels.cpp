@@ -100,6 +100,7 @@ game::CollisionHandler& AddDeepWater(GameObject& level, float toZ)
 
 void LevelFile::Read(engine::RecordReader& read)
 {
+    read("idea", idea);
     length = ReadPositive(read, "length");
     const std::optional<engine::Field> finishField = read.Take("finish");
     finish = finishField ? ReadTagged(*finishField, "kind", FINISHES) : std::make_shared<PathFinish>();

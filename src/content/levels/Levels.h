@@ -15,6 +15,7 @@ class Piece;
 
 /// A running level: a file under assets/Levels (docs/CONTENT.md).
 struct LevelFile {
+    std::string idea; ///< For whoever edits the file.
     float length = 0; ///< From the start to the finish line.
     std::vector<std::shared_ptr<const Piece>> pieces;
     std::shared_ptr<const Finish> finish;
