@@ -29,6 +29,8 @@ constexpr float TEXTURE_LENGTH = 8;
 constexpr float THICKNESS = 1.1f;
 /// Thin, so that a falling head passes under the far edge of a hole instead of stopping at it.
 constexpr float COLLIDER_THICKNESS = 0.2f;
+/// A head over both the road and a hole must find the hole first, or it would hang at the far edge for ever.
+constexpr float HOLE_LIFT = 0.01f;
 constexpr float KERB_WIDTH = 0.46f;
 constexpr float RIM_WIDTH = 0.4f;
 constexpr float RIM_DASH = 0.7f;
@@ -116,17 +118,17 @@ std::vector<Rect> Road::Slabs() const
 void Road::Build(GameObject& level) const
 {
     GameObject& road = level.CreateChild("Road");
-    const auto addCollider = [&](const char* name, Rect area, game::LayerType layer) {
-        GameObject& object = road.CreateChild(name, Middle(area, -COLLIDER_THICKNESS / 2));
+    const auto addCollider = [&](const char* name, Rect area, game::LayerType layer, float top) {
+        GameObject& object = road.CreateChild(name, Middle(area, top - COLLIDER_THICKNESS / 2));
         object.SetLayer(layer);
         object.AddComponent<engine::BoxCollider>(Vector3(area.width, COLLIDER_THICKNESS, area.height));
     };
     const std::vector<Rect> slabs = Slabs();
     for (const Rect& slab : slabs)
-        addCollider("Ground", slab, game::LayerType::Ground);
+        addCollider("Ground", slab, game::LayerType::Ground, 0);
     // Without these, a hole's side would hold the creature back as the road's edge does.
     for (const Rect& hole : _holes)
-        addCollider("Hole", hole, game::LayerType::Holes);
+        addCollider("Hole", hole, game::LayerType::Holes, HOLE_LIFT);
 
     ForEachBand(Area(0, _fromZ, WIDTH, _toZ - _fromZ), 1, STRETCH_LENGTH,
                 [&](Rect stretch, bool) { BuildStretch(road, slabs, stretch); });

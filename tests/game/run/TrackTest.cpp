@@ -68,6 +68,29 @@ TEST_F(TrackTest, BumpersNeverTrapTheCreatureInPushes)
     }
 }
 
+TEST_F(TrackTest, BouncingOffAWallNeverLeadsOverTheKerb)
+{
+    // The wall meets the body's wiggle in a different phase each time.
+    for (int z = 20; z < 26; ++z) {
+        Open(LevelOf(fmt::format(R"({{"piece": "wall", "z": {}, "width": 7}})", z)), 10);
+        Player()->Host().SetPosition(Position() + engine::Vector3(-3, 0, 0));
+        Hold();
+        EXPECT_FALSE(StepUntil([] { return Position().x < -3.2f; }, 10)) << z;
+        LetGo();
+    }
+}
+
+TEST_F(TrackTest, AHeadThatDropsInAtAHolesFarEdgeDoesNotHangThere)
+{
+    for (float z = 13; z < 16; z += 0.1f) {
+        Open(LevelOf(R"({"piece": "hole", "z": 10, "x": -2, "width": 3})"));
+        ASSERT_TRUE(RunTo(z - 0.5f));
+        Player()->Host().SetPosition({-1.5f, Position().y, z});
+        EXPECT_TRUE(StepUntil([] { return IsOver() || Position().z > 20; }, 3)) << z;
+        LetGo();
+    }
+}
+
 TEST_F(TrackTest, ABladeCutsWhereItMeetsTheBodyButOnlyOnScreen)
 {
     // The saw sets off as the head passes, and reaches the long body after its delay and a quarter of a second.

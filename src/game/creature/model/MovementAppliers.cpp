@@ -1,11 +1,20 @@
 #include "game/creature/model/MovementAppliers.h"
 
+#include "engine/physics/Physics.h"
+#include "game/common/Enums.h"
 #include "game/common/Extensions.h"
 #include "game/creature/model/CreatureModel.h"
 
 namespace game {
 
 using engine::Vector3;
+
+namespace {
+
+constexpr float EDGE_CLEARANCE = 0.4f;
+constexpr float GROUND_RAY_LENGTH = 100;
+
+} // namespace
 
 SatelliteForwardMovementApplier::SatelliteForwardMovementApplier(engine::GameObject& follow, engine::GameObject& snake,
                                                                  CreatureModel& model)
@@ -49,12 +58,19 @@ void BackwardMovementApplier::ApplyMovement(Vector3 newPosition)
 }
 
 SmoothBackwardMovementApplier::SmoothBackwardMovementApplier(engine::GameObject& snake, CreatureModel& model)
-    : _model(model), _placeTail(snake, model)
+    : _snake(snake), _model(model)
 {}
 
 void SmoothBackwardMovementApplier::ApplyMovement(Vector3 movement)
 {
-    _placeTail.ApplyMovement(_model.Nodes().back().Position + movement);
+    _model.ApplyMovement(_model.Nodes().back().Position + movement);
+    Vector3& head = _model.Nodes().front().Position;
+    const float previousX = _snake->Position().x;
+    const Vector3 flank = head + Vector3(engine::Sign(head.x - previousX) * EDGE_CLEARANCE, 1, 0);
+    if (!engine::Physics::Raycast(flank, engine::Vec::Down, GROUND_RAY_LENGTH,
+                                  engine::LayerMask::Of(LayerType::Ground)))
+        head.x = previousX;
+    _snake->SetPosition(head);
 }
 
 void MovementApplier::ApplyMovement(Vector3 newPosition)

@@ -53,15 +53,16 @@ private:
     CreatureModel& _model;
 };
 
-/// For a creature being pushed back: moves the tail by the step, and puts the root on the head.
+/// For a creature being pushed back: moves the tail by the step, and puts the root on the head. The head backs along
+/// the body's wiggle, but not over the ground's edge.
 class SmoothBackwardMovementApplier final : public IMovementApplier {
 public:
     SmoothBackwardMovementApplier(engine::GameObject& snake, CreatureModel& model);
     void ApplyMovement(engine::Vector3 movement) override;
 
 private:
+    engine::Ref<engine::GameObject> _snake;
     CreatureModel& _model;
-    BackwardMovementApplier _placeTail;
 };
 
 /// The model's applier while the head leads.
