@@ -12,37 +12,57 @@ using engine::Vector3;
 
 namespace {
 
-constexpr int NODE_COUNT = 42;
 constexpr float NODE_SPACING = 0.1f;
 constexpr int RING_POINTS = 18;
-constexpr Vector3 HEAD_POSITION{0.55f, 0.8f, 0.5f};
 constexpr float BELLY_HEIGHT = 0.29f;
-constexpr float NECK_LENGTH = 1.2f;
 
-/// A raised neck, and the body curled round behind it.
-game::NodeList Pose(const game::CreatureConfig& config, bool hasLegs)
+/// A raised neck, and the body curled round under it. The curves give degrees by the distance from the head.
+struct Stance {
+    int nodeCount;
+    engine::Curve heading, rise;
+};
+
+Stance StanceOf(const CreatureKind& kind)
 {
-    const engine::Curve heading = engine::Curve::Linear({{0, 0}, {0.6f, -8}, {3.2f, 180}, {4.2f, 140}});
-    const float length = NODE_SPACING * (NODE_COUNT - 1);
-    const float tailStart = length - config.Body.BodyEndDampingLength;
+    using engine::Curve;
+    if (kind.legs.empty())
+        return {56, Curve::Linear({{0.9f, 0}, {1.9f, 120}, {4.4f, 330}, {5.5f, 330}}),
+                Curve::Linear({{0.1f, 0}, {0.55f, 85}, {0.95f, 85}, {1.5f, 0}})};
     // Forelegs would dangle from a neck held high.
-    const float headHeight = hasLegs ? BELLY_HEIGHT + 0.2f : HEAD_POSITION.y;
+    return {38, Curve::Linear({{0, 0}, {0.6f, -8}, {3.1f, 185}}), Curve::Linear({{0, 0}, {0.35f, 42}, {0.85f, 0}})};
+}
+
+/// Stands the nodes on y = 0, around the origin.
+void Center(game::NodeList& nodes)
+{
+    engine::Bounds bounds{nodes.front().Position, nodes.front().Position};
+    for (const game::Node& node : nodes)
+        bounds.Encapsulate(node.Position);
+    for (game::Node& node : nodes)
+        node.Position -= Vector3(bounds.Center().x, bounds.min.y - BELLY_HEIGHT, bounds.Center().z);
+}
+
+game::NodeList Pose(const game::CreatureConfig& config, const Stance& stance)
+{
+    const float length = NODE_SPACING * float(stance.nodeCount - 1);
+    const float tailStart = length - config.Body.BodyEndDampingLength;
 
     game::NodeList nodes;
-    Vector3 position = HEAD_POSITION;
-    for (int i = 0; i < NODE_COUNT; ++i) {
+    Vector3 position;
+    for (int i = 0; i < stance.nodeCount; ++i) {
         const float distance = NODE_SPACING * float(i);
         const float along = distance / length;
-        const Vector3 forward = engine::Euler(0, heading.Evaluate(distance), 0) * engine::Vec::Forward;
+        const engine::Quaternion turn =
+            engine::Euler(-stance.rise.Evaluate(distance), stance.heading.Evaluate(distance), 0);
         const float taper = config.GetBodyDampingCurve(engine::InverseLerp(tailStart, length, distance));
-        position.y = engine::SmoothStep(headHeight, BELLY_HEIGHT, distance / NECK_LENGTH);
         nodes.push_back({.Position = position,
-                         .Direction = nodes.empty() ? forward : engine::Normalize(nodes.back().Position - position),
+                         .Direction = turn * engine::Vec::Forward,
                          .NodeLength = distance,
                          .NodeScale = engine::Vector2(config.GetXNodeScale(along), config.GetYNodeScale(along)) * taper,
-                         .UpVector = engine::Vec::Up});
-        position -= forward * NODE_SPACING;
+                         .UpVector = turn * engine::Vec::Up});
+        position -= nodes.back().Direction * NODE_SPACING;
     }
+    Center(nodes);
     return nodes;
 }
 
@@ -62,7 +82,7 @@ game::CreatureHead& BuildCreatureFigure(GameObject& root, game::CreatureType typ
 {
     const auto kind = CreatureKind::Load(type);
     const auto config = engine::Assets::Load<game::CreatureConfig>("Configs/Creatures/" + engine::NameOf(type));
-    const game::NodeList nodes = Pose(*config, !kind->legs.empty());
+    const game::NodeList nodes = Pose(*config, StanceOf(*kind));
 
     game::CreatureHead& head = AddHeadAndSkin(root, *kind, HeadTurn::Eased);
     head.SetEnabled(false); // It would turn toward world forward.

@@ -29,7 +29,7 @@ engine::Color CrumbColor(CreatureType type)
 {
     switch (type) {
     case CreatureType::Lizard: return engine::Color::Hex(0xA879FF);
-    case CreatureType::Caterpillar: return engine::Color::Hex(0xFFD93B);
+    case CreatureType::Caterpillar: return engine::Color::Hex(0xB4E036);
     case CreatureType::Dragon: return engine::Color::Hex(0xFF9A3C);
     default: return engine::Color::Hex(0xFF5A64);
     }
