@@ -32,7 +32,7 @@ struct Livery {
     float spotRadius;
 };
 constexpr Livery LIVERIES[] = {
-    {"Models/Arena/Hut", 5.1f, "#FFDB3D", Color::Hex(0xFFF3CF), Color::Hex(0xFFBE5C), 0.33f},
+    {"Models/Arena/Hut", 5.1f, "#FF9CC4", Color::Hex(0xFFF4EC), Color::Hex(0xFF8FB8), 0.33f},
     {"Models/Arena/House", 5.4f, "#7CCBFF", Color::Hex(0xDDF3FF), Color::Hex(0x6DBBFF), 0.42f},
     {"Models/Arena/Tower", 6.6f, "#E3A8FF", Color::Hex(0xF8E8FF), Color::Hex(0xCB8CFF), 0.58f},
 };
@@ -112,8 +112,7 @@ void AddBuilding(GameObject& parent, const ArenaFile::Building& building, game::
     GameObject& exhausted = model.Require("Exhousted");
     for (GameObject* standing : {&whole, &exhausted}) {
         Block(*standing, Vector2(BUILDING_WIDTH));
-        standing->AddComponent<engine::BlobShadow>(
-            {.size = Vector2(BUILDING_WIDTH * 1.7f), .opacity = 0.22f, .groundHeight = 0.06f});
+        standing->AddComponent<engine::BlobShadow>({.size = Vector2(BUILDING_WIDTH * 1.7f), .opacity = 0.22f});
     }
 
     const game::CrusherEnemySpawnBuilding::Wiring wiring{

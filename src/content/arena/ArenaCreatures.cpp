@@ -1,6 +1,7 @@
 #include "content/arena/ArenaContent.h"
 #include "content/arena/Signs.h"
 #include "content/creatures/CreatureRig.h"
+#include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
@@ -46,10 +47,13 @@ void BuildCreature(GameObject& root, const CreatureKind& kind, float reach)
     });
 }
 
-game::CrusherPlusCurrencyLabel& AddPlusLabel(GameObject& root, std::string icon, Color color, float seconds)
+/// Each label starts up to `scatter` to a side, or those of a feast would pile up into a smear.
+game::CrusherPlusCurrencyLabel& AddPlusLabel(GameObject& root, std::string icon, Color color, float seconds,
+                                             float scatter)
 {
-    const engine::Template label("Plus" + icon, [icon, color](GameObject& instance) {
-        AddIconLabel(AddBillboard(instance, "Label", {}, {230, 90}), "Amount", {}, icon, "", color)
+    const engine::Template label("Plus" + icon, [icon, color, scatter](GameObject& instance) {
+        const engine::Vector3 start(engine::Random().Range(-scatter, scatter), 0, 0);
+        AddIconLabel(AddBillboard(instance, "Label", start, {230, 90}), "Amount", {}, icon, "", color)
             .label.SetFontSize(74);
     });
     return root.CreateChild(icon + "Labels", {0, 1.6f, 0})
@@ -110,8 +114,8 @@ void BuildPlayer(GameObject& root, CreatureType type)
         .creatureType = type,
         .followTransform = root,
         .satellitePoints = AddSatellitePoints(root),
-        .crusherCoinsLabel = AddPlusLabel(root, "Gem", Palette::Pink, 1.4f),
-        .crusherBonesLabel = AddPlusLabel(root, "Bone", Color::White, 0.7f),
+        .crusherCoinsLabel = AddPlusLabel(root, "Gem", Palette::Pink, 1.4f, 0),
+        .crusherBonesLabel = AddPlusLabel(root, "Bone", Color::White, 0.6f, 1.8f),
     });
 }
 

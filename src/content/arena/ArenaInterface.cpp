@@ -158,11 +158,12 @@ void AddGameplayPanel(GameObject& parent, game::InputHandler& touchArea)
 
 void AddClearedMessage(GameObject& parent)
 {
-    engine::Image& back = AddRoundedBox(parent, "ClearedMessage", Place::At(Anchor::Bottom, {0, 490}, {820, 220}),
-                                        Palette::Purple.WithAlpha(0.95f), 60);
+    engine::Image& back =
+        AddRoundedBox(parent, "ClearedMessage", Place::At(Anchor::Bottom, {0, 490}, {820, 220}), Palette::Ink, 60);
     const std::string text = "<color=#FFDB3D>ARENA CLEARED!</color>\nGo back to the base";
-    back.Host().AddComponent<game::CanvasTextMessage>(
-        {.back = back, .text = AddLabel(back.Host(), "Text", {}, text, 68), .time = 3});
+    // No outline, which would show through the letters as they fade.
+    engine::Text& label = engine::AddText(back.Host(), "Text", {}, text, {.size = 68, .weight = 0.025f});
+    back.Host().AddComponent<game::CanvasTextMessage>({.back = back, .text = label, .time = 3});
 }
 
 /// A speech bubble with a pointer on one of its edges, turned by `degrees` from pointing up.

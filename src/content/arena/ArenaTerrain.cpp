@@ -27,20 +27,24 @@ constexpr int TOP_SLOT = 0;
 constexpr int SHORE_SLOT = 1;
 constexpr int FOAM_SLOT = 2;
 
-constexpr float AREA_PER_PATCH = 26;
+constexpr float AREA_PER_PATCH = 36;
 constexpr float OBSTACLE_HEIGHT = 2;
 /// The styles' props are made to be seen from the track; at that size they would hide the stickmen.
 constexpr float SCENERY_SCALE = 0.72f;
+/// The yaw at which a boat shows its sails.
+constexpr float BROADSIDE = 110;
 
-// Flat things on the ground, each over the last.
-constexpr float PATCH_HEIGHT = 0.006f;
-constexpr float PATH_EDGE_HEIGHT = 0.012f;
-constexpr float PATH_HEIGHT = 0.018f;
-constexpr float FLOOR_RIM_HEIGHT = 0.024f;
-constexpr float FLOOR_HEIGHT = 0.03f;
-constexpr float RIM_HEIGHT = 0.036f;
-constexpr float CLEARING_HEIGHT = 0.042f;
-constexpr float SPOT_HEIGHT = 0.048f;
+// Flat things on the ground, each over the last, and all under the blob shadows.
+constexpr float LAYER = 0.0025f;
+constexpr float PATCH_HEIGHT = 1 * LAYER;
+constexpr float PATH_EDGE_HEIGHT = 2 * LAYER;
+constexpr float PATH_HEIGHT = 3 * LAYER;
+constexpr float FLOOR_RIM_HEIGHT = 4 * LAYER;
+constexpr float FLOOR_HEIGHT = 5 * LAYER;
+constexpr float RIM_HEIGHT = 6 * LAYER;
+constexpr float CLEARING_HEIGHT = 7 * LAYER;
+constexpr float SPOT_HEIGHT = 8 * LAYER;
+constexpr float DECK_HEIGHT = 8 * LAYER;
 
 constexpr float RIM_WIDTH = 0.2f;
 constexpr Color PATH_COLOR = Color::Hex(0xFFE9B8);
@@ -51,7 +55,7 @@ std::vector<Vector3> Outline(const Terrain::Island& island, float outset, float 
 {
     const Vector2 inner = island.size / 2.0f - island.round;
     constexpr Vector2 CORNERS[] = {{1, 1}, {1, -1}, {-1, -1}, {-1, 1}};
-    const int pointsPerCorner = std::min(engine::ToInt(3.5f + island.round * 1.5f), 13);
+    const int pointsPerCorner = engine::Clamp(engine::ToInt(5.5f * std::sqrt(island.round)), 3, 12);
     std::vector<Vector3> points;
     for (int corner = 0; corner < 4; ++corner) {
         for (int i = 0; i < pointsPerCorner; ++i) {
@@ -123,7 +127,7 @@ void AddIsland(GameObject& parent, const Terrain::Island& island, engine::Random
         const Vector2 at(random.Range(-reach.x, reach.x), random.Range(-reach.y, reach.y));
         const float radius = random.Range(0.3f, 0.7f);
         const Terrain::Island patch{island.at + at, Vector2(random.Range(2.6f, 4.0f), 2) * radius, radius};
-        Add(mesh, Face(patch, 0, PATCH_HEIGHT), Color::Hex(0xF0F4FA), {}, TOP_SLOT);
+        Add(mesh, Face(patch, 0, PATCH_HEIGHT), Color::Hex(0xF6F0FB), {}, TOP_SLOT);
     }
 
     GameObject& object = parent.CreateChild("Island");
@@ -160,7 +164,7 @@ void AddBridge(GameObject& parent, const Terrain::Strip& strip)
     MeshData mesh;
     Repeat(strip, 0.7f, [&](int index, float z, float pitch) {
         const Color wood = Color::Hex(index % 2 == 0 ? 0xFFC374 : 0xF5AD5C);
-        Add(mesh, Shapes::Box({strip.width, 0.3f, pitch - 0.05f}), wood, {0, -0.1f, z});
+        Add(mesh, Shapes::Box({strip.width, 0.3f, pitch - 0.05f}), wood, {0, DECK_HEIGHT - 0.15f, z});
     });
     for (const float side : {-strip.width / 2, strip.width / 2}) {
         Add(mesh, Shapes::Box({0.28f, 0.3f, LengthOf(strip)}), Color::Hex(0xDB8442), {side, 0.1f, 0});
@@ -209,7 +213,8 @@ void AddProps(GameObject& parent, const Terrain::Prop& prop, engine::RandomStrea
         GameObject& model = kind ? AddProp(place, *kind, {0, *kind == PropKind::Afloat ? WATER_LEVEL : 0, 0}, variant++)
                                  : engine::Model::Spawn(prop.model, place);
         model.SetLocalScale(prop.scale * (kind ? SCENERY_SCALE : 1));
-        model.SetLocalEulerAngles({0, prop.yaw.value_or(random.Range(-25.0f, 25.0f)), 0});
+        model.SetLocalEulerAngles(
+            {0, prop.yaw.value_or((kind == PropKind::Afloat ? BROADSIDE : 0) + random.Range(-25.0f, 25.0f)), 0});
         if (prop.blocks > 0) {
             Block(place, Vector2(prop.blocks));
             place.AddComponent<game::SeeThrough>();
@@ -252,7 +257,7 @@ void AddClearing(GameObject& parent, const Terrain::Island& shape, Color color, 
 
 void AddSpots(GameObject& parent, std::span<const Vector3> places, float radius, Color color)
 {
-    constexpr int SIDES = 7;
+    constexpr int SIDES = 6;
     MeshData spot;
     for (int i = 0; i < SIDES; ++i)
         spot.vertices.push_back(engine::Euler(0, 360.0f * static_cast<float>(i) / SIDES, 0) *

@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 
-constexpr float KEPT_SHARE = 0.2f;
+constexpr float KEPT_SHARE = 0.16f;
 // Cells along each side of a mesh's bounds.
 constexpr int FINEST_GRID = 12;
 constexpr int COARSEST_GRID = 2;

@@ -54,7 +54,7 @@ TEST_F(ArenaInterface, TheMissionAndTheSignsCountWhatIsEatenAndProduced)
     ASSERT_TRUE(StepUntil([] { return Status().SpawnedCount[0] == 1; }));
     StepSeconds(3);
     const GameObject& sign = Building(0).Host().Require("Progress");
-    EXPECT_EQ(sign.GetComponentInChildren<engine::Text>()->GetText(), "1/<color=#FFDB3D>7</color>");
+    EXPECT_EQ(sign.GetComponentInChildren<engine::Text>()->GetText(), "1/<color=#FF9CC4>7</color>");
     EXPECT_NEAR(sign.Require("Timer").RequireComponent<engine::Image>().FillAmount(), 0.3f, 0.01f);
 
     for (int meal = 0; meal < 3; ++meal)
