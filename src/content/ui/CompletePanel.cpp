@@ -73,9 +73,9 @@ void AddCompletePanel(GameObject& uiRoot, engine::PreviewStage& stage, game::Gam
     UICompleteLevelPanel::Wiring wiring{.panel = panel.wiring};
     AddRays(panel.safeArea, Place::Centered({1000, 1000}, {0, 270}));
     AddUiEffect(panel.safeArea, "Confetti", {0, 270});
-    wiring.levelText = AddHeading(panel.safeArea);
     engine::AddImage(panel.safeArea, "Glow", Place::Centered({1000, 640}, {0, 290}), "Sprites/Ui/Glow", Palette::Cream);
-    AddCreaturePicture(panel.safeArea, Place::Centered({800, 520}, {0, 290}), stage);
+    AddCreaturePicture(panel.safeArea, Place::Centered({800, 470}, {0, 268}), stage);
+    wiring.levelText = AddHeading(panel.safeArea);
     AddGiftProgress(panel.safeArea, wiring);
     AddRewards(panel.safeArea, wiring);
     AddMultiplier(panel.safeArea, wiring);

@@ -1,4 +1,5 @@
 #include "content/creatures/CreatureRig.h"
+#include "content/ui/Interface.h"
 #include "content/ui/RewardScreens.h"
 #include "content/ui/Showcase.h"
 #include "engine/animation/Animator.h"
@@ -53,7 +54,7 @@ Template Cell(Color color)
     return {"Cell", [color](GameObject& root) {
                 root.AddComponent<engine::RectTransform>(Place::Centered({}));
                 GameObject& face = AddRect(root, "Face").Host();
-                AddTile(face, "Tile", {}, Color::Hex(0xB9B0E8));
+                AddTile(face, "Tile", {}, Color::Hex(0xDDD2FF));
                 GameObject& owned = AddTile(face, "Owned", {}, color).Host();
                 engine::AddImage(owned, "Glow", Place::Fill({10, 4, 10, 16}), "Sprites/Ui/Glow");
                 engine::Image& icon = AddIcon(face, "", Place::Fill({24, 20, 24, 32}));
@@ -74,7 +75,7 @@ Template Cell(Color color)
                                                                       .lockedview = veil.Host(),
                                                                       .icon = icon,
                                                                       .lockIcon = veil,
-                                                                      .normal = Color::Hex(0x4A3C9C, 0.62f),
+                                                                      .normal = Color::Hex(0x7E5CF2, 0.48f),
                                                                       .highLight = Palette::Gold.WithAlpha(0.85f)});
                 root.AddComponent<engine::Button>().OnClick.Subscribe(&cell, &game::UIShopItemView::G_Pick);
             }};
@@ -110,6 +111,16 @@ void AddGridArrows(GameObject& card, UISwipeGalleryPage& page)
     add("NextGrid", 170, "Right").OnClick.Subscribe(&page, &UISwipeGalleryPage::G_Forward);
 }
 
+/// The hollows that the cells lie in, which show where a grid is not full.
+void AddSockets(GameObject& parent, int columns, Vector2 cellSize)
+{
+    const Vector2 first = (cellSize - CELLS_SIZE) / 2.0f;
+    for (int i = 0; i < columns * columns; ++i) {
+        const Vector2 position = first + Vector2(i % columns, i / columns) * (cellSize + CELL_GAP);
+        engine::AddRoundedBox(parent, "Socket", Place::Centered(cellSize - 8.0f, position), Palette::Sand, 38);
+    }
+}
+
 UISwipeGalleryPage& AddPage(GameObject& pages, game::PageType type, std::string title, Tone tone, std::size_t itemCount)
 {
     const float x = PAGE_WIDTH * static_cast<float>(pages.ChildCount());
@@ -118,7 +129,11 @@ UISwipeGalleryPage& AddPage(GameObject& pages, game::PageType type, std::string 
 
     const bool hasTwoGrids = itemCount > UISwipeGalleryPage::GRID_MAX;
     GameObject& card = AddCard(root, "Card", Place::Centered({960, hasTwoGrids ? 1040 : 970}, {0, -68})).Host();
-    GameObject& window = AddRect(card, "Window", Place::At(Anchor::Top, {0, -476}, GRID_SIZE)).Host();
+    const Place gridPlace = Place::At(Anchor::Top, {0, -476}, GRID_SIZE);
+    const int columns = itemCount > 4 ? 3 : 2;
+    const Vector2 cellSize = (CELLS_SIZE + CELL_GAP) / static_cast<float>(columns) - CELL_GAP;
+    AddSockets(AddRect(card, "Sockets", gridPlace).Host(), columns, cellSize);
+    GameObject& window = AddRect(card, "Window", gridPlace).Host();
     window.AddComponent<engine::RectMask>();
     GameObject& grids = AddRect(window, "Grids", Place::Centered(GRID_SIZE, {-GRID_SIZE.x, 0})).Host();
     for (int i = 0; i < UISwipeGalleryPage::GRID_COUNT; ++i)
@@ -128,13 +143,12 @@ UISwipeGalleryPage& AddPage(GameObject& pages, game::PageType type, std::string 
     if (hasTwoGrids)
         gallery.pointDisplay =
             AddDots(card, Place::At(Anchor::Bottom, {0, 88}, {120, 30}), Palette::Purple, Color::Hex(0xE3C99A));
-    const float columns = itemCount > 4 ? 3 : 2;
     auto& page =
         root.AddComponent<UISwipeGalleryPage>({.pageTypeID = type,
-                                               .root = root,
+                                               .root = card,
                                                .smallGallery = card.AddComponent<game::UISwipeGallery>(gallery),
                                                .gridsContainer = grids,
-                                               .cellSize = (CELLS_SIZE + CELL_GAP) / columns - CELL_GAP});
+                                               .cellSize = cellSize});
     if (hasTwoGrids)
         AddGridArrows(card, page);
     return page;
@@ -201,7 +215,11 @@ void RegisterShop()
     Template::RegisterFolder("Models/Hats/", [](const std::string& path) -> Template::Builder {
         return [model = engine::Assets::Load<engine::Model>(path)](GameObject& root) { model->BuildInto(root); };
     });
-    Template::Register("Prefabs/Ui/OpenShopFX", [](GameObject& root) { MakeUiEffect(root, "Burst"); });
+    Template::Register("Prefabs/Ui/OpenShopFX", [](GameObject& root) {
+        MakeUiEffect(root, "Burst");
+        // Over the neighbouring cells, and out of the grid's mask.
+        root.AddComponent<engine::Canvas>().SetSortingOrder(UiOrder::FLYING_CURRENCY);
+    });
 }
 
 void AddShop(GameObject& uiRoot)

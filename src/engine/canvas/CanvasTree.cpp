@@ -76,6 +76,9 @@ void CanvasTree::Visit(GameObject& object, Node inherited)
         } else if (const auto* canvas = dynamic_cast<Canvas*>(component)) {
             if (!canvas->IsEnabled())
                 return;
+            // What is lifted to another order is also lifted out of the masks around it.
+            if (canvas->SortingOrder() != node.order)
+                node.mask = NO_MASK;
             node.order = canvas->SortingOrder();
         } else if (const auto* group = dynamic_cast<CanvasGroup*>(component); group && group->IsEnabled()) {
             node.alpha *= group->Alpha();

@@ -19,7 +19,7 @@ const std::array<PropertyInfo, PropertyId::COUNT>& Properties()
     using enum PropertyInfo::Type;
     static const std::array<PropertyInfo, PropertyId::COUNT> properties{{
         {"_Color", Color, Vector4(1)},
-        {"_SecondColor", Color, {0.2f, 0.18f, 0.38f, 1}},
+        {"_SecondColor", Color, {0.36f, 0.27f, 0.74f, 1}},
         {"_Emission", Color, {0, 0, 0, 1}},
         {"_Gloss", Float, Vector4(0.25f)},
         {"_Rimlightcolor", Color, {1, 1, 1, 0.2f}},

@@ -15,7 +15,7 @@ public:
 
     struct Wiring {
         PageType pageTypeID = PageType::Skin;
-        engine::Ref<engine::GameObject> root;
+        engine::Ref<engine::GameObject> root; ///< Shrinks a little on a screen more than 1080 pixels wide.
         engine::Ref<UISwipeGallery> smallGallery;
         /// The small gallery's content, built with a placeholder for each of its dots. Grid i is put 1.5 + i widths
         /// from its anchor.
