@@ -22,8 +22,8 @@ void AddLegsModel(engine::GameObject& root, const std::string& model, const engi
 /// Lets a creature touch things: puts `root` on the layer Snake, with a body and a trigger round the head.
 void AddCreatureContacts(engine::GameObject& root);
 
-/// A creature that only poses, for shop windows and icons: about 2.4 long and wide, standing on y = 0 and facing +z.
-/// `root` gets the MaterialsController; the returned head takes a hat.
+/// A creature that only poses, for shop windows and icons: about 2.4 across and up to 2 high, standing on y = 0 and
+/// facing +z. `root` gets the MaterialsController; the returned head takes a hat.
 game::CreatureHead& BuildCreatureFigure(engine::GameObject& root, game::CreatureType type);
 
 } // namespace content

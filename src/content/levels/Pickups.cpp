@@ -169,7 +169,7 @@ void Hat::Build(Track& track) const
         "HatBurst", [](GameObject& root) { root.AddComponent<engine::ParticleSystem>("Effects/Track/StarBurst"); });
     AddZone(spot, {1.6f, 2, 1}, {0, 1, 0});
     spot.AddComponent<game::HatPromoObject>(
-        {.scaleMultiplier = 1.6f, .fx = glow, .equipHatFX = burst, .hatContainer = holder});
+        {.scaleMultiplier = 2.2f, .fx = glow, .equipHatFX = burst, .hatContainer = holder});
 }
 
 void Hint::Read(engine::RecordReader& read)

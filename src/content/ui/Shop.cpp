@@ -209,9 +209,8 @@ void AddPurchaseButtons(GameObject& safeArea, UIShopPanel::Wiring& shop)
 void RegisterShop()
 {
     for (const game::CreatureType type : engine::EnumValues<game::CreatureType>())
-        if (engine::Assets::Exists("Creatures/" + engine::NameOf(type)))
-            Template::Register(fmt::format("Prefabs/Ui/{}Preview", engine::NameOf(type)),
-                               [type](GameObject& root) { BuildPreviewModel(root, type); });
+        Template::Register(fmt::format("Prefabs/Ui/{}Preview", engine::NameOf(type)),
+                           [type](GameObject& root) { BuildPreviewModel(root, type); });
     Template::RegisterFolder("Models/Hats/", [](const std::string& path) -> Template::Builder {
         return [model = engine::Assets::Load<engine::Model>(path)](GameObject& root) { model->BuildInto(root); };
     });

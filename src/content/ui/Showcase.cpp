@@ -30,9 +30,9 @@ engine::PreviewStage& AddCreatureStage(GameObject& uiRoot)
 {
     GameObject& stage = uiRoot.CreateChild("CreaturePreview");
     GameObject& turntable = stage.CreateChild("CreatureRoot");
-    turntable.SetLocalEulerAngles({0, 208, 0});
+    turntable.SetLocalEulerAngles({0, 192, 0});
     stage.AddComponent<game::CreatureUIPreviewController>({.creatureRoot = turntable});
-    return stage.AddComponent<engine::PreviewStage>({.target = {-0.1f, 0.35f, 0}, .viewHeight = 2.3f, .pitch = 24});
+    return stage.AddComponent<engine::PreviewStage>({.target = {-0.12f, 0.74f, 0}, .viewHeight = 2.8f, .pitch = 24});
 }
 
 void AddCreaturePicture(GameObject& parent, const Place& place, engine::PreviewStage& stage)
