@@ -90,7 +90,7 @@ game::CrusherUpgradesPoint& AddUpgradePoint(GameObject& root)
 game::CrusherNextLevelPoint& AddNextLevelPoint(GameObject& root)
 {
     GameObject& point = root.CreateChild("NextLevelPoint", NEXT_LEVEL_POINT);
-    MakePad(point, Palette::Purple, "Flag", "NEXT");
+    MakePad(point, Color::Hex(0xFF7A3D), "Flag", "NEXT");
     engine::Model::Spawn("Models/Arena/Ferry", point);
     point.SetActive(false);
     return point.AddComponent<game::CrusherNextLevelPoint>(point);

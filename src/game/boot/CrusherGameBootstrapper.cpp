@@ -6,6 +6,8 @@
 #include "game/boot/CrusherServicesHub.h"
 #include "game/boot/CrusherStates.h"
 #include "game/boot/GameSceneReferences.h"
+#include "game/common/CustomDebug.h"
+#include "game/player/TinyPlayerData.h"
 
 namespace game {
 
@@ -17,6 +19,12 @@ void CrusherGameBootstrapper::OnCreate()
     _servicesHub = std::make_unique<CrusherServicesHub>(GameSceneReferences::CoroutineRunner());
     _servicesHub->RegisterDebug(_gameStateMachine.emplace(*_servicesHub));
     StartWithSDK();
+}
+
+void CrusherGameBootstrapper::OnApplicationQuit()
+{
+    BootstrapperBase::OnApplicationQuit();
+    CustomDebug::Log("[PUSH] Session id: {}", TinyPlayerData::SessionId().value_or("null"));
 }
 
 engine::Routine CrusherGameBootstrapper::Coroutine_DelayStart()

@@ -22,6 +22,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnApplicationQuit() override;
     engine::Routine Coroutine_DelayStart() override;
 
     static inline engine::Ref<CrusherGameBootstrapper> _instance;

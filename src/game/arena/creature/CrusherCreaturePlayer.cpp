@@ -7,6 +7,11 @@
 
 namespace game {
 
+namespace {
+/// A bigger swarm is seen from farther off, and its hats would take up to a third of a picture's triangles.
+constexpr std::size_t MAX_FINE_HATS = 8;
+} // namespace
+
 void CrusherCreaturePlayer::Init()
 {
     const GameConfig& config = LoadGameConfig();
@@ -24,6 +29,9 @@ void CrusherCreaturePlayer::AddSatellite(CrusherCreatureSatellite& satellite)
 {
     _satellites.emplace_back(satellite);
     satellite.OnPlayerDied.Subscribe(this, [this, dead = &satellite] { std::erase(_satellites, dead); });
+    if (_satellites.size() > MAX_FINE_HATS)
+        for (CrusherCreatureSatellite* member : _satellites)
+            member->UseCoarseHat();
 }
 
 void CrusherCreaturePlayer::SpawnMoneyLabel(int amount) const

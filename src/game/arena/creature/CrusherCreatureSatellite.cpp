@@ -17,10 +17,15 @@ CrusherCreatureSatelliteController& CrusherCreatureSatellite::Init(CrusherCreatu
     Run(std::make_unique<CrusherCreatureSatelliteController>(player, offset, config.CrusherSatelliteCreatureConfig,
                                                              config.MovementConfig, config.CrusherMovementConfig,
                                                              Host(), *_wiring.followTransform, _wiring.creatureType));
-    // Twenty full hats would take a third of a picture's triangles.
+    return *CreatureController();
+}
+
+void CrusherCreatureSatellite::UseCoarseHat()
+{
+    if (std::exchange(_hasCoarseHat, true))
+        return;
     if (HatMounter* mounter = Host().GetComponentInChildren<HatMounter>())
         engine::UseCoarseMeshes(mounter->Host());
-    return *CreatureController();
 }
 
 CrusherCreatureSatelliteController* CrusherCreatureSatellite::CreatureController() const

@@ -20,9 +20,12 @@ public:
     CrusherCreatureSatelliteController& Init(CrusherCreaturePlayer& player, engine::Vector3 offset);
     /// Null before Init.
     CrusherCreatureSatelliteController* CreatureController() const;
+    /// Trades its hat for one of fewer triangles.
+    void UseCoarseHat();
 
 private:
     Wiring _wiring;
+    bool _hasCoarseHat = false;
 };
 
 } // namespace game

@@ -209,6 +209,7 @@ void CrusherLevelController::HidePoint() const
 
 void CrusherLevelController::ApplyStyle(const StyleConfig& style) const
 {
+    engine::Log::Info("==> Apply [{}] style to level <==", style.Name);
     style.ApplyTo(Host());
 }
 
