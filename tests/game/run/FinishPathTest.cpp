@@ -111,12 +111,11 @@ TEST_F(FinishRideTest, TheChestHoldsTheWinAndTheResumeAdBackUntilARewardIsTaken)
     EXPECT_EQ(_wins, 0);
 }
 
-TEST_F(FinishRideTest, GrowthStillOnItsWayCountsAtTheLine)
+TEST_F(FinishRideTest, AMealNotYetSwallowedCountsAtTheLine)
 {
     Open(LevelOf("", 10));
     ASSERT_TRUE(RunTo(9));
-    const int before = Body().Model().NodesCount();
-    Body().Level().ChangeSnakeLevel(true, 39, false);
+    Body().Level().ChangeSnakeLevel(true, 39, true);
     ASSERT_TRUE(StepUntil([] { return !Player()->CreatureController(); }));
-    EXPECT_EQ(Body().Model().NodesCount(), before + 39 * Body().GetCreatureConfig()->LengthForOneLevel());
+    EXPECT_EQ(std::ssize(Body().Model().Nodes()), 39 * Body().GetCreatureConfig()->LengthForOneLevel());
 }
