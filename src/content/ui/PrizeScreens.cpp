@@ -19,7 +19,7 @@ constexpr float PRIZE_DIM = 0.85f;
 
 void AddPrizeCreature(const Showcase& showcase, engine::PreviewStage& stage)
 {
-    AddCreaturePicture(showcase.safeArea, Place::Centered({900, 600}, Showcase::PRIZE_POSITION), stage);
+    AddCreaturePicture(showcase.safeArea, Place::Centered({900, 720}, Showcase::PRIZE_POSITION), stage);
 }
 
 game::PopupRewardBase::Wiring AddWonItemAnswers(const Dialog& dialog, const Showcase& showcase, std::string accept)

@@ -9,6 +9,7 @@
 #include "game/services/GameObjectsService.h"
 #include "game/services/IInputService.h"
 #include "game/services/ResourcesService.h"
+#include "game/ui/panels/AppOpenInterstitialPanel.h"
 #include "game/ui/panels/UIInterstitialPanel.h"
 #include "game/ui/screens/AdLoadingScreen.h"
 #include "game/ui/screens/ScreenService.h"
@@ -159,7 +160,8 @@ void AdsService::Disable()
 
 bool AdsService::IsCanShowInterstitial(const std::string& placement) const
 {
-    return _timer.IsComplete() && _isActive && device::IsOnline() &&
+    // A second interstitial would take the place of the resume's, whose sequence would then never end.
+    return !AppOpenInterstitialPanel::IsActive && _timer.IsComplete() && _isActive && device::IsOnline() &&
            HalvorenAdvertising::IsAdAvailable(AdType::Interstitial, placement);
 }
 

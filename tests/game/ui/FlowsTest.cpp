@@ -131,6 +131,31 @@ TEST_F(FlowsTest, AResumeSequenceEndsAndPaysOnceWhateverTheScreenDoesMeanwhile)
     EXPECT_EQ(Data::Coins(), 2 * RESUME_REWARD);
 }
 
+TEST_F(FlowsTest, ALevelThatEndsDuringAResumeSequenceBringsNoSecondAd)
+{
+    _config->AdsConfig.EnableAdsInCoreAfterLevelIndex = 0;
+    _config->AdsConfig.CoreDelayBetweenInterstitials = 1;
+    LaunchWithAds();
+    Play();
+    ASSERT_TRUE(StepUntil([] { return Service<AdsService>().IsCanShowInterstitial("any"); }));
+    Resume();
+    Lose();
+    SitThroughResumeAd();
+    EXPECT_EQ(Screens().CurrentPanelType(), LEVEL_FAILED_PANEL);
+    EXPECT_EQ(Data::Coins(), RESUME_REWARD);
+}
+
+TEST_F(FlowsTest, ARewardedAdDuringAResumeSequenceLosesNeitherReward)
+{
+    LaunchWithAds();
+    Resume();
+    const int amount = ShowSlots<GreatCurrencyReward>()->Amount;
+    Tap("RewardSlot2");
+    WatchAd();
+    ASSERT_TRUE(StepUntil([&] { return _completions == 1 && !AppOpenInterstitialPanel::IsActive; }));
+    EXPECT_EQ(Data::Coins(), amount + RESUME_REWARD);
+}
+
 TEST_F(FlowsTest, AWonLevelPaysAndCountsOnceHoweverOftenItsPanelComesBack)
 {
     LaunchWithAds();

@@ -91,7 +91,8 @@ void UIUpgradeView::SetLoading()
     SetButton(*_wiring.coinsState, false, false);
     SetAdReady(false);
     _adWait.Stop();
-    _adWait = StartCoroutine(WaitForAd());
+    if (Host().IsActiveInHierarchy())
+        _adWait = StartCoroutine(WaitForAd());
 }
 
 void UIUpgradeView::EnableRewardButton()
