@@ -27,6 +27,15 @@ void AddPlanesOf(const RectTransform& mask, std::vector<Vector4>& planes)
     }
 }
 
+bool IsClippedAway(const RectTransform& rect, std::span<const Vector4> planes)
+{
+    return std::ranges::any_of(planes, [&](Vector4 plane) {
+        const Bounds local{{rect.GetRect().Min(), 0}, {rect.GetRect().Max(), 0}};
+        const Bounds box = local.Transformed(rect.Host().LocalToWorld());
+        return glm::dot(plane, Vector4(box.Center(), 1)) + Dot(glm::abs(Vector3(plane)), box.Extents()) < 0;
+    });
+}
+
 CanvasVertex Between(const CanvasVertex& a, const CanvasVertex& b, float t)
 {
     return {Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.color, b.color, t),
@@ -76,6 +85,9 @@ void CanvasContent::AddGraphic(const CanvasTree::Node& node)
     _clipPlanes.clear();
     for (int mask = node.mask; mask != CanvasTree::NO_MASK; mask = _tree.MaskAt(mask).outer)
         AddPlanesOf(*_tree.MaskAt(mask).rect, _clipPlanes);
+    // An image keeps within its rectangle, and its sprite need not be loaded until that comes into view.
+    if (IsClippedAway(*node.rect, _clipPlanes) && dynamic_cast<const Image*>(node.graphic))
+        return;
 
     const GraphicMesh& source = node.graphic->GetMesh();
     for (auto section = source.sections.begin(); section != source.sections.end(); ++section) {

@@ -17,25 +17,39 @@ constexpr float SUBJECT_SHARE = 0.92f;
 constexpr float OUTLINE_SHARE = 0.02f;
 constexpr Color OUTLINE_COLOR = Color::Hex(0x2E2560);
 
-/// Half the size, for smooth edges on any device. Rows from the bottom up, with premultiplied alpha.
-std::vector<Vector4> Halved(const Texture& picture)
+/// Half the size, for smooth edges on any device. Its colours lie over the outline's; its alpha is the subject's own.
+Texture Halved(const Texture& picture)
 {
-    const int side = picture.Width() / 2;
-    const std::uint8_t* bytes = picture.Pixels().data();
-    std::vector<Vector4> pixels(side * side);
-    for (int y = 0; y < 2 * side; ++y)
-        for (int x = 0; x < 2 * side; ++x, bytes += 4)
-            pixels[y / 2 * side + x / 2] +=
-                Vector4(bytes[0], bytes[1], bytes[2], 255) * (bytes[3] / (4 * 255.0f * 255));
-    return pixels;
+    const ColorBytes outline = ToBytes(OUTLINE_COLOR);
+    const int row = 4 * picture.Width();
+    const std::uint8_t* const bytes = picture.Pixels().data();
+    Texture half(picture.Width() / 2, picture.Height() / 2);
+    auto out = half.EditPixels().begin();
+    for (int y = 0; y < half.Height(); ++y) {
+        for (int x = 0; x < half.Width(); ++x) {
+            std::array<int, 4> sum{};
+            for (const int offset : {0, 4, row, row + 4}) {
+                const std::uint8_t* pixel = bytes + 2 * y * row + 8 * x + offset;
+                for (int channel = 0; channel < 3; ++channel)
+                    sum[channel] += pixel[channel] * pixel[3] + outline[channel] * (255 - pixel[3]);
+                sum[3] += 255 * pixel[3];
+            }
+            for (const int channel : sum)
+                *out++ = static_cast<std::uint8_t>(channel / (4 * 255));
+        }
+    }
+    return half;
 }
 
 /// Each pixel's distance from what is drawn, nearly: one sweep carries it up and to the right, and another back.
-std::vector<float> Distances(std::span<const Vector4> pixels, int side)
+std::vector<float> Distances(const Texture& icon)
 {
-    std::vector<float> distances;
-    for (const Vector4& pixel : pixels)
-        distances.push_back(pixel.a > 0 ? 1 - pixel.a : INFINITY);
+    const int side = icon.Width();
+    const std::span<const std::uint8_t> bytes = icon.Pixels();
+    std::vector<float> distances(side * side, INFINITY);
+    for (std::size_t i = 0; i < distances.size(); ++i)
+        if (const float alpha = bytes[4 * i + 3]; alpha > 0)
+            distances[i] = 1 - alpha / 255;
     for (int sweep = 0; sweep < 2; ++sweep) {
         for (int y = 1; y < side; ++y) {
             for (int at = y * side + 1; at < (y + 1) * side - 1; ++at) {
@@ -49,16 +63,13 @@ std::vector<float> Distances(std::span<const Vector4> pixels, int side)
     return distances;
 }
 
-Texture Outlined(std::span<const Vector4> pixels, int side)
+Texture Outlined(Texture icon)
 {
-    const float reach = 2 + OUTLINE_SHARE * static_cast<float>(side);
-    const std::vector<float> distances = Distances(pixels, side);
-    Texture icon(side, side);
-    auto out = icon.EditPixels().begin();
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        const Vector4 color = pixels[i] + OUTLINE_COLOR.ToVector() * (1 - pixels[i].a);
-        out = std::ranges::copy(ToBytes({color.r, color.g, color.b, reach - distances[i]}), out).out;
-    }
+    const float reach = 2 + OUTLINE_SHARE * icon.Size().x;
+    const std::vector<float> distances = Distances(icon);
+    const std::span<std::uint8_t> bytes = icon.EditPixels();
+    for (std::size_t i = 0; i < distances.size(); ++i)
+        bytes[4 * i + 3] = static_cast<std::uint8_t>(255 * Clamp01(reach - distances[i]));
     return icon;
 }
 
@@ -90,7 +101,7 @@ Texture Photo::Take() const
     const Texture picture =
         graphics->DrawApart(renderers, {lens * glm::inverse(Compose(eye, rotation, Vec::One)), eye}, 2 * size);
     studio.DestroyImmediate();
-    return Outlined(Halved(picture), size);
+    return Outlined(Halved(picture));
 }
 
 void Photo::Read(RecordReader& read)
