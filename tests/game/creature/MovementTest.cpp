@@ -73,7 +73,7 @@ TEST_F(Movement, ClimbsARampStopsAtAWallAndFallsThroughAHole)
 TEST_F(Movement, IsPushedBackTailFirstByAnObstacleDeadAhead)
 {
     world.AddRoad(-10, 100);
-    AddObstacle({0, 0.5f, 10}, {3, 1, 1});
+    AddObstacle({0, 0.5f, 10}, {9, 1, 1}); // No way round: each bounce drifts a little with the wiggle.
     Spawn();
     world.input = Vec::Forward;
     ASSERT_TRUE(StepUntil([&] { return IsRunning<BackwardPushSnakeMovement>(); }, 2));
@@ -87,6 +87,19 @@ TEST_F(Movement, IsPushedBackTailFirstByAnObstacleDeadAhead)
 
     world.input = Vec::Forward;
     EXPECT_FALSE(StepUntil([&] { return Position().z > 9.5f; }, 5)) << "it must never get through";
+}
+
+// A bounce retraces the body, so a short one undoes all the steering since the last.
+TEST_F(Movement, GetsRoundAWideObstacleWithAGentleDrag)
+{
+    world.AddRoad(-10, 100);
+    AddObstacle({-1, 0.5f, 10}, {5, 1, 1});
+    Spawn();
+    world.input = Vec::Forward;
+    ASSERT_TRUE(StepUntil([&] { return IsRunning<BackwardPushSnakeMovement>(); }, 2));
+
+    world.input.x = 0.3f * engine::Time::STEP; // Screen widths a second.
+    EXPECT_TRUE(StepUntil([&] { return Position().z > 11; }, 3));
 }
 
 TEST_F(Movement, IsPushedAsideByAGlancingBlowAndCannotSteerIntoAnObstacle)
