@@ -4,7 +4,9 @@
 #include "device/Journal.h"
 #include "device/Profile.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/input/Screen.h"
+#include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
 
@@ -22,6 +24,24 @@ engine::Json ReadJsonFile(const std::string& path)
     throw engine::AssetError(fmt::format("{}: {}", path, error));
 }
 
+namespace {
+
+/// A damaged asset does not mend itself, so the game stops with its error instead of waiting for it for ever.
+void StopAtDamagedAsset(engine::Severity severity, std::string_view)
+{
+    if (severity != engine::Severity::Error || !std::current_exception())
+        return;
+    try {
+        throw;
+    } catch (const engine::AssetError&) {
+        engine::Application::RequestQuit(EXIT_FAILURE);
+    } catch (...) {
+        // Any other exception ends only the callback that threw it.
+    }
+}
+
+} // namespace
+
 void Prepare(const Options& options)
 {
     if (!options.assetsFolder.empty())
@@ -37,6 +57,7 @@ void Prepare(const Options& options)
 
 void Launch()
 {
+    engine::Log::OnMessage().Subscribe(engine::Owner::Forever(), StopAtDamagedAsset);
     content::RegisterAll();
     engine::Scene::Load("Game");
 }

@@ -29,6 +29,7 @@ constexpr float STEERING_GAIN = 0.5f;
 constexpr float LOOK_AHEAD = 0.75f;
 constexpr int STEPS_PER_PLAN = 2;
 constexpr int LONGEST_WAIT_STEPS = 8 * 60;
+constexpr int STALL_STEPS = 3 * 60;
 constexpr double LONGEST_RUN_SECONDS = 240;
 
 template<class State>
@@ -124,6 +125,11 @@ void SteerThroughPillars(Session& session, Finger& finger)
 
 } // namespace
 
+bool IsOnTrack()
+{
+    return RunningCreature() != nullptr;
+}
+
 void AutoplayRun(Session& session, bool playsToLose)
 {
     Finger finger(session);
@@ -132,7 +138,8 @@ void AutoplayRun(Session& session, bool playsToLose)
     LinePlanner planner(*game::Service<game::LevelsMangerService>().CurrentLevelController(), playsToLose);
     LinePlanner::Plan plan;
     std::optional<float> previousX;
-    int waited = 0;
+    int waited = 0, stalled = 0;
+    float farthestZ = 0, escapeX = 0;
     for (int step = 0; game::CreaturePlayerController* creature = RunningCreature(); ++step) {
         const engine::Vector3 at = creature->Creature().Position();
         if (step * engine::Time::STEP > LONGEST_RUN_SECONDS) {
@@ -151,12 +158,19 @@ void AutoplayRun(Session& session, bool playsToLose)
             plan = planner.MakePlan(*creature, at.x + drift);
         waited = plan.shouldWait ? waited + 1 : 0;
 
+        // From right behind an obstacle no line is found, so the bot then tries lanes at random.
+        stalled = at.z > farthestZ ? 0 : stalled + 1;
+        farthestZ = std::max(farthestZ, at.z);
+        if (stalled > 0 && stalled % STALL_STEPS == 0)
+            escapeX = session.Random().Range(-0.4f, 0.4f) * movement.RoadWidth;
+        const float targetX = stalled < STALL_STEPS ? plan.XAt(at.z + LOOK_AHEAD) : escapeX;
+
         if (!isSteering)
             finger.Drag(0);
         else if (plan.shouldWait && waited < LONGEST_WAIT_STEPS)
             finger.Lift();
         else
-            finger.Drag(STEERING_GAIN * (plan.XAt(at.z + LOOK_AHEAD) - at.x - drift * GLIDE) / unitsPerScreen);
+            finger.Drag(STEERING_GAIN * (targetX - at.x - drift * GLIDE) / unitsPerScreen);
         session.Step();
     }
     SteerThroughPillars(session, finger);

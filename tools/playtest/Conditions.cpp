@@ -22,17 +22,6 @@ Condition IsShowing(Words& words, std::vector<std::string> (*visible)())
     return [=] { return std::ranges::count(visible(), name) > 0; };
 }
 
-/// An empty `vendor` or `name` matches any.
-Condition IsJournalled(const Session& session, std::string vendor, std::string call, std::string name)
-{
-    return [=, &session] {
-        return std::ranges::any_of(session.Journal(), [&](const device::Journal::Entry& entry) {
-            return entry.call == call && (vendor.empty() || entry.vendor == vendor) &&
-                   (name.empty() || entry.name == name);
-        });
-    };
-}
-
 /// Follows "frame.draws_max". A member's own name may hold dots, as some preference keys do.
 Json Lookup(const Json& record, std::string_view path)
 {
@@ -93,10 +82,10 @@ Condition ReadCondition(Session& session, Words& words)
     if (kind == "banner")
         return IsBannerShowing;
     if (kind == "event")
-        return IsJournalled(session, "", "event", words.Word("the name"));
+        return [&session, name = words.Word("the name")] { return session.WasCalled("", "event", name); };
     if (kind == "call") {
         const std::string vendor = words.Word("the vendor");
-        return IsJournalled(session, vendor, words.Word("the call"), "");
+        return [&session, vendor, call = words.Word("the call")] { return session.WasCalled(vendor, call, ""); };
     }
     if (kind == "log")
         return [&session, part = words.Word("the text")] { return session.ExpectLog(part); };

@@ -51,10 +51,16 @@ int StepsIn(double seconds)
 Session::Session(Options options) : _options(std::move(options)), _random(~_options.seed)
 {
     engine::Log::OnMessage().Subscribe(this, [this](engine::Severity severity, std::string_view text) {
-        _log.push_back({severity, std::string(text)});
+        constexpr std::array LEVELS{"info", "warning", "error"};
+        _log.emplace_back(Json::Object{{"level", LEVELS[static_cast<std::size_t>(severity)]}, {"text", text}});
+        _loggedTexts.emplace(text);
+        if (severity == engine::Severity::Error)
+            _unexpectedErrors.emplace_back(text);
     });
-    device::Journal::OnRecorded().Subscribe(this,
-                                            [this](const device::Journal::Entry& entry) { _journal.push_back(entry); });
+    device::Journal::OnRecorded().Subscribe(this, [this](const device::Journal::Entry& entry) {
+        _journal.push_back(entry.ToJson());
+        _calls.insert({entry.vendor, entry.call, entry.name});
+    });
     app::Prepare(_options);
 
     std::int64_t milliseconds = 0;
@@ -212,19 +218,21 @@ void Session::Film(double seconds, std::string folder)
 
 bool Session::ExpectLog(std::string_view text)
 {
-    bool wasLogged = false;
-    for (Line& line : _log)
-        if (line.text.find(text) != std::string::npos)
-            wasLogged = line.isExpected = true;
-    return wasLogged;
+    const auto hasText = [text](const std::string& line) { return line.find(text) != std::string::npos; };
+    std::erase_if(_unexpectedErrors, hasText);
+    return std::ranges::any_of(_loggedTexts, hasText);
 }
 
 std::optional<std::string> Session::UnexpectedError() const
 {
-    for (const Line& line : _log)
-        if (line.severity == engine::Severity::Error && !line.isExpected)
-            return line.text;
-    return std::nullopt;
+    return _unexpectedErrors.empty() ? std::nullopt : std::optional(_unexpectedErrors.front());
+}
+
+bool Session::WasCalled(std::string_view vendor, std::string_view call, std::string_view name) const
+{
+    return std::ranges::any_of(_calls, [&](const std::array<std::string, 3>& made) {
+        return (vendor.empty() || made[0] == vendor) && made[1] == call && (name.empty() || made[2] == name);
+    });
 }
 
 void Session::Report(Json& state) const
@@ -242,25 +250,16 @@ void Session::Report(Json& state) const
                            {"draw_ms_mean", mean(_measured.drawMilliseconds, _measured.pictures)},
                            {"draws_max", _measured.mostDraws},
                            {"triangles_max", _measured.mostTriangles}});
-
-    constexpr std::array LEVELS{"info", "warning", "error"};
-    Json::Array lines, entries;
-    for (const Line& line : std::span(_log).subspan(_reportedLines))
-        lines.emplace_back(
-            Json::Object{{"level", LEVELS[static_cast<std::size_t>(line.severity)]}, {"text", line.text}});
-    for (const device::Journal::Entry& entry : std::span(_journal).subspan(_reportedEntries))
-        entries.push_back(entry.ToJson());
-    state.Set("log", std::move(lines));
-    state.Set("journal", std::move(entries));
-    state.Set("purchases", _purchases);
+    state.Set("log", _log);
+    state.Set("journal", _journal);
 }
 
 void Session::BeginReport()
 {
     _measured = {};
     _purchases.clear();
-    _reportedLines = _log.size();
-    _reportedEntries = _journal.size();
+    _log.clear();
+    _journal.clear();
 }
 
 } // namespace playtest

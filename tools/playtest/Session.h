@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
 
+#include <set>
+
 namespace engine {
 class Window;
 }
@@ -67,7 +69,8 @@ public:
     bool ExpectLog(std::string_view text);
     /// The first logged error that nothing has expected.
     std::optional<std::string> UnexpectedError() const;
-    const std::vector<device::Journal::Entry>& Journal() const { return _journal; }
+    /// Whether the journal has had such a call. An empty `vendor` or `name` matches any.
+    bool WasCalled(std::string_view vendor, std::string_view call, std::string_view name) const;
 
     void NotePurchase(std::string button) { _purchases.emplace_back(std::move(button)); }
 
@@ -76,11 +79,6 @@ public:
     void BeginReport();
 
 private:
-    struct Line {
-        engine::Severity severity;
-        std::string text;
-        bool isExpected = false;
-    };
     struct Measurements {
         std::vector<double> stepMilliseconds;
         double drawMilliseconds = 0;
@@ -107,10 +105,14 @@ private:
     bool _hasQuit = false;
     bool _isFingerDown = false;
 
-    std::vector<Line> _log;
-    std::vector<device::Journal::Entry> _journal;
-    std::size_t _reportedLines = 0;
-    std::size_t _reportedEntries = 0;
+    // Of the whole run only what is distinct is kept, so that a long one does not grow the process that it measures.
+    std::set<std::string, std::less<>> _loggedTexts;
+    std::set<std::array<std::string, 3>> _calls; ///< Vendor, call and name.
+    std::vector<std::string> _unexpectedErrors;
+
+    // Since the last BeginReport.
+    engine::Json::Array _log;
+    engine::Json::Array _journal;
     Measurements _measured;
     engine::Json::Array _purchases;
     Reel _reel;

@@ -23,14 +23,17 @@ constexpr double LOOK_INTERVAL = 0.1; ///< Seconds.
 constexpr double SLIDE_SECONDS = 0.6; ///< For the shop, or one of its pages, to come in.
 constexpr double UNLOCK_SECONDS = 4;
 
+bool IsCovered()
+{
+    // The arena's upgrades have no way out but walking away.
+    return !FullScreenAd().empty() || game::AppOpenInterstitialPanel::IsActive ||
+           std::ranges::any_of(VisiblePopups(), [](const std::string& popup) { return popup != "CRUSHER_UPGRADES"; });
+}
+
 bool IsAtRest()
 {
     const std::vector<std::string> panels = VisiblePanels();
-    if (panels.empty() || !FullScreenAd().empty() || game::AppOpenInterstitialPanel::IsActive)
-        return false;
-    // The arena's upgrades have no way out but walking away.
-    const std::vector<std::string> popups = VisiblePopups();
-    if (std::ranges::any_of(popups, [](const std::string& popup) { return popup != "CRUSHER_UPGRADES"; }))
+    if (panels.empty() || IsCovered())
         return false;
     const bool isArena = engine::Scene::Name() == game::Constants::Scenes::CRUSHER;
     return panels.front() == "MAIN_MENU_PANEL" || (isArena && panels.front() == "GAMEPLAY_PANEL");
@@ -69,6 +72,9 @@ void TapThrough(Session& session, bool buysUpgrades)
         const bool hasTapped =
             (buysUpgrades && std::ranges::any_of(UPGRADES, [&](const char* name) { return TryBuy(session, name); })) ||
             std::ranges::any_of(ANSWERS, [&](const char* name) { return session.TryTap(name); });
+        // Left alone, a creature can push against a wall for ever.
+        if (!hasTapped && !IsCovered() && IsOnTrack() && VisiblePanels() == std::vector<std::string>{"GAMEPLAY_PANEL"})
+            AutoplayRun(session, false);
         session.Wait(LOOK_INTERVAL);
         if (hasTapped || !IsAtRest())
             busyAt = engine::Time::UnscaledNow();

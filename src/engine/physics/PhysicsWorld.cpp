@@ -2,6 +2,7 @@
 
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
@@ -186,6 +187,13 @@ void PhysicsWorld::FindContacts()
 void PhysicsWorld::RaiseContacts()
 {
     FindContacts();
+    // A tap that replaces a level leaves the old one standing in the new until the step's end. They must not meet.
+    const auto isOver = [](const Contact& contact) {
+        return !contact.IsCurrent() || Scene::IsDoomed(contact.a->Host()) || Scene::IsDoomed(contact.b->Host());
+    };
+    std::erase_if(_contacts, isOver);
+    std::erase_if(_previousContacts, isOver);
+
     const auto isIn = [](const std::vector<Contact>& contacts, const Contact& contact) {
         return std::ranges::binary_search(contacts, contact.serials, {}, &Contact::serials);
     };

@@ -68,6 +68,13 @@ int Scene::ObjectCount()
     return SceneState::Get().objectCount;
 }
 
+bool Scene::IsDoomed(const GameObject& object)
+{
+    return std::ranges::any_of(SceneState::Get().doomedObjects, [&](const SceneState::DoomedObject& doomed) {
+        return doomed.dueTime <= Time::Now() && doomed.object && object.IsChildOf(*doomed.object);
+    });
+}
+
 GameObject* Scene::Find(std::string_view name)
 {
     for (GameObject* root : Roots())

@@ -19,6 +19,8 @@ public:
 
     static std::span<GameObject* const> Roots();
     static int ObjectCount();
+    /// Whether the object, or one above it, will be destroyed at this step's end.
+    static bool IsDoomed(const GameObject& object);
     /// The first object of that name, active or not.
     static GameObject* Find(std::string_view name);
 

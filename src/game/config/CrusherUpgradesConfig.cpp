@@ -4,6 +4,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/common/Constants.h"
 #include "game/common/Enums.h"
+#include "game/player/StoredNumbers.h"
 #include "game/player/TinyPlayerData.h"
 
 namespace game {
@@ -20,7 +21,7 @@ std::string PlayerUpgradeableSetting::KEY() const
 int PlayerUpgradeableSetting::CurrentLevel() const
 {
     if (_currentLevel == -1)
-        _currentLevel = engine::Preferences::GetInt(KEY());
+        _currentLevel = std::min(LoadCount(KEY()), MaxLevel - 1);
     return _currentLevel;
 }
 

@@ -5,6 +5,7 @@
 #include "game/arena/level/CrusherLevelStatus.h"
 #include "game/common/Constants.h"
 #include "game/config/CrusherUpgradesConfig.h"
+#include "game/player/StoredNumbers.h"
 #include "game/services/SceneMangerService.h"
 #include "game/services/ServicesHubBase.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 constexpr char DEFAULT_SKIN[] = "Snake 1";
 constexpr char LEVEL_INDEX_KEY[] = "CurrenLevelIndex";
+constexpr char LAST_POPUP_LEVEL_KEY[] = "LastLevelPopupShowed";
 constexpr char BONES_SOLD_KEY[] = "BonesSoldCount";
 constexpr char NOTIFICATION_SESSION_KEY[] = "SessionId";
 constexpr char LAUNCH_SESSION_KEY[] = "SessionID";
@@ -33,8 +35,10 @@ T Load(std::string_view key, Argument<T> fallback)
 {
     if constexpr (std::is_same_v<T, std::string>)
         return Preferences::GetString(key, fallback);
+    else if constexpr (std::is_same_v<T, bool>)
+        return Preferences::GetInt(key, fallback) != 0;
     else
-        return static_cast<T>(Preferences::GetInt(key, fallback));
+        return LoadCount(key, fallback);
 }
 
 template<class T>
@@ -66,7 +70,6 @@ std::string TutorialKey(int levelIndex)
         Store<Type>(#Name, value, flush);                                                                              \
     }
 
-STORED_VALUE(int, Coins, 0, Flush::Now)
 STORED_VALUE(int, HatsPurchaseCounter, 0, Flush::Now)
 STORED_VALUE(int, CreaturesPurchaseCounter, 0, Flush::Now)
 STORED_VALUE(int, SkinsPurchaseCounter, 0, Flush::Now)
@@ -79,7 +82,6 @@ STORED_VALUE(int, CurrentStyleID, 0, Flush::Now)
 STORED_VALUE(int, LevelLeftToNextStyle, 5, Flush::Now)
 STORED_VALUE(int, LastFinishPillarIndex, 0, Flush::Later)
 STORED_VALUE(int, FinishCompleteCounter, 0, Flush::Later)
-STORED_VALUE(int, LastLevelPopupShowed, 0, Flush::Later)
 STORED_VALUE(int, DelayMenRegeneratedPopupShowInLevels, 0, Flush::Now)
 STORED_VALUE(int, LastCompletedMetaLevel, -1, Flush::Later)
 STORED_VALUE(int, RateUsRate, 0, Flush::Later)
@@ -101,15 +103,25 @@ STORED_VALUE(std::string, PurchasesJSON, "", Flush::Now)
 
 #undef STORED_VALUE
 
+int TinyPlayerData::Coins()
+{
+    return GetCurrency(CurrencyType::Coins);
+}
+
+void TinyPlayerData::SetCoins(int value)
+{
+    SetCurrency(CurrencyType::Coins, value, false);
+}
+
 void TinyPlayerData::AddCoins(int amount)
 {
-    SetCoins(Coins() + amount);
+    SetCoins(AddToBalance(Coins(), amount));
     OnCurrencyChanged.Raise(Coins());
 }
 
 int TinyPlayerData::GetCurrency(CurrencyType type)
 {
-    return Load<int>(engine::NameOf(type), 0);
+    return LoadBalance(engine::NameOf(type));
 }
 
 void TinyPlayerData::SetCurrency(CurrencyType type, int value, bool shouldNotify)
@@ -121,7 +133,7 @@ void TinyPlayerData::SetCurrency(CurrencyType type, int value, bool shouldNotify
 
 void TinyPlayerData::AddCurrency(CurrencyType type, int amount, bool shouldNotify)
 {
-    SetCurrency(type, GetCurrency(type) + amount, shouldNotify);
+    SetCurrency(type, AddToBalance(GetCurrency(type), amount), shouldNotify);
 }
 
 bool TinyPlayerData::IsCreatureExist()
@@ -186,6 +198,17 @@ void TinyPlayerData::SetBonesSoldCount(int value)
 {
     Store<int>(BONES_SOLD_KEY, value, Flush::Now);
     OnBonesCountChanged.Raise(value);
+}
+
+int TinyPlayerData::LastLevelPopupShowed()
+{
+    // OnApplicationQuit may date it before the first level.
+    return std::clamp(Preferences::GetInt(LAST_POPUP_LEVEL_KEY), -MAX_STORED_COUNT, MAX_STORED_COUNT);
+}
+
+void TinyPlayerData::SetLastLevelPopupShowed(int value)
+{
+    Store<int>(LAST_POPUP_LEVEL_KEY, value, Flush::Later);
 }
 
 float TinyPlayerData::GetPercentOfSpawnedEnemies()

@@ -9,8 +9,8 @@
 
 namespace game {
 
-/// The player's progress. Every static reads and writes the preference store directly, so nothing is cached, and
-/// nothing is validated. As a component of the running scene it notes when the player leaves for the arena.
+/// The player's progress. Every static reads and writes the preference store directly, so nothing is cached.
+/// As a component of the running scene it notes when the player leaves for the arena.
 class TinyPlayerData : public engine::Component {
 public:
     /// The new coin balance; raised by AddCoins alone.

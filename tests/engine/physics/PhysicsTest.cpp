@@ -29,6 +29,21 @@ struct Recorder : Component {
 using Contacts = test::EngineTest;
 using Queries = test::EngineTest;
 
+TEST_F(Contacts, SkipWhatIsAboutToBeDestroyed)
+{
+    GameObject& old = GameObject::Create("old");
+    old.AddComponent<Body>();
+    old.CreateChild("part").AddComponent<SphereCollider>().SetTrigger(true);
+    auto& onTouched = Place("touched", {}).Host().AddComponent<Recorder>();
+    Step();
+
+    old.Destroy();
+    auto& onNew = Place("new", {}).Host().AddComponent<Recorder>();
+    Step(2);
+    EXPECT_EQ(onTouched.heard, "+part");
+    EXPECT_EQ(onNew.heard, "");
+}
+
 TEST_F(Contacts, ReachBothPartiesAndTheBodysRoot)
 {
     GameObject& root = GameObject::Create("root");

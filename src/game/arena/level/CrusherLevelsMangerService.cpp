@@ -7,6 +7,7 @@
 #include "game/arena/level/CrusherStyleService.h"
 #include "game/boot/GameSceneReferences.h"
 #include "game/config/GameConfig.h"
+#include "game/player/StoredNumbers.h"
 #include "game/services/AddressableCoroutineService.h"
 #include "game/services/GameObjectsService.h"
 #include "game/services/ResourcesService.h"
@@ -40,7 +41,7 @@ CrusherLevelsMangerService::CrusherLevelsMangerService(GameObjectsService& gameO
 
 void CrusherLevelsMangerService::Init()
 {
-    _currentLevelIndex = _prevLevelIndex = std::max(0, engine::Preferences::GetInt(CURRENT_LEVEL_KEY));
+    _currentLevelIndex = _prevLevelIndex = LoadCount(CURRENT_LEVEL_KEY);
     _isDebugMode = _resourcesService.GetGameConfig().IsDebugMode;
     Service<CrusherGameService>().OnGameStarted.Subscribe(this, &CrusherLevelsMangerService::GameStarted_Handler);
 

@@ -7,10 +7,15 @@
 
 namespace game {
 
+namespace {
+/// Far above what can be bought; a damaged save must not fill the memory with bullets.
+constexpr int MAX_SHOTS = 50;
+} // namespace
+
 void ProjectilesBifurcator::Initialize(int currentUpgrades)
 {
     _config = std::make_shared<SecondFinishConfig>(Service<ResourcesService>().GetGameConfig().SecondFinishConfig);
-    _currentUpgrades = currentUpgrades;
+    _currentUpgrades = std::min(currentUpgrades, MAX_SHOTS);
     FindPointsOnCircle(GetRadius());
 }
 

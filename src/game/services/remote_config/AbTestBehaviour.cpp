@@ -5,6 +5,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/config/GameConfig.h"
 #include "game/config/RemoteConfigData.h"
+#include "game/player/StoredNumbers.h"
 #include "game/services/AdsService.h"
 #include "game/services/LevelsMangerService.h"
 #include "game/services/ServicesHubBase.h"
@@ -102,7 +103,7 @@ int DynamicInterstitialDelayByInterCount_ABTestBehaviour::TodaysCount()
     // Also on the first day, or the second could never be told from it.
     Preferences::SetString(ACTIVATION_DATE_KEY, today);
     Preferences::Save();
-    return Preferences::GetInt(COUNT_KEY);
+    return LoadCount(COUNT_KEY);
 }
 
 void DynamicInterstitialDelayByInterCount_ABTestBehaviour::ApplyCount(const RemoteConfigData& data, int count)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
+#include "game/player/StoredNumbers.h"
 #include "game/player/TinyPlayerData.h"
 
 namespace game {
@@ -194,7 +195,7 @@ void ShopController::CountUnlock(ShopItemType type)
 
 int ShopController::GiftID()
 {
-    return Preferences::GetInt(GIFT_ID_KEY);
+    return LoadCount(GIFT_ID_KEY);
 }
 
 void ShopController::SetGiftID(int id)
@@ -205,7 +206,7 @@ void ShopController::SetGiftID(int id)
 
 int ShopController::GiftProgress()
 {
-    return Preferences::GetInt(GIFT_PROGRESS_KEY);
+    return LoadCount(GIFT_PROGRESS_KEY);
 }
 
 void ShopController::SetGiftProgress(int levels)
