@@ -195,7 +195,9 @@ void Session::Draw()
         _window = std::make_unique<engine::Window>(
             engine::Window::Options{"Marovane", _options.width, _options.height, /*isOffscreen=*/true});
     engine::PictureStats stats;
-    _measured.drawMilliseconds += Milliseconds([&] { stats = _window->Draw(); });
+    const double milliseconds = Milliseconds([&] { stats = _window->Draw(); });
+    _measured.drawMilliseconds += milliseconds;
+    _measured.longestDraw = std::max(_measured.longestDraw, milliseconds);
     ++_measured.pictures;
     _measured.mostDraws = std::max(_measured.mostDraws, stats.drawCalls);
     _measured.mostTriangles = std::max(_measured.mostTriangles, stats.triangles);
@@ -248,6 +250,7 @@ void Session::Report(Json& state) const
                            {"step_ms_p99", steps.empty() ? 0 : ToMicrosecond(steps[(steps.size() - 1) * 99 / 100])},
                            {"step_ms_max", steps.empty() ? 0 : ToMicrosecond(steps.back())},
                            {"draw_ms_mean", mean(_measured.drawMilliseconds, _measured.pictures)},
+                           {"draw_ms_max", ToMicrosecond(_measured.longestDraw)},
                            {"draws_max", _measured.mostDraws},
                            {"triangles_max", _measured.mostTriangles}});
     state.Set("log", _log);

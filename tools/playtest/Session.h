@@ -82,6 +82,7 @@ private:
     struct Measurements {
         std::vector<double> stepMilliseconds;
         double drawMilliseconds = 0;
+        double longestDraw = 0;
         int pictures = 0;
         int mostDraws = 0;
         int mostTriangles = 0;
