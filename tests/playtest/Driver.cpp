@@ -19,7 +19,9 @@ namespace {
 
 std::vector<std::string> DriverArguments(const TemporaryFolder& data, std::vector<std::string> options)
 {
-    options.insert(options.end(), {"--data", data.Path(), "--no-render", "-"});
+    if (std::ranges::count(options, "--draw-every") == 0)
+        options.emplace_back("--no-render");
+    options.insert(options.end(), {"--data", data.Path(), "-"});
     return options;
 }
 

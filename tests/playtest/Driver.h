@@ -37,7 +37,7 @@ private:
     std::FILE* _output = nullptr;
 };
 
-/// The playtest driver, taking commands one by one. It draws nothing.
+/// The playtest driver, taking commands one by one. It draws nothing unless given "--draw-every".
 class Driver : public Process {
 public:
     explicit Driver(const TemporaryFolder& data, std::vector<std::string> options = {});

@@ -26,7 +26,7 @@ TEST(DeterminismTest, TheSameSeedAndScriptGiveTheSameRun)
 TEST(SoakTest, AHundredLevelsAndTenTripsToTheArenaLeaveNothingBehind)
 {
     const TemporaryFolder data;
-    Driver game(data);
+    Driver game(data, {"--draw-every", "300"});
     // The first ten levels go round and round, so that both measurements find the same one waiting.
     Json levels;
     for (int number = 1; number <= 10; ++number)
