@@ -3,6 +3,7 @@
 #include "device/Watchdog.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Loop.h"
+#include "engine/storage/Preferences.h"
 #include "engine/window/Window.h"
 
 namespace {
@@ -24,6 +25,7 @@ void Play(const app::Options& options)
         window.Present();
     }
     engine::Loop::Shutdown();
+    engine::Preferences::Close();
 }
 
 } // namespace
