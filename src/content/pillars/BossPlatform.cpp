@@ -84,7 +84,7 @@ game::FinishPath& AddCoil(GameObject& root)
 
 game::MoneyParticles& AddReward(GameObject& root)
 {
-    GameObject& mouth = root.CreateChild("Reward", BOSS_PLACE + Vector3(0, 4.3f, -2.8f));
+    GameObject& mouth = root.CreateChild("Reward", BOSS_PLACE + Vector3(0, 4.2f, -3.5f));
     return mouth.AddComponent<game::MoneyParticles>({
         .moneyPrefab = engine::Template("Coin", [](GameObject& coin) { Model::Build("Models/Pillars/Coin", coin); }),
         .settings = {.ParticlesCount = 20,
@@ -92,7 +92,7 @@ game::MoneyParticles& AddReward(GameObject& root)
                      .GenerationSpreadCoefficient = 1.4f,
                      .LaunchDelay = 0.04f,
                      .PhasesDelay = 0.02f,
-                     .JumpHeight = 4.2f,
+                     .JumpHeight = 4,
                      .MinJumpHeightCoeff = 0.7f,
                      .JumpDuration = 0.45f,
                      .FallOffset = 0.8f,
