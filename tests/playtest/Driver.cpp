@@ -27,7 +27,7 @@ std::vector<std::string> DriverArguments(const TemporaryFolder& data, std::vecto
 
 bool IsForWantOfNetwork(std::string_view error)
 {
-    return error.ends_with("NoNetwork") || error.ends_with("ErrorRequestingFlow");
+    return error.ends_with("NoNetwork") || error.find("Review") != std::string_view::npos;
 }
 
 } // namespace

@@ -64,7 +64,7 @@ void VisitShop(Session& session)
 
 void TapThrough(Session& session, bool buysUpgrades)
 {
-    const double start = engine::Time::UnscaledNow();
+    double start = engine::Time::UnscaledNow();
     double busyAt = start;
     while (engine::Time::UnscaledNow() - busyAt < REST_SECONDS) {
         if (engine::Time::UnscaledNow() - start > TIME_LIMIT)
@@ -73,8 +73,11 @@ void TapThrough(Session& session, bool buysUpgrades)
             (buysUpgrades && std::ranges::any_of(UPGRADES, [&](const char* name) { return TryBuy(session, name); })) ||
             std::ranges::any_of(ANSWERS, [&](const char* name) { return session.TryTap(name); });
         // Left alone, a creature can push against a wall for ever.
-        if (!hasTapped && !IsCovered() && IsOnTrack() && VisiblePanels() == std::vector<std::string>{"GAMEPLAY_PANEL"})
+        if (!hasTapped && !IsCovered() && IsOnTrack() &&
+            VisiblePanels() == std::vector<std::string>{"GAMEPLAY_PANEL"}) {
             AutoplayRun(session, false);
+            start = engine::Time::UnscaledNow();
+        }
         session.Wait(LOOK_INTERVAL);
         if (hasTapped || !IsAtRest())
             busyAt = engine::Time::UnscaledNow();

@@ -87,9 +87,11 @@ TEST_F(Scenes, OneStepKeepsItsOrder)
     object.AddComponent<BoxCollider>().SetTrigger(true);
     GameObject::Create("wall").AddComponent<BoxCollider>();
     object.AddComponent<Probe>().StartCoroutine(Phases());
-    Tween::DelayedCall(this, 0, [] { trace += "tween "; });
+    Tween::DelayedCall(this, 0, [&] {
+        trace += "tween ";
+        object.Destroy();
+    });
     MainThread::Post(this, [] { trace += "answer "; });
-    object.Destroy();
     TakeTrace();
     Step();
     EXPECT_EQ(TakeTrace(), "answer a.start a.contact a.update routine tween a.late end a.disable a.destroy ");
