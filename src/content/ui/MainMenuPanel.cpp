@@ -51,7 +51,8 @@ void AddStyleProgress(GameObject& safeArea, Menu& menu)
     engine::AddRoundedBox(row, "Line", Place::Centered({2 * ICON_X, 20}), Palette::Ink, 10);
     game::UILevelPrrogressBarView::Wiring bar;
     for (int i = 0; i < LEVELS_PER_STYLE; ++i)
-        bar.levelIndicators.emplace_back(AddLevelMark(row, PITCH * static_cast<float>(i - LEVELS_PER_STYLE / 2)));
+        bar.levelIndicators.emplace_back(
+            AddLevelMark(row, PITCH * (static_cast<float>(i) - (LEVELS_PER_STYLE - 1) / 2.0f)));
     menu.levelStyleProgress = row.AddComponent<game::UILevelPrrogressBarView>(std::move(bar));
     menu.currentStyleIcon = AddIcon(row, "", Place::Centered({136, 136}, {-ICON_X, 0}));
     menu.nextStyleIcon = AddIcon(row, "", Place::Centered({136, 136}, {ICON_X, 0}));

@@ -64,8 +64,8 @@ protected:
         const Vector3 at = Nodes().at(static_cast<std::size_t>(index)).Position + Vector3(0, 0, 0.01f);
         engine::GameObject& blade = CreatureWorld::AddBox(LayerType::Obstacles, at, {1, 1, 0.7f});
         blade.AddComponent<game::Damager>();
-        blade.Destroy();
         Step();
+        blade.DestroyImmediate();
     }
 
     /// A pipe of radius 0.5 along z, level with the road.

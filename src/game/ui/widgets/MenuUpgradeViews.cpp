@@ -30,7 +30,7 @@ UIInComeUpgradeView::UIInComeUpgradeView(Wiring wiring) : UIUpgradeView(std::mov
 std::optional<int> UIInComeUpgradeView::NextPrice() const
 {
     const std::vector<CompleteRewardPriceData>& steps = Config().RewardUpgradesValues;
-    const auto next = static_cast<std::size_t>(TinyPlayerData::InComeLevel() + 1);
+    const auto next = static_cast<std::size_t>(TinyPlayerData::InComeLevel()) + 1;
     return next < steps.size() ? std::optional(steps[next].Price) : std::nullopt;
 }
 
