@@ -170,7 +170,7 @@ void CreatureControllerCore::OnFoodInsideArea_Handler(bool isShouldOpenMouth)
 
 void CreatureControllerCore::HandleDamagers(engine::Collider& other)
 {
-    if (!other.GetComponent<Damager>() || _invincibilityCoroutine.IsRunning())
+    if (!other.GetComponent<Damager>() || IsInvincible())
         return;
     Slice(_model.FindPartIndex(&other.Host()));
     _invincibilityCoroutine = _coroutineRunner->StartCoroutine(StayInvincible());

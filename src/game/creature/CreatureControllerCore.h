@@ -46,6 +46,9 @@ public:
     /// The cheer or the groan over the head, after a gate or a meal.
     void PlaySelectionEffect(bool isGood);
 
+    /// For a moment after a cut, damagers are ignored.
+    bool IsInvincible() const { return _invincibilityCoroutine.IsRunning(); }
+
     const std::shared_ptr<CreatureConfig>& GetCreatureConfig() const { return _creatureConfig; }
     const std::shared_ptr<CreatureMovementConfig>& MovementConfig() const { return _movementConfig; }
     engine::GameObject& Creature() const { return *_creature; }
@@ -110,7 +113,7 @@ private:
     GameType _gameType;
     engine::Ref<CollisionHandler> _collisionHandler;
     engine::Ref<MaterialsController> _materialsController;
-    engine::RoutineHandle _invincibilityCoroutine; ///< Damagers are ignored while it runs.
+    engine::RoutineHandle _invincibilityCoroutine;
 };
 
 } // namespace game

@@ -16,8 +16,23 @@ namespace game {
 namespace {
 
 using engine::Vector3;
-using ArenaCreature = test::ArenaTest;
 using Stickman = test::ArenaTest;
+
+class ArenaCreature : public test::ArenaTest {
+protected:
+    /// For one step, with a saw that reaches the satellites too.
+    static void Hit()
+    {
+        engine::GameObject& saw = engine::GameObject::Create("Saw");
+        saw.SetPosition(Player().Host().Position());
+        saw.SetLayer(LayerType::Obstacles);
+        saw.AddComponent<engine::BoxCollider>(Vector3(30)).SetTrigger(true);
+        saw.AddComponent<Damager>();
+        Step();
+        saw.Destroy();
+        Step();
+    }
+};
 
 template<class State>
 bool Is(StickmanEnemy& enemy)
@@ -134,24 +149,29 @@ TEST_F(ArenaCreature, IsCutOnlyOnceWhileInvincible)
 {
     TinyPlayerData::SetLengthLevel(4);
     OpenAndPlay();
-    const auto hit = [] {
-        engine::GameObject& saw = engine::GameObject::Create("Saw");
-        saw.SetPosition(Player().Host().Position());
-        saw.SetLayer(LayerType::Obstacles);
-        saw.AddComponent<engine::BoxCollider>(Vector3(30)).SetTrigger(true);
-        saw.AddComponent<Damager>();
-        Step();
-        saw.Destroy();
-        Step();
-    };
     int cuts = 0;
     Player().OnLevelChanged.Subscribe(this, [&](int) { ++cuts; });
-    hit();
-    hit();
+    Hit();
+    Hit();
     EXPECT_EQ(cuts, 1);
     StepSeconds(1);
-    hit();
+    Hit();
     EXPECT_EQ(cuts, 2);
+}
+
+TEST_F(ArenaCreature, InvincibilityEndsWithTheCreatureThoughItsRunnerLivesOn)
+{
+    TinyPlayerData::SetLengthLevel(4);
+    TinyPlayerData::SetLevel(CrusherUpgrades::Capacity, 1);
+    OpenAndPlay();
+    Hit();
+    const auto expectItEnds = [](auto& creature) {
+        ASSERT_TRUE(creature.CreatureController()->IsInvincible());
+        creature.SetEnabled(false);
+        EXPECT_FALSE(creature.CreatureController()->IsInvincible());
+    };
+    expectItEnds(*Player().Satellites().at(0));
+    expectItEnds(Player());
 }
 
 TEST_F(ArenaCreature, LeavingTheSceneEndsTheSteeringAndTheCameraBlend)

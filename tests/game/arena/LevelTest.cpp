@@ -142,6 +142,16 @@ TEST_F(ArenaLevel, ClearingItCollapsesEveryBuildingForGood)
     EXPECT_EQ(TinyPlayerData::Coins(), 270);
 }
 
+TEST_F(ArenaLevel, ARecordWithNobodyLeftLeadsOnThoughItsBuildingsStand)
+{
+    Open();
+    Status().AliveCount = {0, 0, 0};
+    Status().SpawnedCount = {7, 1};
+    CrusherLevelStatus::SaveStatus(Status());
+    Open();
+    EXPECT_TRUE(Arena().NextLevelPoint()->IsShown());
+}
+
 TEST_F(ArenaLevel, LeavingDuringACollapseStillPaysOnce)
 {
     RemoveBudgets();

@@ -4,6 +4,7 @@
 #include "game/arena/points/CrusherRewardChest.h"
 #include "game/arena/points/CrusherSellBonesPoint.h"
 #include "game/arena/points/CrusherUpgradesPoint.h"
+#include "game/arena/ui/CrusherUIStateListner.h"
 #include "game/config/CrusherUpgradesConfig.h"
 #include "game/services/AdsService.h"
 
@@ -96,10 +97,36 @@ TEST_F(ArenaPoints, ASecondChestWaitsForTheFirstRewardToBeClaimed)
     StepSeconds(2.5);
     for (const CrusherRewardChest* chest : engine::Scene::FindComponents<CrusherRewardChest>())
         Teleport(chest->Host().Position());
+
+    // As the resume interstitial does it.
+    Screens().HideCurrentPopup();
+    Step(5);
+    Screens().ShowPopup(UIPopupType::DOUBLE_CURRENCY);
+
     Tap("NoThanks");
     ASSERT_TRUE(StepUntil([] { return TinyPlayerData::GetCrusherCoins() == 70; }, 5));
     Tap("NoThanks");
     EXPECT_TRUE(StepUntil([] { return TinyPlayerData::GetCrusherCoins() == 270; }, 5));
+}
+
+TEST_F(ArenaPoints, AnOpenedChestPaysOnceWhenThePlayerPausesOrLeaves)
+{
+    RemoveBudgets();
+    OpenAndPlay();
+    EatEveryone();
+    StepSeconds(2.5);
+    Teleport(Building(0).Host().Position());
+    engine::Application::SetPaused(true);
+    EXPECT_EQ(TinyPlayerData::GetCrusherCoins(), 70);
+    CrusherUIStateListner::LockAppOpenInter = true;
+    engine::Application::SetPaused(false);
+    Tap("NoThanks");
+    ASSERT_TRUE(StepUntil([] { return !IsUp(UIPopupType::DOUBLE_CURRENCY); }, 5));
+    EXPECT_EQ(TinyPlayerData::GetCrusherCoins(), 70);
+
+    Teleport(Building(1).Host().Position());
+    Open();
+    EXPECT_EQ(TinyPlayerData::GetCrusherCoins(), 270);
 }
 
 TEST_F(ArenaPoints, AResumeDoesNotBreakTheWayToTheNextArena)

@@ -187,7 +187,10 @@ void CrusherLevelController::RestoreLevel(CrusherLevelStatus& status) const
         building->SetState(status.BuildingStates[building->ContainerIndex()], true);
     }
 
-    if (std::ranges::all_of(status.BuildingStates, [](BuildingState s) { return s == BuildingState::Destroyed; }))
+    const bool isRazed =
+        std::ranges::all_of(status.BuildingStates, [](BuildingState s) { return s == BuildingState::Destroyed; });
+    // With nobody left to eat, no meal would ever bring the point up, whatever the record says of the buildings.
+    if (isRazed || status.EatenCount() == status.MaxEnemyCount)
         ShowPoint();
     else
         HidePoint();

@@ -69,7 +69,7 @@ void CrusherRewardChest::Trigger_Handler(engine::Collider& other)
         return;
     auto& screens = Service<ScreenService>();
     auto* popup = dynamic_cast<DoubleCurrencyPopup*>(screens.GetPopup(UIPopupType::DOUBLE_CURRENCY));
-    if (!popup || popup->IsVisible())
+    if (!popup || popup->IsBusy())
         return;
 
     _isOpened = true;

@@ -1,9 +1,8 @@
 #include "game/arena/ui/CrusherUIStateListner.h"
 
 #include "game/boot/CrusherStates.h"
-#include "game/common/Constants.h"
-#include "game/services/AdsService.h"
 #include "game/services/ServicesHubBase.h"
+#include "game/ui/panels/AppOpenInterstitialPanel.h"
 #include "game/ui/screens/ScreenService.h"
 
 namespace game {
@@ -26,10 +25,8 @@ void CrusherUIStateListner::OnDisable()
 
 void CrusherUIStateListner::OnApplicationPause(bool isPaused)
 {
-    if (isPaused || LockAppOpenInter)
-        return;
-    if (Service<AdsService>().IsCanShowAppOpenInterstitial(Constants::Placements::Inter::APP_OPEN))
-        Service<ScreenService>().ShowPanelByType(UIPanelType::APP_OPEN, true);
+    if (!isPaused && !LockAppOpenInter)
+        AppOpenInterstitialPanel::ShowIfAdIsReady();
 }
 
 void CrusherUIStateListner::OnStartGameplay() const

@@ -31,6 +31,7 @@ void DoubleCurrencyPopup::Initialize(int reward)
 {
     _stage = Stage::Offering;
     _reward = reward;
+    _paid = 0;
     _wiring.rewardAmountText->SetText(std::to_string(reward));
     _wiring.x2RewardText->SetText(std::to_string(reward * 2));
     RefreshButtonState();
@@ -54,6 +55,19 @@ void DoubleCurrencyPopup::OnHide()
     PopupRewardBase::OnHide();
     SetButtonsInteractable(true);
     SetCountersOrder(0);
+}
+
+void DoubleCurrencyPopup::OnDisable()
+{
+    PayOwed();
+    PopupRewardBase::OnDisable();
+}
+
+// A paused application may be killed without further notice, and the chest would not come back.
+void DoubleCurrencyPopup::OnApplicationPause(bool isPaused)
+{
+    if (isPaused)
+        PayOwed();
 }
 
 // An ad that is closed before its reward runs no callback; the focus coming back is the only sign of it.
@@ -80,8 +94,11 @@ void DoubleCurrencyPopup::NoThanksButton_OnClick()
 
 void DoubleCurrencyPopup::OnRewarded()
 {
-    if (BeginPaying())
-        StartCoroutine(CountToDouble());
+    if (!BeginPaying())
+        return;
+    const int single = _reward;
+    _reward *= 2;
+    StartCoroutine(CountUpFrom(single));
 }
 
 void DoubleCurrencyPopup::OnNotRewarded()
@@ -112,26 +129,28 @@ engine::Routine DoubleCurrencyPopup::WaitForAd()
     RefreshButtonState();
 }
 
-engine::Routine DoubleCurrencyPopup::CountToDouble()
+engine::Routine DoubleCurrencyPopup::CountUpFrom(int single)
 {
-    const auto single = static_cast<float>(_reward);
     for (float t = 0; t < 1;) {
         t += engine::Time::DeltaTime();
-        _wiring.rewardAmountText->SetText(std::to_string(engine::ToInt(engine::Lerp(single, 2 * single, t))));
+        const float shown = engine::Lerp(static_cast<float>(single), static_cast<float>(_reward), t);
+        _wiring.rewardAmountText->SetText(std::to_string(engine::ToInt(shown)));
         co_await engine::NextFrame();
     }
-    _reward *= 2;
     _wiring.rewardAmountText->SetText(std::to_string(_reward));
     Claim();
 }
 
+void DoubleCurrencyPopup::PayOwed()
+{
+    if (const int owed = _reward - std::exchange(_paid, _reward); owed > 0)
+        TinyPlayerData::AddCurrency(CurrencyType::CrusherCoins, owed, false);
+}
+
 void DoubleCurrencyPopup::Claim()
 {
-    TinyPlayerData::AddCurrency(CurrencyType::CrusherCoins, _reward, false);
+    PayOwed();
     const auto end = [this] {
-        // Another chest may have been opened while the coins flew.
-        if (_stage == Stage::Offering)
-            return;
         _stage = Stage::Paid;
         Hide();
     };

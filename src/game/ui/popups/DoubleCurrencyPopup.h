@@ -10,7 +10,8 @@ namespace game {
 
 class SwapStateButton;
 
-/// The arena's chest: its coins as they are, or doubled for an ad. Each Initialize is paid once.
+/// The arena's chest: its coins as they are, or doubled for an ad. Each Initialize is paid once, also when
+/// the player leaves before the coins have flown.
 class DoubleCurrencyPopup final : public PopupRewardBase {
 public:
     struct Wiring {
@@ -24,12 +25,16 @@ public:
 
     /// Call before showing the popup.
     void Initialize(int reward);
+    /// From Initialize until the coins have landed, even while the resume interstitial hides the popup.
+    bool IsBusy() const { return _stage != Stage::Paid; }
 
 private:
     enum class Stage { Offering, Paying, Paid };
 
     void OnShow() override;
     void OnHide() override;
+    void OnDisable() override;
+    void OnApplicationPause(bool isPaused) override;
     void OnApplicationFocus(bool hasFocus) override;
     void WearButton_OnClick() override { TakeItButton_OnClick(); }
     void TakeItButton_OnClick();
@@ -41,13 +46,16 @@ private:
     /// False when the reward has been claimed already.
     bool BeginPaying();
     engine::Routine WaitForAd();
-    engine::Routine CountToDouble();
+    engine::Routine CountUpFrom(int single);
+    /// Adds what is still owed of the reward. The counter shows it only when the coins land.
+    void PayOwed();
     void RefreshButtonState();
     void SetButtonsInteractable(bool isInteractable);
 
     Wiring _wiring;
     Stage _stage = Stage::Paid;
     int _reward = 0;
+    int _paid = 0; ///< Of the reward.
 };
 
 } // namespace game
