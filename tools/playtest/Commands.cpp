@@ -1,7 +1,6 @@
 #include "playtest/Commands.h"
 
 #include "device/Profile.h"
-#include "engine/assets/AssetPatch.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
@@ -59,7 +58,7 @@ engine::Action Parse(Session& session, const std::string& name, Words& words)
     }
     if (name == "asset") {
         const std::string path = words.Word("the asset's path");
-        return [=, patch = words.Value()] { engine::PatchAsset(path, patch); };
+        return [&, path, patch = words.Value()] { session.PatchAsset(path, patch); };
     }
     if (name == "launch")
         return [&, isFromNotification = words.Accept("from-notification")] { session.Launch(isFromNotification); };

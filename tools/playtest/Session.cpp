@@ -1,9 +1,9 @@
 #include "playtest/Session.h"
 
-#include "content/levels/Levels.h"
 #include "device/AppLifeCycle.h"
 #include "device/DeviceInfo.h"
 #include "device/Notifications.h"
+#include "engine/assets/AssetPatch.h"
 #include "engine/canvas/CanvasProbe.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -11,7 +11,6 @@
 #include "engine/storage/Preferences.h"
 #include "engine/window/Window.h"
 #include "game/common/Constants.h"
-#include "game/config/GameConfig.h"
 
 #include <filesystem>
 #include <fstream>
@@ -71,20 +70,25 @@ Session::Session(Options options) : _options(std::move(options)), _random(~_opti
 
 Session::~Session() = default;
 
-void Session::UseLevels(const std::vector<std::string>& files)
+void Session::PatchAsset(const std::string& path, const Json& patch) const
 {
+    // An asset is read once, so a later patch would be passed over in silence.
     if (_isLaunched)
-        throw Failure("the levels must be chosen before the launch");
-    const auto levels = std::make_shared<game::LevelsConfig>();
+        throw Failure("assets must be changed before the launch");
+    engine::PatchAsset(path, patch);
+}
+
+void Session::UseLevels(const std::vector<std::string>& files) const
+{
+    Json::Array paths;
     for (const std::string& file : files) {
-        const Json json = app::ReadJsonFile(std::filesystem::path(_options.scriptFolder) / file);
-        const std::string path = "Playtest/" + file;
-        engine::Template::Register(
-            path, std::bind_front(&content::LevelFile::Build, engine::Field(json, file).As<content::LevelFile>()));
-        levels->Levels.emplace_back(path);
+        const std::string path = "Levels/Playtest/" + file;
+        PatchAsset(path, app::ReadJsonFile(std::filesystem::path(_options.scriptFolder) / file));
+        paths.emplace_back(path);
     }
-    _changedConfig = engine::Assets::Load<game::GameConfig>(game::Constants::Paths::Configs::GAME_CONFIG);
-    _changedConfig->BaseLevels = _changedConfig->LoopLevels = levels;
+    const Json levels = Json::Object{{"Levels", paths}};
+    PatchAsset(game::Constants::Paths::Configs::GAME_CONFIG,
+               Json::Object{{"BaseLevels", levels}, {"LoopLevels", levels}});
 }
 
 void Session::Launch(bool isFromNotification)

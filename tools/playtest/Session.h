@@ -11,10 +11,6 @@ namespace engine {
 class Window;
 }
 
-namespace game {
-struct GameConfig;
-}
-
 namespace playtest {
 
 /// A command that could not do what it was asked.
@@ -36,8 +32,10 @@ public:
     explicit Session(Options options);
     ~Session() override;
 
-    /// Before the launch: these level files are played round and round, in place of the game's own running levels.
-    void UseLevels(const std::vector<std::string>& files);
+    /// Before the launch: lays `patch` over the asset, or makes a new one of it.
+    void PatchAsset(const std::string& path, const engine::Json& patch) const;
+    /// Patches the assets so that these level files are played round and round, in place of the running levels.
+    void UseLevels(const std::vector<std::string>& files) const;
     void Launch(bool isFromNotification);
     /// A clean exit. The wall clock is kept with the save, so the next run goes on from here.
     void Quit();
@@ -99,8 +97,7 @@ private:
 
     Options _options;
     engine::RandomStream _random;
-    std::unique_ptr<engine::Window> _window;          ///< Opened for the first picture.
-    std::shared_ptr<game::GameConfig> _changedConfig; ///< Held, so that it is not read again.
+    std::unique_ptr<engine::Window> _window; ///< Opened for the first picture.
     std::int64_t _launches = 0;
     bool _isLaunched = false;
     bool _hasQuit = false;

@@ -5,16 +5,22 @@
 #include "engine/canvas/CanvasProbe.h"
 #include "engine/scene/Loop.h"
 #include "game/GameTest.h"
+#include "game/boot/GameBootstrapper.h"
+#include "game/boot/GameStateMachine.h"
 #include "game/config/UpgradesConfig.h"
 #include "game/player/TinyPlayerData.h"
+#include "game/run/tutorial/TutorialType.h"
 #include "game/services/AdsService.h"
+#include "game/services/GameObjectsService.h"
 #include "game/services/IInputService.h"
 #include "game/services/InputHandler.h"
 #include "game/ui/panels/AppOpenInterstitialPanel.h"
+#include "game/ui/panels/TutorialScreen.h"
 #include "game/ui/panels/UIGamePlayPanel.h"
 #include "game/ui/panels/UIInterstitialPanel.h"
 #include "game/ui/popups/DoubleCurrencyPopup.h"
 #include "game/ui/rewards/RewardsConfig.h"
+#include "game/ui/screens/LoadLevelScreen.h"
 #include "game/ui/screens/ScreenService.h"
 #include "game/ui/screens/UIStateListner.h"
 #include "game/ui/shop/ShopController.h"
@@ -381,6 +387,31 @@ TEST_F(FlowsTest, AResumeDuringAnUnlockGrantsTheItemOnceAndReopensTheShop)
     SitThroughResumeAd();
     EXPECT_TRUE(UIShopPanel::Instance()->IsActive());
     EXPECT_EQ(Data::PurchasesJSON(), purchases);
+}
+
+TEST_F(FlowsTest, TheScreensThatNoFlowOpensWorkWhenOpened)
+{
+    LaunchToMenu();
+    const auto tapThrough = [](ScreenBase& screen, std::string_view button) {
+        Screens().HideCurrentPanel();
+        screen.Init(&GameBootstrapper::Instance()->GetGameStateMachine());
+        Tap(button);
+        EXPECT_TRUE(Reaches(MAIN_MENU_PANEL)) << button;
+        screen.Dispose();
+        screen.Host().Destroy();
+    };
+    tapThrough(Service<GameObjectsService>().LoadScreen<LoseScreen>(), "Restart");
+    tapThrough(Service<GameObjectsService>().LoadScreen<VictoryScreen>(), "Next");
+
+    Screens().ShowPanelByType(TUTORIAL, true);
+    auto& hints = dynamic_cast<TutorialScreen&>(*Screens().CurrentPanel());
+    hints.ShowTutorialStep(TutorialType::Blob);
+    StepSeconds(1);
+    EXPECT_TRUE(IsVisible("EAT TO GROW!"));
+    hints.HideCurrent();
+    StepSeconds(1);
+    EXPECT_FALSE(IsVisible("EAT TO GROW!"));
+    EXPECT_THROW(hints.ShowTutorialStep(TutorialType::None), std::out_of_range);
 }
 
 TEST_F(FlowsTest, LeavingTheSceneWithTheSettingsOpenGivesTheBannerBack)

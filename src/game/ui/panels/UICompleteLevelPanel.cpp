@@ -2,9 +2,6 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
-#include "game/boot/CrusherGameBootstrapper.h"
-#include "game/boot/GameBootstrapper.h"
-#include "game/boot/GameStateMachine.h"
 #include "game/boot/GameStates.h"
 #include "game/config/GameConfig.h"
 #include "game/config/UpgradesConfig.h"
@@ -15,6 +12,7 @@
 #include "game/services/ServicesHubBase.h"
 #include "game/ui/panels/UIPrizeUnlockPanel.h"
 #include "game/ui/screens/AdPrompts.h"
+#include "game/ui/screens/LoadLevel.h"
 #include "game/ui/screens/UIStateListner.h"
 #include "game/ui/shop/CreaturePreview.h"
 #include "game/ui/shop/ShopController.h"
@@ -56,10 +54,7 @@ float UICompleteLevelPanel::SkipButtonDelay()
 
 void UICompleteLevelPanel::StartNextLevel()
 {
-    if (CrusherGameBootstrapper::Instance())
-        CrusherGameBootstrapper::LoadLevel();
-    else
-        GameBootstrapper::Instance()->GetGameStateMachine().EnterState<LoadGameState>();
+    LoadLevelOfCurrentMode();
 }
 
 int UICompleteLevelPanel::LevelNumber() const

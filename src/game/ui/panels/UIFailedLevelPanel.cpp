@@ -1,12 +1,9 @@
 #include "game/ui/panels/UIFailedLevelPanel.h"
 
 #include "engine/canvas/Button.h"
-#include "game/boot/CrusherGameBootstrapper.h"
-#include "game/boot/GameBootstrapper.h"
-#include "game/boot/GameStateMachine.h"
-#include "game/boot/GameStates.h"
 #include "game/common/Constants.h"
 #include "game/ui/screens/AdPrompts.h"
+#include "game/ui/screens/LoadLevel.h"
 
 namespace game {
 
@@ -18,13 +15,7 @@ void UIFailedLevelPanel::OnShow()
 void UIFailedLevelPanel::G_RestartLevel()
 {
     _wiring.restratButton->SetInteractable(false);
-    const auto restart = [] {
-        if (CrusherGameBootstrapper::Instance())
-            CrusherGameBootstrapper::LoadLevel();
-        else
-            GameBootstrapper::Instance()->GetGameStateMachine().EnterState<LoadGameState>();
-    };
-    ContinueAfterInterstitial(Constants::Placements::Inter::RESTART_GAME, engine::Bind(this, restart));
+    ContinueAfterInterstitial(Constants::Placements::Inter::RESTART_GAME, engine::Bind(this, LoadLevelOfCurrentMode));
 }
 
 } // namespace game

@@ -85,8 +85,12 @@ void UIMainMenuPanel::RefreshUpgradesLogic()
     UIUpgradeView& length = *_wiring.lengthUpgradeView;
     UIUpgradeView& income = *_wiring.inComeUpgradeView;
     if (length.HasMoney() || income.HasMoney()) {
-        for (UIUpgradeView* view : {&length, &income})
-            view->HasMoney() ? view->SetCoinView() : view->SetRewardedView();
+        for (UIUpgradeView* view : {&length, &income}) {
+            if (view->HasMoney())
+                view->SetCoinView();
+            else
+                view->SetRewardedView();
+        }
         return;
     }
     (_turn == 0 ? length : income).SetRewardedView();

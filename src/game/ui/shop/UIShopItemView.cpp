@@ -36,9 +36,14 @@ void ToggleHat(const ShopHatItemConfig& hat)
     TinyPlayerData::SetSelectedHatName(wasWorn ? "" : hat.ID);
 
     const PlayerService* players = LivePlayerService();
-    if (CreaturePlayerController* wearer =
-            players && players->Player() ? players->Player()->CreatureController() : nullptr)
-        wasWorn ? wearer->RemoveHat() : wearer->MountToHead(hat);
+    CreaturePlayer* player = players ? players->Player() : nullptr;
+    CreaturePlayerController* wearer = player ? player->CreatureController() : nullptr;
+    if (!wearer)
+        return;
+    if (wasWorn)
+        wearer->RemoveHat();
+    else
+        wearer->MountToHead(hat);
 }
 
 } // namespace
