@@ -12,8 +12,8 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float NODE_SPACING = 0.1f;
-constexpr int RING_POINTS = 18;
+constexpr float NODE_SPACING = 0.125f;
+constexpr int RING_POINTS = 14;
 constexpr float BELLY_HEIGHT = 0.29f;
 
 /// A raised neck, and the body curled round under it. The curves give degrees by the distance from the head.
@@ -26,10 +26,10 @@ Stance StanceOf(const CreatureKind& kind)
 {
     using engine::Curve;
     if (kind.legs.empty())
-        return {56, Curve::Linear({{0.9f, 0}, {1.9f, 120}, {4.4f, 330}, {5.5f, 330}}),
+        return {45, Curve::Linear({{0.9f, 0}, {1.9f, 120}, {4.4f, 330}, {5.5f, 330}}),
                 Curve::Linear({{0.1f, 0}, {0.55f, 85}, {0.95f, 85}, {1.5f, 0}})};
     // Forelegs would dangle from a neck held high.
-    return {38, Curve::Linear({{0, 0}, {0.6f, -8}, {3.1f, 185}}), Curve::Linear({{0, 0}, {0.35f, 42}, {0.85f, 0}})};
+    return {31, Curve::Linear({{0, 0}, {0.6f, -8}, {3.1f, 185}}), Curve::Linear({{0, 0}, {0.35f, 42}, {0.85f, 0}})};
 }
 
 /// Stands the nodes on y = 0, around the origin.
@@ -88,6 +88,8 @@ game::CreatureHead& BuildCreatureFigure(GameObject& root, game::CreatureType typ
     head.SetEnabled(false); // It would turn toward world forward.
     head.Host().SetLocalPosition(nodes.front().Position);
     head.SetRunAnimation(false);
+    // In play its eyes are turned up to the camera behind it; here it is seen from the front.
+    head.Host().GetComponentsInChildren<engine::Animator>(engine::Search::IncludeInactive).front()->SetBool("IsPortrait", true);
     root.RequireComponent<engine::MeshRenderer>().SetMesh(WrapBody(nodes, *config));
 
     for (const CreatureKind::Legs& legs : kind->legs) {

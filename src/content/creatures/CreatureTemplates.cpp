@@ -34,12 +34,15 @@ constexpr engine::Vector2 PLATE_SIZE{124, 84};
 constexpr float PLATE_RIM = 7;
 constexpr float PLATE_MIN_HEIGHT = 1.4f;
 constexpr float PLATE_MAX_HEIGHT = 4.2f; ///< At a scale of 4, which no creature reaches.
+constexpr float PLATE_LIFT = 0.25f; ///< Keeps it clear of the eyes and a hat.
+/// An enemy's level must be read from afar, while there is still time to steer.
+constexpr float ENEMY_PLATE_SCALE = 1.75f;
 
-game::SnakeLevelPlaneController& AddLevelPlate(GameObject& root)
+game::SnakeLevelPlaneController& AddLevelPlate(GameObject& root, float scale)
 {
     GameObject& plate = root.CreateChild("LevelPlate", {0, PLATE_MIN_HEIGHT, 0.3f});
     plate.AddComponent<game::AlwaysLookAtCamera>();
-    GameObject& canvas = engine::AddWorldCanvas(plate, "Canvas", {}, PLATE_SIZE, 0.0072f).Host();
+    GameObject& canvas = engine::AddWorldCanvas(plate, "Canvas", {0, PLATE_LIFT * scale, 0}, PLATE_SIZE, 0.0072f * scale).Host();
 
     engine::AddRoundedBox(canvas, "Pointer", Place::Centered({30, 30}, {0, -PLATE_SIZE.y / 2}), Color::White, 6)
         .Host()
@@ -64,7 +67,7 @@ void BuildPlayer(GameObject& root, game::CreatureType type)
 {
     GameObject& head = BuildCreatureRig(root, *CreatureKind::Load(type), HeadTurn::Eased).Host();
     AddCreatureContacts(root);
-    AddLevelPlate(root);
+    AddLevelPlate(root, 1);
     AddThrowing(root);
     // Before the sensors, so that they look from where this step has taken it.
     root.AddComponent<game::CreaturePlayer>({.followTransform = root});
@@ -109,7 +112,7 @@ game::SnakeEnemy& AddEnemy(GameObject& parent, Vector3 localPosition, const Enem
         root.AddComponent<game::SnakeEnemy>({.snakeLevel = settings.level,
                                              .shouldSyncLevelWithPlayerUpgrades = settings.growsWithUpgrades,
                                              .snakeSpeed = settings.speed,
-                                             .levelPlane = AddLevelPlate(root),
+                                             .levelPlane = AddLevelPlate(root, ENEMY_PLATE_SCALE),
                                              .widthForFirstLevel = settings.width,
                                              .lengthForFirstLevel = settings.length});
     });

@@ -139,11 +139,11 @@ void PathBuilder::AddCylinder(int index, float gapBehind)
 
 void PathBuilder::AddStageCameras(Vector3 focus, float side, float gapBehind)
 {
-    // The one looks past the cylinder along the gap; the other watches the creature coil back, from its head's side.
+    // The one looks past the cylinder along the gap; the other watches the creature coil back, and meets its face.
     _cameras.cameras.emplace_back(AddFinishCamera(_root, focus + Vector3(5.5f + side * 1.75f, 7.5f, -11),
                                                   focus + Vector3(0, -1, gapBehind * 0.16f), 0.85f));
     _cameras.endCameras.emplace_back(
-        AddFinishCamera(_root, focus + Vector3(-side * 8.5f, 3.5f, -8), focus + Vector3(side * 0.6f, -0.3f, 0), 1.2f));
+        AddFinishCamera(_root, focus + Vector3(-side * 10.5f, 3.5f, 3.5f), focus + Vector3(side * 0.6f, -0.3f, 0), 1.2f));
 }
 
 void PathBuilder::AddBalloon(Vector3 localPosition)

@@ -94,7 +94,10 @@ GameObject& Scatter(GameObject& parent, PropKind kind, Vector3 position, RandomS
     return prop;
 }
 
-void AddIsland(GameObject& sea, Vector3 position, float radius, bool hasLandmark, RandomStream& random)
+/// An outlying island is only seen from afar, so it does without what is small.
+enum class IslandKind { Wooded, Landmark, Outlying };
+
+void AddIsland(GameObject& sea, Vector3 position, float radius, IslandKind islandKind, RandomStream& random)
 {
     GameObject& island = sea.CreateChild("Island", position);
     const float height = random.Range(0.7f, 1.2f);
@@ -107,16 +110,18 @@ void AddIsland(GameObject& sea, Vector3 position, float radius, bool hasLandmark
         return Scatter(island, kind, engine::Euler(0, bearing, 0) * Vector3(0, LAWN_HEIGHT * height, reach * radius),
                        random);
     };
-    if (hasLandmark) {
+    if (islandKind == IslandKind::Landmark) {
         GameObject& landmark = plant(PropKind::Landmark, 0, 0.08f);
         landmark.SetLocalEulerAngles({0, 180 + 25 * engine::Sign(position.x), 0});
         landmark.SetLocalScale(1);
     } else {
-        const int trees = radius > 4.6f ? 3 : radius > 3.5f ? 2 : 1;
+        const int trees = radius > 4.6f && islandKind == IslandKind::Wooded ? 3 : radius > 3.5f ? 2 : 1;
         const float first = random.Range(-30.0f, 30.0f) - 50 * static_cast<float>(trees - 1);
         for (int i = 0; i < trees; ++i)
             plant(PropKind::Tree, first + 100 * static_cast<float>(i), trees > 1 ? 0.42f : 0.15f);
     }
+    if (islandKind == IslandKind::Outlying)
+        return;
     // The shrubs stand toward the camera, where nothing hides them.
     for (const float bearing : {145.0f, 215.0f})
         plant(PropKind::Shrub, bearing + random.Range(-12.0f, 12.0f), 0.55f);
@@ -137,13 +142,13 @@ void AddScenery(GameObject& level, const SceneryPlan& plan)
             const bool hasLandmark = count % 4 == 0;
             const float radius = hasLandmark ? 4.4f : random.Range(3.0f, 5.2f), gap = random.Range(9.0f, 16.0f);
             const float x = plan.clearance + radius + random.Range(0.0f, 1.5f);
-            AddIsland(sea, {side * x, 0, z}, radius, hasLandmark, random);
+            AddIsland(sea, {side * x, 0, z}, radius, hasLandmark ? IslandKind::Landmark : IslandKind::Wooded, random);
             const float afloatX = plan.clearance + random.Range(1.0f, 3.0f);
             // Turned toward the track, so that no sail is seen edge on.
             GameObject& afloat = Scatter(sea, PropKind::Afloat, {side * afloatX, 0, z + radius + gap / 2}, random);
             afloat.SetLocalEulerAngles({0, 180 + side * random.Range(45.0f, 75.0f), 0});
             if (count % 2 == 1)
-                AddIsland(sea, {side * (x + random.Range(12.0f, 16.0f)), 0, z + gap}, 6, false, random);
+                AddIsland(sea, {side * (x + random.Range(12.0f, 16.0f)), 0, z + gap}, 5, IslandKind::Outlying, random);
             z += radius + gap + 4;
         }
     }

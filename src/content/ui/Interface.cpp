@@ -140,7 +140,7 @@ GameObject& AddUiRoot(GameObject& scene)
     engine::MakeScreenCanvas(uiRoot);
     const Place strip = Place::Row(0, BANNER_HEIGHT / 2, BANNER_HEIGHT);
     GameObject& banner =
-        engine::AddImage(uiRoot, "BannerPlaceholder", strip, "Sprites/Ui/Fade", Palette::Cream.WithAlpha(0.6f)).Host();
+        engine::AddImage(uiRoot, "BannerPlaceholder", strip, "Sprites/Ui/Fade", Palette::Cream.WithAlpha(0.25f)).Host();
     banner.SetLocalScale({1, -1, 1});
     banner.AddComponent<game::CustomBannerScreen>();
     return uiRoot;
@@ -150,7 +150,7 @@ void AddFailedPanel(GameObject& uiRoot)
 {
     const auto panel = AddPanel(uiRoot, "FailedLevelPanel", game::UIPanelType::LEVEL_FAILED_PANEL, 0.72f);
     // The creature's fall or dizzy spell is seen first.
-    AddFadeIn(panel.root, 0.7f, 0.3f);
+    AddFadeIn(panel.root, 1.1f, 0.3f);
     engine::Button& restart = AddDefeat(panel.safeArea);
     auto& view = panel.host.AddComponent<game::UIFailedLevelPanel>({panel.wiring, restart});
     restart.OnClick.Subscribe(&view, &game::UIFailedLevelPanel::G_RestartLevel);

@@ -60,7 +60,7 @@ void AddStyleProgress(GameObject& safeArea, Menu& menu)
 
 void AddSteeringHint(GameObject& safeArea, Menu& menu)
 {
-    menu.firstLevelTutorialPoint = AddRect(safeArea, "FirstLevelHintPoint", Place::Centered({}, {0, -650}));
+    menu.firstLevelTutorialPoint = AddRect(safeArea, "FirstLevelHintPoint", Place::Centered({}, {0, 150}));
     menu.originalTutorialPoint = AddRect(safeArea, "HintPoint", Place::Centered({}, {0, 10}));
     menu.tutorialAnchor = AddRect(safeArea, "SteeringHint", menu.originalTutorialPoint->GetPlace());
 

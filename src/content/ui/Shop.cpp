@@ -54,7 +54,7 @@ Template Cell(Color color)
     return {"Cell", [color](GameObject& root) {
                 root.AddComponent<engine::RectTransform>(Place::Centered({}));
                 GameObject& face = AddRect(root, "Face").Host();
-                AddTile(face, "Tile", {}, Color::Hex(0xDDD2FF));
+                AddTile(face, "Tile", {}, Color::Hex(0xC9BAFF));
                 GameObject& owned = AddTile(face, "Owned", {}, color).Host();
                 engine::AddImage(owned, "Glow", Place::Fill({10, 4, 10, 16}), "Sprites/Ui/Glow");
                 engine::Image& icon = AddIcon(face, "", Place::Fill({24, 20, 24, 32}));
@@ -75,7 +75,7 @@ Template Cell(Color color)
                                                                       .lockedview = veil.Host(),
                                                                       .icon = icon,
                                                                       .lockIcon = veil,
-                                                                      .normal = Color::Hex(0x7E5CF2, 0.48f),
+                                                                      .normal = Color::Hex(0x4B33B8, 0.2f),
                                                                       .highLight = Palette::Gold.WithAlpha(0.85f)});
                 root.AddComponent<engine::Button>().OnClick.Subscribe(&cell, &game::UIShopItemView::G_Pick);
             }};

@@ -30,7 +30,7 @@ engine::PreviewStage& AddCreatureStage(GameObject& uiRoot)
 {
     GameObject& stage = uiRoot.CreateChild("CreaturePreview");
     GameObject& turntable = stage.CreateChild("CreatureRoot");
-    turntable.SetLocalEulerAngles({0, 192, 0});
+    turntable.SetLocalEulerAngles({0, 186, 0});
     stage.AddComponent<game::CreatureUIPreviewController>({.creatureRoot = turntable});
     return stage.AddComponent<engine::PreviewStage>({.target = {-0.12f, 0.74f, 0}, .viewHeight = 2.8f, .pitch = 24});
 }

@@ -111,8 +111,9 @@ void CanvasContent::AddSection(const CanvasTree::Node& node, const GraphicMesh& 
                                std::span<const std::uint32_t> indices)
 {
     const Matrix4& matrix = node.rect->Host().LocalToWorld();
-    const Color tint =
-        (paint.isTinted ? node.graphic->GetColor() : Color::White).WithAlpha(node.alpha * node.graphic->Alpha());
+    const float alpha = node.alpha * node.graphic->Alpha();
+    const Color tint = (paint.isTinted ? node.graphic->GetColor() : Color::White)
+                           .WithAlpha(paint.isUndercoat ? alpha * alpha * alpha : alpha);
     const auto [lowest, highest] = std::ranges::minmax(indices);
     const auto offset = static_cast<std::uint32_t>(_mesh.vertices.size()) - lowest;
     for (std::uint32_t i = lowest; i <= highest; ++i) {

@@ -18,6 +18,7 @@ struct GraphicMesh {
         std::shared_ptr<Texture> texture; ///< Null for glyphs.
         float glyphGrowth = 0;            ///< How far past its edge a glyph is painted, in units of the distance field.
         bool isTinted = true;             ///< Whether the graphic's colour applies, or only its alpha.
+        bool isUndercoat = false;         ///< Lies under other paint, and fades sooner so as not to show through it.
     };
     struct Section {
         Paint paint;

@@ -50,7 +50,7 @@ struct CanvasMesh {
 
 /// The meshes must last until the picture is drawn. Either may be null.
 struct CanvasPicture {
-    /// In the world. Drawn after the scene's transparent things and before its particles, behind what is solid.
+    /// In the world. Drawn over the scene's transparent things and its particles, but behind what is solid.
     const CanvasMesh* world = nullptr;
     /// In screen pixels from the bottom left, over everything.
     const CanvasMesh* overlay = nullptr;

@@ -11,7 +11,6 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
-#include <climits>
 
 namespace engine {
 
@@ -68,13 +67,12 @@ struct Graphics::Device {
 
         // The world ends where the fog is complete, which lowers the horizon into the view of a camera looking down.
         painter.SetScene({camera.ProjectionMatrix(viewpoint.fogEnd) * camera.ViewMatrix(), viewpoint.eye}, settings);
-        DrawQueues(INT_MIN, DrawList::PARTICLE_QUEUE);
+        DrawBatches();
         if (canvases && !canvases->batches.empty()) {
             painter.Load(*canvases);
             for (const CanvasBatch& batch : canvases->batches)
                 painter.Draw(batch, true);
         }
-        DrawQueues(DrawList::PARTICLE_QUEUE, INT_MAX);
     }
 
     void AddShadows(const RenderSettings& settings)
@@ -162,15 +160,14 @@ struct Graphics::Device {
         painter.Load(list);
         painter.SetScene(viewpoint, {});
         GlPainter::BeginLayer(batch.stageClip);
-        DrawQueues(INT_MIN, INT_MAX);
+        DrawBatches();
         GlPainter::EndLayer();
     }
 
-    void DrawQueues(int from, int until)
+    void DrawBatches()
     {
         for (const DrawList::Batch& batch : list.Batches())
-            if (batch.look->queue >= from && batch.look->queue < until)
-                painter.Draw(batch);
+            painter.Draw(batch);
     }
 
     GlTarget target, apart;
@@ -234,7 +231,7 @@ Texture Graphics::DrawApart(std::span<const Renderer* const> renderers, const Vi
     _device->list.End();
     _device->painter.Load(_device->list);
     _device->painter.SetScene(viewpoint, {});
-    _device->DrawQueues(INT_MIN, INT_MAX);
+    _device->DrawBatches();
     _device->apart.End();
     _device->painter.EndPicture();
     return _device->apart.Read();

@@ -83,7 +83,7 @@ TEST_F(WorldLookTest, EveryStyleDressesTheSceneryClearOfTheTrackAndWithinItsBudg
             Step();
             const engine::PictureStats stats = window.Draw();
             EXPECT_LE(stats.drawCalls, 20);
-            EXPECT_LE(stats.triangles, 13000);
+            EXPECT_LE(stats.triangles, 11000);
         }
     }
 }

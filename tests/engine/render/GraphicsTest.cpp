@@ -184,6 +184,20 @@ TEST_F(GraphicsTest, ATappedButtonStartsParticlesAndAStageShowsItsModelOnlyInThe
     EXPECT_COLOR(Seen({}), GREEN);
 }
 
+TEST_F(GraphicsTest, AWorldCanvasIsSeenOverParticles)
+{
+    GameObject& root = GameObject::Create("Root");
+    root.CreateChild("Burst", {0, 0, -1})
+        .AddComponent<ParticleSystem>(
+            ReadJson<ParticleEffect>(R"({"emitters": [{"burst": 1, "size": 4, "colors": ["#00FF00"]}]})"))
+        .Play();
+    Step(4);
+    EXPECT_COLOR(Seen({}), GREEN);
+
+    AddImage(AddWorldCanvas(root, "Plate", {}, {100, 100}, 0.01f).Host(), "Face", {}, "", RED);
+    EXPECT_COLOR(Seen({}), RED);
+}
+
 TEST_F(GraphicsTest, AScreenshotReadsBackUpright)
 {
     AddCard({0, 4, 0}, RED);

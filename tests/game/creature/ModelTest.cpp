@@ -228,6 +228,11 @@ TEST(Wiggle, FadesInBehindTheHeadAndRestsWithTheBody)
     const WigglingPositionEffect wiggle(engine::PI / 2, 0.4f, 2.01f, Curve::Constant(0.5f));
     EXPECT_VECTOR_NEAR(wiggle.GetNodePosition(1.01f, 0.3f, {1, 2, 3}, 3, 2.9f), Vector3(0.9f, 2, 3), 1e-5f);
     EXPECT_EQ(wiggle.GetNodePosition(1.01f, 0.3f, {1, 2, 3}, 3, 2.995f), Vector3(1, 2, 3));
+
+    engine::Time::SetScale(0.25f);
+    EXPECT_VECTOR_NEAR(wiggle.GetNodePosition(1.01f, 0.3f, {1, 2, 3}, 3, 2.975f), Vector3(0.975f, 2, 3), 1e-5f)
+        << "four steps of slow motion swing as far as one at full speed";
+    engine::Time::SetScale(1);
 }
 
 TEST(PlaneUpVector, FacesAwayFromTheAxisBetweenEntryAndExit)

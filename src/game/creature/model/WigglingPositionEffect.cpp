@@ -1,5 +1,7 @@
 #include "game/creature/model/WigglingPositionEffect.h"
 
+#include "engine/core/Time.h"
+
 namespace game {
 
 namespace {
@@ -24,7 +26,8 @@ engine::Vector3 WigglingPositionEffect::GetNodePosition(float nodeLength, float 
 
     const float fadeIn = engine::InverseLerp(EPSILON, _wigglingDampingHeadDistance, nodeLength);
     const auto shift = static_cast<float>(std::sin(double(_frequency * positionZ)) * _amplitude);
-    nodePosition.x += fadeIn * _dampingCurve.Evaluate(relativePosition) * shift;
+    // The shifts add up from step to step, and slow motion takes more steps over the same ground.
+    nodePosition.x += fadeIn * _dampingCurve.Evaluate(relativePosition) * shift * engine::Time::Scale();
     return nodePosition;
 }
 
