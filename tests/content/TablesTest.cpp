@@ -97,7 +97,10 @@ TEST_F(TablesTest, EveryKindAndEveryHatIsSoldAndEachHatIsPosedOnceOnEachHead)
 {
     for (const CreatureType type : EnumValues<CreatureType>()) {
         const auto kind = CreatureKind::Load(type);
-        EXPECT_EQ(std::ranges::count(shop->Creatures, type, &game::ShopItemCreatureConfig::Type), 1) << NameOf(type);
+        EXPECT_GE(std::ranges::count(shop->Creatures, type, &game::ShopItemCreatureConfig::Type), 1) << NameOf(type);
+        EXPECT_EQ(std::ranges::count(shop->Skins, type, &game::ShopItemCreatureConfig::Type) > 0,
+                  type == CreatureType::Snake)
+            << "a skin's price must not buy another kind of creature";
         for (const CreatureKind& wearer : {*kind, kind->Hatchling()})
             for (const HatType hat : EnumValues<HatType>())
                 EXPECT_EQ(std::ranges::count(wearer.hats, hat, &game::HatSettings::Type), 1)

@@ -88,8 +88,6 @@ game::CreatureHead& BuildCreatureFigure(GameObject& root, game::CreatureType typ
     head.SetEnabled(false); // It would turn toward world forward.
     head.Host().SetLocalPosition(nodes.front().Position);
     head.SetRunAnimation(false);
-    // In play its eyes are turned up to the camera behind it; here it is seen from the front.
-    head.Host().GetComponentsInChildren<engine::Animator>(engine::Search::IncludeInactive).front()->SetBool("IsPortrait", true);
     root.RequireComponent<engine::MeshRenderer>().SetMesh(WrapBody(nodes, *config));
 
     for (const CreatureKind::Legs& legs : kind->legs) {

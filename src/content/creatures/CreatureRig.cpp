@@ -1,5 +1,6 @@
 #include "content/creatures/CreatureRig.h"
 
+#include "content/creatures/Gaze.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Model.h"
@@ -112,6 +113,8 @@ void AddLegsModel(GameObject& root, const std::string& model, const MeshRenderer
 game::CreatureHead& BuildCreatureRig(GameObject& root, const CreatureKind& kind, HeadTurn headTurn)
 {
     game::CreatureHead& head = AddHeadAndSkin(root, kind, headTurn);
+    if (head.Host().Find("EyeR"))
+        head.Host().AddComponent<Gaze>({head.Host().RequireComponent<engine::Animator>(), head.Host().Require("Face")});
     const auto ground = engine::LayerMask::Of(LayerType::Ground);
     root.AddComponent<engine::BlobShadow>({.opacity = BODY_SHADOW_OPACITY, .ground = ground});
     head.Host().AddComponent<engine::BlobShadow>(

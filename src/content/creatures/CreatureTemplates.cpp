@@ -34,7 +34,7 @@ constexpr engine::Vector2 PLATE_SIZE{124, 84};
 constexpr float PLATE_RIM = 7;
 constexpr float PLATE_MIN_HEIGHT = 1.4f;
 constexpr float PLATE_MAX_HEIGHT = 4.2f; ///< At a scale of 4, which no creature reaches.
-constexpr float PLATE_LIFT = 0.25f; ///< Keeps it clear of the eyes and a hat.
+constexpr float PLATE_LIFT = 0.25f;      ///< Keeps it clear of the eyes and a hat.
 /// An enemy's level must be read from afar, while there is still time to steer.
 constexpr float ENEMY_PLATE_SCALE = 1.75f;
 
@@ -42,7 +42,8 @@ game::SnakeLevelPlaneController& AddLevelPlate(GameObject& root, float scale)
 {
     GameObject& plate = root.CreateChild("LevelPlate", {0, PLATE_MIN_HEIGHT, 0.3f});
     plate.AddComponent<game::AlwaysLookAtCamera>();
-    GameObject& canvas = engine::AddWorldCanvas(plate, "Canvas", {0, PLATE_LIFT * scale, 0}, PLATE_SIZE, 0.0072f * scale).Host();
+    GameObject& canvas =
+        engine::AddWorldCanvas(plate, "Canvas", {0, PLATE_LIFT * scale, 0}, PLATE_SIZE, 0.0072f * scale).Host();
 
     engine::AddRoundedBox(canvas, "Pointer", Place::Centered({30, 30}, {0, -PLATE_SIZE.y / 2}), Color::White, 6)
         .Host()

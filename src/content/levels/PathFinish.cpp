@@ -143,7 +143,7 @@ void PathBuilder::AddStageCameras(Vector3 focus, float side, float gapBehind)
     _cameras.cameras.emplace_back(AddFinishCamera(_root, focus + Vector3(5.5f + side * 1.75f, 7.5f, -11),
                                                   focus + Vector3(0, -1, gapBehind * 0.16f), 0.85f));
     _cameras.endCameras.emplace_back(
-        AddFinishCamera(_root, focus + Vector3(-side * 10.5f, 3.5f, 3.5f), focus + Vector3(side * 0.6f, -0.3f, 0), 1.2f));
+        AddFinishCamera(_root, focus + Vector3(-side * 11.5f, 4, -2), focus + Vector3(side * 0.6f, -0.3f, 0), 1.2f));
 }
 
 void PathBuilder::AddBalloon(Vector3 localPosition)

@@ -31,7 +31,6 @@ constexpr float GATE_POST_WIDTH = 0.3f;
 constexpr float GATE_TRIGGER_GAP = 1;
 /// From here on the contact sphere is clear of the gates.
 constexpr float PAST_GATES = 1.2f;
-constexpr float DIVIDE_THINNING = 0.012f; ///< In ems.
 
 /// A road's x, or a list of them.
 std::vector<float> ReadXs(const engine::Field& field)
@@ -76,13 +75,6 @@ void AddGate(GameObject& row, float x, float width, Gates::Sign sign)
     look.Require("Span").SetLocalScale({span / GATE_MODEL_WIDTH, 1, 1});
     engine::Text& text =
         AddSignText(look, {0, 1.3f, -0.25f}, {span - 0.3f, 1.5f}, "", Color::Hex(isBad ? 0x8E1238 : 0x12439E));
-    if (sign.type == TriggerType::Divide) {
-        // Leaner, or from afar the dots join the bar and it reads as a plus.
-        engine::TextStyle style = text.Style();
-        style.outline += style.weight + DIVIDE_THINNING;
-        style.weight = -DIVIDE_THINNING;
-        text.SetStyle(style);
-    }
 
     auto& trigger =
         AddTriggerBox(gate, {width - GATE_TRIGGER_GAP, 3, 0.3f}, {0, 1.5f, 0}, game::LayerType::InteractiveItems);

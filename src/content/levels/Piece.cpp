@@ -90,8 +90,9 @@ game::CollisionHandler& AddZoneAcrossRoad(GameObject& object, float length)
 engine::Text& AddSignText(GameObject& parent, Vector3 localPosition, engine::Vector2 size, std::string text,
                           engine::Color outline)
 {
+    // No fatter than the font: from afar the dots of "÷" would join its bar and make it a plus.
     return engine::AddWorldText(parent, "Sign", localPosition, size, std::move(text),
-                                {.outlineColor = outline, .outline = 0.075f, .shadow = 0.05f, .weight = 0.01f});
+                                {.outlineColor = outline, .outline = 0.085f, .shadow = 0.05f});
 }
 
 void StartInRhythm(GameObject& group, const Rhythm& rhythm)

@@ -56,7 +56,9 @@ void AddCoat(GraphicMesh& mesh, const TextLayout& layout, const TextStyle& style
                 const std::optional<Color> color = coat.color ? coat.color : character.color;
                 if (isTinted != !color) {
                     isTinted = !color;
-                    mesh.Begin({.glyphGrowth = growth / (2 * Font::SPREAD), .isTinted = *isTinted, .isUndercoat = coat.color.has_value()});
+                    mesh.Begin({.glyphGrowth = growth / (2 * Font::SPREAD),
+                                .isTinted = *isTinted,
+                                .isUndercoat = coat.color.has_value()});
                 }
                 const Vector2 origin(pen, baseline);
                 const Vector2 uvTrim = trim * glyph.uv.Size() / glyph.area.Size();

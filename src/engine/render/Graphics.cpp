@@ -11,7 +11,6 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
-
 namespace engine {
 
 namespace {
