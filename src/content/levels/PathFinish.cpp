@@ -9,6 +9,7 @@
 #include "game/common/CollisionHandler.h"
 #include "game/common/Constants.h"
 #include "game/creature/view/AlwaysLookAtCamera.h"
+#include "game/run/finish_path/CompletePathPointer.h"
 #include "game/run/finish_path/FinishCamerasController.h"
 #include "game/run/finish_path/FinishChestController.h"
 #include "game/run/finish_path/FinishCompleteFXController.h"
@@ -197,6 +198,7 @@ game::LevelFinishController& PathBuilder::Complete()
     _finish.finishLineFXTrigger = line.fxTrigger;
     _finish.finishLineFX = line.fx;
     _finish.finishPath = _root.AddComponent<game::FinishPath>(std::move(_path));
+    _root.AddComponent<game::CompletePathPointer>({.path = _finish.finishPath});
     _finish.camerasController = _root.AddComponent<game::FinishCamerasController>(std::move(_cameras));
     _finish.completeFX = AddConfetti();
     _finish.lastParticlasDelay = 1.3f;

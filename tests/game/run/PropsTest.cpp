@@ -1,12 +1,17 @@
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shapes.h"
 #include "engine/scene/ParentConstraint.h"
 #include "engine/spline/BezierPath.h"
 #include "game/GameTest.h"
+#include "game/common/CollisionHandler.h"
+#include "game/common/Enums.h"
 #include "game/run/level/ModelCombiner.h"
 #include "game/run/level/ShaderDrivers.h"
 #include "game/run/level/Vfx.h"
+#include "game/run/obstacles/DisableZone.h"
+#include "game/run/obstacles/EffectSwapper.h"
 #include "game/run/obstacles/ObstacleRotationController.h"
 #include "game/run/track/BlobsPathGenerator.h"
 
@@ -49,6 +54,36 @@ TEST_F(PropsTest, OnlyAnIntervalRotorTurnsBack)
             .StartAnimation();
         StepSeconds(5);
         EXPECT_NEAR(engine::DeltaAngle(rotor.EulerAngles().z, angle), 0, 2);
+    }
+}
+
+TEST_F(PropsTest, ARotorShowsTheEffectOfTheWayItTurns)
+{
+    GameObject& rotor = GameObject::Create("Rotor");
+    GameObject& left = rotor.CreateChild("Left");
+    GameObject& right = rotor.CreateChild("Right");
+    left.SetActive(false);
+    rotor.AddComponent<EffectSwapper>({.left = left, .right = right, .root = rotor});
+    Step();
+    for (const auto& [angle, isRight] : {std::pair(40.0f, false), {30.0f, true}, {20.0f, true}, {25.0f, false}}) {
+        rotor.SetRotation(engine::Euler({0, 0, angle}));
+        Step();
+        EXPECT_EQ(right.IsActiveSelf(), isRight) << angle;
+        EXPECT_NE(left.IsActiveSelf(), isRight) << angle;
+    }
+}
+
+TEST_F(PropsTest, AZoneSwitchesOffOnlyItsLayers)
+{
+    GameObject& zone = GameObject::Create("Zone");
+    auto& relay = zone.AddComponent<CollisionHandler>();
+    zone.AddComponent<DisableZone>(
+        {.collisionHandler = relay, .collisionMask = engine::LayerMask::Of(LayerType::Food)});
+    for (const LayerType layer : {LayerType::Food, LayerType::Snake}) {
+        GameObject& visitor = GameObject::Create("Visitor");
+        visitor.SetLayer(layer);
+        relay.OnEnterTrigger.Raise(visitor.AddComponent<engine::BoxCollider>());
+        EXPECT_EQ(visitor.IsActiveSelf(), layer != LayerType::Food);
     }
 }
 

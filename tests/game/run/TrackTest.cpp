@@ -68,6 +68,20 @@ TEST_F(TrackTest, BumpersNeverTrapTheCreatureInPushes)
     }
 }
 
+TEST_F(TrackTest, ACreatureWedgedBetweenTheKerbAndABigEnemyComesFree)
+{
+    for (float x = -2.6f; x < -1.7f; x += 0.1f) {
+        Open(LevelOf(fmt::format(
+                 R"({{"piece": "enemy", "z": 20, "x": {0}, "level": 120, "speed": 6, "path": [[{0}, 32]]}})", x)),
+             42);
+        Player()->Host().SetPosition(Position() + engine::Vector3(-2.9f, 0, 0));
+        Hold();
+        StepSeconds(5);
+        LetGo();
+        EXPECT_TRUE(StepUntil([] { return !Body().Movement().MovementModifier(); }, 3)) << x;
+    }
+}
+
 TEST_F(TrackTest, BouncingOffAWallNeverLeadsOverTheKerb)
 {
     // The wall meets the body's wiggle in a different phase each time.

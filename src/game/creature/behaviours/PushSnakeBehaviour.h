@@ -12,6 +12,7 @@ struct CreatureConfig;
 struct CreatureMovementConfig;
 
 /// A bump: pushes the creature to the side that is away from the obstacle, or back from one that is dead ahead.
+/// A creature that is already going back goes on until it is clear.
 class PushSnakeBehaviour final : public ISnakeBehaviour {
 public:
     /// `targetDirection` points from the obstacle to the creature.

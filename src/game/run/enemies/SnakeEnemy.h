@@ -11,7 +11,6 @@ class SnakeLevelPlaneController;
 struct CreatureConfig;
 struct CreatureMovementConfig;
 struct EnemiesConfig;
-struct GameConfig;
 
 /// An enemy creature that follows a path along the track. Above the player's level it is an obstacle, otherwise a meal.
 class SnakeEnemy : public engine::Component, public IObstacle {

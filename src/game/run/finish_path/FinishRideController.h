@@ -6,8 +6,7 @@
 
 namespace engine {
 class Curve;
-class GameObject;
-} // namespace engine
+}
 
 namespace game {
 

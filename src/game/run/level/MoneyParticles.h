@@ -5,10 +5,6 @@
 #include "engine/scene/Template.h"
 #include "engine/tween/Ease.h"
 
-namespace engine {
-class Camera;
-}
-
 namespace game {
 
 /// Pays a reward as a show: coins pop up from a point in the level, drop, and fly to the counter, each adding its share
