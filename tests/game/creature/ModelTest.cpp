@@ -223,6 +223,14 @@ TEST(ScaleEffects, HaveTheirShapesAndEnds)
     }
 }
 
+TEST_F(Model, ANewNodeIsTaperedFromItsFirstStep)
+{
+    model.Simulate(1);
+    model.AddNodesFromEnd(1);
+    model.Simulate(10);
+    EXPECT_LT(model.Nodes().back().NodeScale.y, 0.1f);
+}
+
 TEST(Wiggle, FadesInBehindTheHeadAndRestsWithTheBody)
 {
     const WigglingPositionEffect wiggle(engine::PI / 2, 0.4f, 2.01f, Curve::Constant(0.5f));

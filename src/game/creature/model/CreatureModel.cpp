@@ -122,7 +122,11 @@ void CreatureModel::AddNodesFromEnd(int count)
     const Vector3 spacing = _transform->Forward() * _config->General.NodeDistance;
     for (int i = 0; i < count; ++i) {
         const Node& last = _nodes.back();
-        _nodes.push_back({.Position = last.Position - spacing, .Direction = last.Direction, .UpVector = last.UpVector});
+        // With no length along the body yet it would miss the tail's taper, and a finish may freeze it so.
+        _nodes.push_back({.Position = last.Position - spacing,
+                          .Direction = last.Direction,
+                          .NodeLength = last.NodeLength,
+                          .UpVector = last.UpVector});
     }
     for (int i = 0; Node & node : _nodes) {
         node.NodeScale = BodyProfile(i++, Count()) * _nodeScaleMultiplier;
