@@ -56,11 +56,11 @@ protected:
 /// A hundred by a hundred of its pixels.
 std::vector<engine::ColorBytes> SampleOf(const engine::Sprite& sprite)
 {
-    const auto& [texture, uv] = sprite.Region();
+    const auto texture = sprite.MakePicture();
     std::vector<engine::ColorBytes> pixels;
     for (int y = 0; y < 100; ++y) {
         for (int x = 0; x < 100; ++x) {
-            const glm::ivec2 at((uv.Min() + uv.Size() * engine::Vector2(x, y) / 100.0f) * texture->Size());
+            const glm::ivec2 at(engine::Vector2(x, y) / 100.0f * texture->Size());
             pixels.push_back(engine::ToBytes(texture->Pixel(at.x, at.y)));
         }
     }

@@ -22,8 +22,7 @@ Matrix4 Camera::ProjectionMatrix(std::optional<float> reach) const
 {
     const float farClip = Clamp(reach.value_or(_wiring.farClip), _wiring.nearClip * 2, _wiring.farClip);
     const Vector2 half = HalfExtentAt(_wiring.nearClip);
-    const auto project = _isOrthographic ? glm::orthoLH_NO<float> : glm::frustumLH_NO<float>;
-    return project(-half.x, half.x, -half.y, half.y, _wiring.nearClip, farClip);
+    return glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, _wiring.nearClip, farClip);
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const
@@ -58,9 +57,8 @@ Ray Camera::ScreenPointToRay(Vector2 screen) const
 Vector2 Camera::HalfExtentAt(float depth) const
 {
     const float aspect = Screen::Size().x / Screen::Size().y;
-    const float halfHeight = _isOrthographic ? _orthographicSize
-                                             : depth * std::tan(_wiring.fieldOfView / 2 * DEG_TO_RAD) *
-                                                   std::max(REFERENCE_ASPECT / aspect, 1.0f);
+    const float halfHeight =
+        depth * std::tan(_wiring.fieldOfView / 2 * DEG_TO_RAD) * std::max(REFERENCE_ASPECT / aspect, 1.0f);
     return {halfHeight * aspect, halfHeight};
 }
 

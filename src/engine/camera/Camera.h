@@ -26,11 +26,6 @@ public:
 
     float FieldOfView() const { return _wiring.fieldOfView; }
     void SetFieldOfView(float degrees) { _wiring.fieldOfView = degrees; }
-    bool IsOrthographic() const { return _isOrthographic; }
-    void SetOrthographic(bool isOrthographic) { _isOrthographic = isOrthographic; }
-    /// Half the height that an orthographic camera sees.
-    float OrthographicSize() const { return _orthographicSize; }
-    void SetOrthographicSize(float size) { _orthographicSize = size; }
 
     Matrix4 ViewMatrix() const;
     /// `reach` brings the far plane nearer.
@@ -50,8 +45,6 @@ private:
     Vector2 HalfExtentAt(float depth) const;
 
     Wiring _wiring;
-    bool _isOrthographic = false;
-    float _orthographicSize = 5;
 };
 
 } // namespace engine

@@ -23,7 +23,6 @@ public:
     /// The one that is shown or being blended to, or null.
     VirtualCamera* ActiveVirtualCamera() const { return _active; }
     bool IsBlending() const { return _blendLeft > 0; }
-    float DefaultBlendTime() const { return _wiring.defaultBlendTime; }
     void SetDefaultBlendTime(float seconds) { _wiring.defaultBlendTime = seconds; }
 
 private:

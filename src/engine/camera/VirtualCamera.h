@@ -46,9 +46,7 @@ public:
     /// Takes effect without damping.
     void SetFollowOffset(Vector3 offset) { _wiring.followOffset = offset; }
     GameObject* LookAt() const { return _wiring.lookAt; }
-    void SetLookAt(GameObject* target) { _wiring.lookAt = target; }
     int Priority() const { return _wiring.priority; }
-    void SetPriority(int priority) { _wiring.priority = priority; }
     void SetFieldOfView(float degrees) { _wiring.fieldOfView = degrees; }
 
     /// The view as of the last update.

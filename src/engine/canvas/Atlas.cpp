@@ -2,35 +2,34 @@
 
 #include "engine/render/Texture.h"
 
-#include <map>
-
 namespace engine {
 
 namespace {
 
-constexpr int PAGE_SIDE = 2048;
-constexpr int MAX_SPRITE_SIDE = 640;
+constexpr int PAGE_SIDE = 1536;
+constexpr int MAX_SPRITE_SIDE = 400;
 /// Pixels of repeated edge around each sprite, which keep its neighbours out of the smaller mip levels.
 constexpr int PADDING = 4;
 constexpr int BYTES_PER_PIXEL = 4;
 
 struct Page {
-    std::shared_ptr<Texture> texture = std::make_shared<Texture>(PAGE_SIDE, PAGE_SIDE);
+    std::shared_ptr<Texture> texture = Texture::CreateSheet(PAGE_SIDE, Texture::Format::Rgba);
     ShelfPacker packer{PAGE_SIDE};
 };
 
-std::vector<std::uint8_t> Padded(const Texture& picture, glm::ivec2 size)
+std::shared_ptr<Texture> Padded(const Texture& picture, glm::ivec2 size)
 {
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x * size.y * BYTES_PER_PIXEL));
-    auto out = pixels.begin();
+    auto padded = std::make_shared<Texture>(size.x, size.y);
+    const auto in = picture.Pixels().begin();
+    auto out = padded->EditPixels().begin();
     for (int y = 0; y < size.y; ++y) {
         const int row = Clamp(y - PADDING, 0, picture.Height() - 1) * picture.Width();
         for (int x = 0; x < size.x; ++x) {
             const int source = (row + Clamp(x - PADDING, 0, picture.Width() - 1)) * BYTES_PER_PIXEL;
-            out = std::copy_n(picture.Pixels().begin() + source, BYTES_PER_PIXEL, out);
+            out = std::copy_n(in + source, BYTES_PER_PIXEL, out);
         }
     }
-    return pixels;
+    return padded;
 }
 
 TextureRegion Pack(const Texture& picture)
@@ -40,7 +39,7 @@ TextureRegion Pack(const Texture& picture)
     for (std::size_t i = 0;; ++i) {
         Page& page = i < pages.size() ? pages[i] : pages.emplace_back();
         if (const std::optional<glm::ivec2> corner = page.packer.Take(size)) {
-            page.texture->Update(corner->x, corner->y, size.x, size.y, Padded(picture, size));
+            page.texture->Paste(*corner, Padded(picture, size));
             const Vector2 min(*corner + PADDING);
             return {page.texture, Rect::FromMinMax(min / float{PAGE_SIDE}, (min + picture.Size()) / float{PAGE_SIDE})};
         }
@@ -65,16 +64,10 @@ std::optional<glm::ivec2> ShelfPacker::Take(glm::ivec2 size)
     return glm::ivec2(std::exchange(best->used, best->used + size.x), best->y);
 }
 
-const TextureRegion& Atlas::Add(const std::string& name, const std::function<std::shared_ptr<Texture>()>& make)
+TextureRegion Atlas::Add(std::shared_ptr<Texture> picture)
 {
-    static std::map<std::string, TextureRegion> regions;
-    TextureRegion& region = regions[name];
-    if (!region.texture) {
-        const std::shared_ptr<Texture> picture = make();
-        const bool isLarge = std::max(picture->Width(), picture->Height()) > MAX_SPRITE_SIDE;
-        region = isLarge ? TextureRegion{picture} : Pack(*picture);
-    }
-    return region;
+    const bool isLarge = std::max(picture->Width(), picture->Height()) > MAX_SPRITE_SIDE;
+    return isLarge ? TextureRegion{std::move(picture)} : Pack(*picture);
 }
 
 const TextureRegion& Atlas::White()

@@ -2,7 +2,6 @@
 
 #include "engine/canvas/Sprite.h"
 
-#include <functional>
 #include <optional>
 
 namespace engine {
@@ -27,8 +26,8 @@ private:
 /// The textures that sprites share, so that a screen of them takes one draw call.
 class Atlas {
 public:
-    /// Makes the picture and copies it into a page, once for each `name`. A large one keeps its own texture.
-    static const TextureRegion& Add(const std::string& name, const std::function<std::shared_ptr<Texture>()>& make);
+    /// Copies the picture into a page for good. A large one stays a texture of its own.
+    static TextureRegion Add(std::shared_ptr<Texture> picture);
     /// Plain white, for images without a sprite.
     static const TextureRegion& White();
 };

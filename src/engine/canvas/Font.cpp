@@ -2,10 +2,9 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/canvas/Atlas.h"
-#include "engine/render/Texture.h"
+#include "engine/canvas/DistanceField.h"
 
 #include <freetype/freetype.h>
-#include <freetype/ftmodapi.h>
 
 #include <unordered_map>
 
@@ -15,6 +14,7 @@ namespace {
 
 constexpr const char* FONT_PATH = "Fonts/Quicksand-Bold";
 constexpr int EM_PIXELS = 64;
+constexpr int SPREAD_PIXELS = static_cast<int>(Font::SPREAD * EM_PIXELS);
 /// Room for about 400 glyphs; any beyond those are left blank.
 constexpr int TEXTURE_SIDE = 1536;
 
@@ -22,8 +22,7 @@ class Typeface {
 public:
     Typeface() : _file(Assets::ReadFile(FONT_PATH, ".ttf"))
     {
-        const FT_Int spread = RoundToInt(Font::SPREAD * EM_PIXELS);
-        if (FT_Init_FreeType(&_library) != 0 || FT_Property_Set(_library, "bsdf", "spread", &spread) != 0 ||
+        if (FT_Init_FreeType(&_library) != 0 ||
             FT_New_Memory_Face(_library, reinterpret_cast<const FT_Byte*>(_file.data()),
                                static_cast<FT_Long>(_file.size()), 0, &_face) != 0 ||
             FT_Set_Pixel_Sizes(_face, 0, EM_PIXELS) != 0)
@@ -52,23 +51,23 @@ FT_GlyphSlot LoadGlyph(char32_t character)
 
 Font::Glyph DrawGlyph(char32_t character)
 {
-    // The field is taken from a coverage bitmap: one taken from the outline shows seams where contours overlap.
+    // FreeType's own fields take milliseconds each, which shows when a new text comes up in play.
     const FT_GlyphSlot slot = LoadGlyph(character);
-    if (!slot || FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || slot->bitmap.width == 0 ||
-        FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0)
+    if (!slot || FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || slot->bitmap.width == 0)
         return {};
+    const FT_Bitmap& bitmap = slot->bitmap;
+    const glm::ivec2 inked(bitmap.width, bitmap.rows), size = inked + 2 * SPREAD_PIXELS;
 
     static ShelfPacker packer(TEXTURE_SIDE);
-    const FT_Bitmap& bitmap = slot->bitmap;
-    const glm::ivec2 size(bitmap.width, bitmap.rows);
     const std::optional<glm::ivec2> corner = packer.Take(size);
     if (!corner)
         return {};
-    for (int row = 0; row < size.y; ++row)
-        Font::GetTexture()->Update(corner->x, corner->y + size.y - 1 - row, size.x, 1,
-                                   {bitmap.buffer + row * bitmap.pitch, bitmap.width});
+    std::vector<std::uint8_t> coverage;
+    for (int row = inked.y - 1; row >= 0; --row)
+        std::copy_n(bitmap.buffer + row * bitmap.pitch, inked.x, std::back_inserter(coverage));
+    Font::GetTexture()->Paste(*corner, std::make_shared<Texture>(DistanceFieldOf(coverage, inked, SPREAD_PIXELS)));
 
-    const Vector2 min(slot->bitmap_left, slot->bitmap_top - size.y);
+    const Vector2 min(glm::ivec2(slot->bitmap_left, slot->bitmap_top - inked.y) - SPREAD_PIXELS);
     return {Rect::FromMinMax(min / float{EM_PIXELS}, (min + Vector2(size)) / float{EM_PIXELS}),
             Rect::FromMinMax(Vector2(*corner) / float{TEXTURE_SIDE}, Vector2(*corner + size) / float{TEXTURE_SIDE})};
 }
@@ -95,7 +94,7 @@ const Font::Glyph& Font::GlyphOf(char32_t character)
 
 const std::shared_ptr<Texture>& Font::GetTexture()
 {
-    static const auto texture = std::make_shared<Texture>(TEXTURE_SIDE, TEXTURE_SIDE, Texture::Format::DistanceField);
+    static const auto texture = Texture::CreateSheet(TEXTURE_SIDE, Texture::Format::DistanceField);
     return texture;
 }
 

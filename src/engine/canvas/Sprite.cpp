@@ -5,6 +5,7 @@
 #include "engine/render/Photo.h"
 
 #include <charconv>
+#include <map>
 
 namespace engine {
 
@@ -36,14 +37,6 @@ std::vector<float> NumbersOf(std::string_view element, std::string_view attribut
 SpritePtr Sprite::Load(const std::string& path)
 {
     return Assets::Load<Sprite>(path);
-}
-
-SpritePtr Sprite::FromTexture(std::shared_ptr<Texture> texture)
-{
-    auto sprite = std::make_shared<Sprite>();
-    sprite->_size = texture->Size();
-    sprite->_region.texture = std::move(texture);
-    return sprite;
 }
 
 SpritePtr Sprite::LoadAsset(const std::string& path)
@@ -80,12 +73,26 @@ void Sprite::Read(RecordReader& read)
     _photo = std::make_shared<Photo>(std::move(photo));
 }
 
+std::shared_ptr<Texture> Sprite::MakePicture() const
+{
+    return _photo ? std::make_shared<Texture>(_photo->Take()) : Texture::LoadAsset(_path);
+}
+
 const TextureRegion& Sprite::Region() const
 {
-    if (!_region.texture)
-        _region = Atlas::Add(
-            _path, [this] { return _photo ? std::make_shared<Texture>(_photo->Take()) : Texture::LoadAsset(_path); });
-    return _region;
+    if (_region.texture)
+        return _region;
+    // A sprite may be loaded many times over, but takes its room only once.
+    static std::map<std::string, TextureRegion> regions;
+    TextureRegion& shared = regions[_path];
+    if (!shared.texture && _photo) {
+        // Photos are many and large, and would leave the pages half empty.
+        shared.texture = Texture::CreateSheet(_photo->size, Texture::Format::Rgba);
+        shared.texture->Paste({0, 0}, MakePicture());
+    } else if (!shared.texture) {
+        shared = Atlas::Add(MakePicture());
+    }
+    return _region = shared;
 }
 
 } // namespace engine

@@ -26,14 +26,15 @@ class Sprite {
 public:
     /// `Sprite::Load("Sprites/Icons/Coin")`. Throws AssetError when there is none.
     static SpritePtr Load(const std::string& path);
-    static SpritePtr FromTexture(std::shared_ptr<Texture> texture);
     static SpritePtr LoadAsset(const std::string& path);
     void Read(RecordReader& read);
 
     const std::string& Path() const { return _path; }
     Vector2 Size() const { return _size; }
     Insets Border() const { return _border; }
-    /// The pixels are read, and packed into the atlas, when this is first called.
+    /// Reads the file, or takes the photo, anew.
+    std::shared_ptr<Texture> MakePicture() const;
+    /// Where it is drawn from. The picture is made when this is first called.
     const TextureRegion& Region() const;
 
 private:

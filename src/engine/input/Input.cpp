@@ -14,7 +14,6 @@ struct FingerEvent {
 
 std::vector<FingerEvent> queue;
 std::vector<Touch> touches;
-Vector2 pointerPosition;
 std::vector<Key> heldKeys;
 std::vector<Key> pressedKeys;
 std::vector<Key> queuedKeys;
@@ -55,11 +54,6 @@ bool Apply(const FingerEvent& event)
 std::span<const Touch> Input::Touches()
 {
     return touches;
-}
-
-Vector2 Input::PointerPosition()
-{
-    return pointerPosition;
 }
 
 bool Input::IsKeyHeld(Key key)
@@ -121,9 +115,6 @@ void Input::Step()
     while (next != queue.end() && Apply(*next))
         ++next;
     queue.erase(queue.begin(), next);
-
-    if (!touches.empty())
-        pointerPosition = touches.front().position;
 }
 
 } // namespace engine

@@ -30,8 +30,6 @@ public:
     /// In the order in which they began.
     static std::span<const Touch> Touches();
     static int TouchCount() { return static_cast<int>(Touches().size()); }
-    /// Where the first finger is, or last was.
-    static Vector2 PointerPosition();
 
     static bool IsKeyHeld(Key key);
     /// True only in the step in which the key went down.

@@ -123,11 +123,6 @@ void NavMeshAgent::SetDestination(Vector3 target)
     _state->Plan(*this);
 }
 
-void NavMeshAgent::ResetPath()
-{
-    _state->Stop();
-}
-
 float NavMeshAgent::RemainingDistance() const
 {
     _state->KeepCurrent(*this);

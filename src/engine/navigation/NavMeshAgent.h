@@ -29,7 +29,6 @@ public:
 
     /// Heads for the reachable point nearest to `target`.
     void SetDestination(Vector3 target);
-    void ResetPath();
     /// Along the path, and valid right after SetDestination; 0 without a path.
     float RemainingDistance() const;
     Vector3 Velocity() const;

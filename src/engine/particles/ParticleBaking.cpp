@@ -48,7 +48,7 @@ public:
     void AddTrails()
     {
         for (const Particle& particle : _system._particles) {
-            if (!_system._hasTrails || EmitterOf(particle).trail <= 0)
+            if (EmitterOf(particle).trail <= 0)
                 continue;
             const Vector3 head = Place(particle, particle.position);
             const Vector3 side =

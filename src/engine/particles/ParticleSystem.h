@@ -34,9 +34,8 @@ public:
     bool IsDrawnInWorld() const { return _isDrawnInWorld; }
     void SetDrawnInWorld(bool isDrawn) { _isDrawnInWorld = isDrawn; }
     bool IsWorldSpace() const;
-    /// At first true when an emitter has a trail.
+    /// Whether an emitter has a trail.
     bool HasTrails() const { return _hasTrails; }
-    void SetTrailsEnabled(bool hasTrails) { _hasTrails = hasTrails; }
 
     /// The texture that baked meshes use.
     static const std::shared_ptr<Texture>& Atlas();

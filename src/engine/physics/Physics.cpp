@@ -72,13 +72,6 @@ int Physics::OverlapSphere(Vector3 center, float radius, LayerMask mask, std::sp
     return Overlap({detail::Capsule{center, center, radius}}, center, mask, results);
 }
 
-void Physics::ClearContactMatrix()
-{
-    for (int a = 0; a < 32; ++a)
-        for (int b = a; b < 32; ++b)
-            SetContactMatrix(a, b, false);
-}
-
 void Physics::SetContactMatrix(int a, int b, bool touch)
 {
     PhysicsWorld::Get().SetLayersTouch(a, b, touch);

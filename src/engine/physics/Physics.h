@@ -32,8 +32,6 @@ public:
     {
         SetContactMatrix(static_cast<int>(a), static_cast<int>(b), touch);
     }
-    /// Switches all contacts off, for a matrix that then lists the pairs it wants.
-    static void ClearContactMatrix();
 
 private:
     friend class Loop;

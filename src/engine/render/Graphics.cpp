@@ -169,7 +169,8 @@ struct Graphics::Device {
             painter.Draw(batch);
     }
 
-    GlTarget target, apart;
+    GlTarget target;
+    std::optional<GlTarget> apart; ///< Kept only until the next picture.
     GlPainter painter;
     DrawList list;
     Mesh shadows, particles, screenQuad{Shapes::Quad({2, 2})};
@@ -196,6 +197,7 @@ Graphics* Graphics::Current()
 
 PictureStats Graphics::Draw(int width, int height, const CanvasPicture& canvases)
 {
+    _device->apart.reset();
     _device->target.Begin(width, height,
                           _device->isBackgroundTransparent ? Color::Clear : RenderSettings::Current().fogColor);
     if (const Camera* camera = Camera::Main())
@@ -223,7 +225,8 @@ Texture Graphics::ReadPicture()
 
 Texture Graphics::DrawApart(std::span<const Renderer* const> renderers, const Viewpoint& viewpoint, int side)
 {
-    _device->apart.Begin(side, side, Color::Clear);
+    GlTarget& apart = _device->apart ? *_device->apart : _device->apart.emplace();
+    apart.Begin(side, side, Color::Clear);
     _device->list.Begin(viewpoint);
     for (const Renderer* renderer : renderers)
         _device->list.Add(*renderer);
@@ -231,9 +234,9 @@ Texture Graphics::DrawApart(std::span<const Renderer* const> renderers, const Vi
     _device->painter.Load(_device->list);
     _device->painter.SetScene(viewpoint, {});
     _device->DrawBatches();
-    _device->apart.End();
+    apart.End();
     _device->painter.EndPicture();
-    return _device->apart.Read();
+    return apart.Read();
 }
 
 void Graphics::SetTransparentBackground(bool isTransparent)

@@ -19,7 +19,6 @@ public:
     explicit PreviewStage(Wiring wiring) : _wiring(wiring) {}
 
     const Wiring& Framing() const { return _wiring; }
-    void SetFraming(Wiring framing) { _wiring = framing; }
 
 private:
     Wiring _wiring;

@@ -10,26 +10,41 @@
 
 namespace engine {
 
+namespace {
+
+const stbi_uc* BytesOf(const std::string& file)
+{
+    return reinterpret_cast<const stbi_uc*>(file.data());
+}
+
+[[noreturn]] void FailToDecode(const std::string& path)
+{
+    throw AssetError(fmt::format("{}.png: {}", path, stbi_failure_reason()));
+}
+
+} // namespace
+
 Texture::Texture(int width, int height, Format format)
-    : _width(std::max(width, 1)), _height(std::max(height, 1)), _format(format), _pixels(OffsetOf(0, _height))
+    : _width(std::max(width, 1)), _height(std::max(height, 1)), _format(format)
 {}
 
 std::shared_ptr<Texture> Texture::LoadAsset(const std::string& path)
 {
-    const std::string file = Assets::ReadFile(path, ".png");
+    std::string png = Assets::ReadFile(path, ".png");
     int width = 0, height = 0;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> rows(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()), static_cast<int>(file.size()), &width,
-                              &height, nullptr, 4),
-        stbi_image_free);
-    if (!rows)
-        throw AssetError(fmt::format("{}.png: {}", path, stbi_failure_reason()));
-
+    if (!stbi_info_from_memory(BytesOf(png), static_cast<int>(png.size()), &width, &height, nullptr))
+        FailToDecode(path);
     auto texture = std::make_shared<Texture>(width, height);
-    const std::size_t rowBytes = texture->OffsetOf(0, 1);
-    for (int y = 0; y < height; ++y)
-        texture->Update(0, height - 1 - y, width, 1, {rows.get() + texture->OffsetOf(0, y), rowBytes});
+    texture->_path = path;
+    texture->_png = std::move(png);
     return texture;
+}
+
+std::shared_ptr<Texture> Texture::CreateSheet(int side, Format format)
+{
+    auto sheet = std::make_shared<Texture>(side, side, format);
+    sheet->_isSheet = true;
+    return sheet;
 }
 
 const std::shared_ptr<Texture>& Texture::White()
@@ -42,39 +57,43 @@ const std::shared_ptr<Texture>& Texture::White()
     return white;
 }
 
-std::span<std::uint8_t> Texture::EditPixels()
+std::span<const std::uint8_t> Texture::Pixels() const
 {
-    MarkRowsChanged(0, _height);
+    if (_pixels.empty() && !_png.empty())
+        Decode();
+    _pixels.resize(OffsetOf(0, _height));
     return _pixels;
 }
 
-void Texture::Update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels)
+std::span<std::uint8_t> Texture::EditPixels()
 {
-    const std::size_t rowBytes = OffsetOf(width, 0);
-    if (std::min({x, y, width, height}) < 0 || x + width > _width || y + height > _height ||
-        pixels.size() < rowBytes * height)
-        throw std::out_of_range("The rectangle does not fit the texture");
-    for (int row = 0; row < height; ++row)
-        std::copy_n(pixels.data() + rowBytes * row, rowBytes, _pixels.data() + OffsetOf(x, y + row));
-    MarkRowsChanged(y, height);
+    Pixels();
+    _png.clear();
+    MarkChanged();
+    return _pixels;
 }
 
-std::pair<int, int> Texture::TakeChangedRows() const
+void Texture::ReleasePixels() const
 {
-    const std::pair rows(_changedFrom, _changedTo - _changedFrom);
-    _changedFrom = _changedTo = 0;
-    return rows;
+    if (!_png.empty())
+        _pixels = std::vector<std::uint8_t>();
 }
 
 Color Texture::Pixel(int x, int y) const
 {
-    const auto channel = [&](int index) { return _pixels.at(OffsetOf(x, y) + index) / 255.0f; };
-    return {channel(0), channel(1), channel(2), channel(3)};
+    const std::span<const std::uint8_t> bytes = Pixels().subspan(CheckedOffsetOf(x, y));
+    return {bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f, bytes[3] / 255.0f};
 }
 
 void Texture::SetPixel(int x, int y, Color color)
 {
-    Update(x, y, 1, 1, ToBytes(color));
+    std::ranges::copy(ToBytes(color), &EditPixels()[CheckedOffsetOf(x, y)]);
+}
+
+void Texture::Paste(glm::ivec2 corner, std::shared_ptr<const Texture> picture)
+{
+    _pasted.push_back({corner, std::move(picture)});
+    MarkChanged();
 }
 
 void Texture::SavePng(const std::string& file) const
@@ -85,7 +104,7 @@ void Texture::SavePng(const std::string& file) const
     };
     // A PNG begins with its top row.
     const bool isEncoded = stbi_write_png_to_func(write, &stream, _width, _height, BytesPerPixel(),
-                                                  &_pixels[OffsetOf(0, _height - 1)], -_width * BytesPerPixel());
+                                                  &Pixels()[OffsetOf(0, _height - 1)], -_width * BytesPerPixel());
     if (!isEncoded || !stream.flush())
         throw std::runtime_error("Cannot write " + file);
 }
@@ -95,11 +114,24 @@ std::size_t Texture::OffsetOf(int x, int y) const
     return (static_cast<std::size_t>(y) * _width + x) * BytesPerPixel();
 }
 
-void Texture::MarkRowsChanged(int first, int count)
+std::size_t Texture::CheckedOffsetOf(int x, int y) const
 {
-    _changedFrom = _changedTo > _changedFrom ? std::min(_changedFrom, first) : first;
-    _changedTo = std::max(_changedTo, first + count);
-    MarkChanged();
+    if (_format != Format::Rgba || x < 0 || y < 0 || x >= _width || y >= _height)
+        throw std::out_of_range("The texture has no such colour pixel");
+    return OffsetOf(x, y);
+}
+
+void Texture::Decode() const
+{
+    int width = 0, height = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> rows(
+        stbi_load_from_memory(BytesOf(_png), static_cast<int>(_png.size()), &width, &height, nullptr, 4),
+        stbi_image_free);
+    if (!rows)
+        FailToDecode(_path);
+    _pixels.reserve(OffsetOf(0, _height));
+    for (int y = _height - 1; y >= 0; --y)
+        _pixels.insert(_pixels.end(), rows.get() + OffsetOf(0, y), rows.get() + OffsetOf(0, y + 1));
 }
 
 } // namespace engine

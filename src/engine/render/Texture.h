@@ -7,6 +7,8 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -29,11 +31,20 @@ public:
         DistanceField, ///< One byte a pixel: 128 on a glyph's edge, more inside it.
     };
 
+    /// A picture on its way to a sheet.
+    struct Pasted {
+        glm::ivec2 corner;
+        std::shared_ptr<const Texture> picture;
+    };
+
     /// All bytes zero.
     Texture(int width, int height, Format format = Format::Rgba);
 
-    /// For `Assets::Load<Texture>("Sprites/Coin")`: a PNG among the assets, or the one baked from an SVG.
+    /// For `Assets::Load<Texture>("Sprites/Coin")`: a PNG among the assets, or the one baked from an SVG. It stays
+    /// compressed until its pixels are asked for.
     static std::shared_ptr<Texture> LoadAsset(const std::string& path);
+    /// A blank square to Paste on. Only the device keeps its pixels, and never drops them.
+    static std::shared_ptr<Texture> CreateSheet(int side, Format format);
     /// One opaque white pixel.
     static const std::shared_ptr<Texture>& White();
 
@@ -42,32 +53,38 @@ public:
     Vector2 Size() const { return {_width, _height}; }
     Format GetFormat() const { return _format; }
 
-    std::span<const std::uint8_t> Pixels() const { return _pixels; }
+    std::span<const std::uint8_t> Pixels() const;
     /// For writing; call it again for each later change.
     std::span<std::uint8_t> EditPixels();
-    /// Overwrites a rectangle with rows of the texture's own format. Only the changed rows go to the device again.
-    void Update(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
-    /// For the device: the first row and the number of rows that have changed since it last asked.
-    std::pair<int, int> TakeChangedRows() const;
+    /// For the device, once it has its copy: frees the pixels if they can be decoded again.
+    void ReleasePixels() const;
     int BytesPerPixel() const { return _format == Format::Rgba ? 4 : 1; }
 
     /// Of an Rgba texture.
     Color Pixel(int x, int y) const;
     void SetPixel(int x, int y, Color color);
 
+    bool IsSheet() const { return _isSheet; }
+    /// Puts a picture of the same format on a sheet, by its bottom-left corner.
+    void Paste(glm::ivec2 corner, std::shared_ptr<const Texture> picture);
+    /// For the device: what has been pasted since it last asked.
+    std::vector<Pasted> TakePasted() const { return std::exchange(_pasted, {}); }
+
     /// Throws when the file cannot be written.
     void SavePng(const std::string& file) const;
 
 private:
     std::size_t OffsetOf(int x, int y) const;
-    void MarkRowsChanged(int first, int count);
+    std::size_t CheckedOffsetOf(int x, int y) const;
+    void Decode() const;
 
     int _width;
     int _height;
     Format _format;
-    std::vector<std::uint8_t> _pixels;
-    mutable int _changedFrom = 0;
-    mutable int _changedTo = 0;
+    bool _isSheet = false;
+    std::string _path, _png;                   ///< Of an asset; the bytes go when it is edited.
+    mutable std::vector<std::uint8_t> _pixels; ///< Empty until they are asked for.
+    mutable std::vector<Pasted> _pasted;
 };
 
 } // namespace engine

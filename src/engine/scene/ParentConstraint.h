@@ -14,7 +14,6 @@ public:
 
     /// Off at first.
     void SetConstraintActive(bool isActive) { _isActive = isActive; }
-    bool IsConstraintActive() const { return _isActive; }
     /// In the source's axes.
     void SetOffset(Vector3 offset) { _offset = offset; }
     void SetFollowsRotation(bool followsRotation) { _followsRotation = followsRotation; }

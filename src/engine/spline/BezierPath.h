@@ -12,7 +12,6 @@ public:
     explicit BezierPath(std::vector<Vector3> anchors) { SetAnchors(std::move(anchors)); }
 
     void SetAnchors(std::vector<Vector3> anchors);
-    const std::vector<Vector3>& Anchors() const { return _anchors; }
 
     float Length() const { return _samples.empty() ? 0 : _samples.back().distance; }
     Vector3 GetPointAtDistance(float distance) const;

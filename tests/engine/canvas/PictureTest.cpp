@@ -1,4 +1,6 @@
 #include "CanvasTest.h"
+#include "engine/assets/Assets.h"
+#include "engine/canvas/DistanceField.h"
 #include "engine/window/Window.h"
 
 namespace engine {
@@ -40,6 +42,43 @@ TEST_F(CanvasPictureTest, SpritesAndOutlinedTextAreDrawnInOrderInOneCall)
     EXPECT_NEAR(CountPixels(picture, right, RED), letter, 250);
     EXPECT_GT(CountPixels(picture, lowerLeft, GREEN), letter * 0.58) << "the L stands on its foot";
     EXPECT_GT(CountPixels(picture, left, Color::Black), letter);
+}
+
+TEST_F(CanvasPictureTest, WhatWasHiddenForLongComesBackTheSame)
+{
+    Window window({.width = 27, .height = 48, .isOffscreen = true});
+    AddImage(_root, "Packed", Place::Centered({900, 600}, {0, 600}), "Sprites/Icons/Coin");
+    AddText(_root, "Text", Place::Centered({900, 600}), "H", {.size = 500});
+    AddRect(_root, "Own", Place::Centered({900, 600}, {0, -600}))
+        .Host()
+        .AddComponent<RawImage>(Assets::Load<Texture>("Sprites/Icons/Gem"));
+    const auto draw = [&](bool isShown, int steps) {
+        _root.SetActive(isShown);
+        Step(steps);
+        window.Draw();
+        return window.Picture();
+    };
+
+    const Texture first = draw(true, 1);
+    EXPECT_FALSE(std::ranges::equal(draw(false, 700).Pixels(), first.Pixels()));
+    EXPECT_TRUE(std::ranges::equal(draw(true, 1).Pixels(), first.Pixels()));
+}
+
+TEST(DistanceField, MeasuresADiscToAFractionOfAPixel)
+{
+    constexpr int SIDE = 20, SPREAD = 8;
+    constexpr float RADIUS = 9.7f;
+    const auto depthAt = [](int x, int y) { return RADIUS - Length(Vector2(x, y) - (SIDE - 1) / 2.0f); };
+    std::vector<std::uint8_t> coverage;
+    for (int at = 0; at < SIDE * SIDE; ++at)
+        coverage.push_back(static_cast<std::uint8_t>(255 * Clamp01(depthAt(at % SIDE, at / SIDE) + 0.5f)));
+
+    const Texture field = DistanceFieldOf(coverage, {SIDE, SIDE}, SPREAD);
+    ASSERT_EQ(field.Size(), Vector2(SIDE + 2 * SPREAD));
+    for (int at = 0; at < field.Width() * field.Height(); ++at) {
+        const float depth = depthAt(at % field.Width() - SPREAD, at / field.Width() - SPREAD);
+        ASSERT_NEAR((field.Pixels()[at] - 128) / 128.0f * SPREAD, Clamp<float>(depth, -SPREAD, SPREAD), 0.2f) << at;
+    }
 }
 
 } // namespace

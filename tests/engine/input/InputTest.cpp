@@ -29,7 +29,6 @@ TEST_F(InputTest, TheQuickestTapsAreSeenPhaseByPhase)
     }
     Step();
     EXPECT_EQ(Input::TouchCount(), 0);
-    EXPECT_EQ(Input::PointerPosition(), Vector2(50, 50));
 }
 
 TEST_F(InputTest, AKeyIsPressedForOneStepHoweverItRepeats)

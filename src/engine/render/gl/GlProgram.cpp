@@ -55,6 +55,12 @@ GlProgram::GlProgram(const std::string& name, unsigned features)
         glDeleteProgram(_program);
         throw AssetError(fmt::format("Shaders/{}.glsl: {}{}", name, messages, message.data()));
     }
+    // Until they are detached, the driver keeps each stage's parsed source.
+    std::array<GLuint, 2> stages{};
+    glGetAttachedShaders(_program, stages.size(), nullptr, stages.data());
+    for (const GLuint stage : stages)
+        glDetachShader(_program, stage);
+
     _viewProjection = glGetUniformLocation(_program, "uViewProjection");
     _scene = glGetUniformLocation(_program, "uScene");
     _look = glGetUniformLocation(_program, "uLook");

@@ -1,19 +1,89 @@
 #include "engine/render/gl/GlResources.h"
 
+#include "engine/core/Time.h"
+
+#include <bit>
+
 namespace engine {
 
 namespace {
 
-constexpr int MAX_IDLE_PICTURES = 600;
+constexpr double MAX_IDLE_SECONDS = 10;
 /// Atlases are clamped; smaller levels than this would mix their neighbouring sprites.
-constexpr GLint ATLAS_MAX_LEVEL = 2;
+constexpr int ATLAS_LEVELS = 3;
+
+int LevelCount(const Texture& texture, GLint wrap)
+{
+    if (texture.GetFormat() != Texture::Format::Rgba)
+        return 1;
+    const auto all = static_cast<int>(std::bit_width<unsigned>(std::max(texture.Width(), texture.Height())));
+    return wrap == GL_CLAMP_TO_EDGE ? std::min(all, ATLAS_LEVELS) : all;
+}
+
+void Premultiply(std::span<std::uint8_t> pixels)
+{
+    for (std::size_t pixel = 0; pixel < pixels.size(); pixel += 4)
+        if (const int alpha = pixels[pixel + 3]; alpha < 255)
+            for (std::uint8_t& channel : pixels.subspan(pixel, 3))
+                channel = static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+}
+
+/// Turns Rgba pixels into their next mip level, in place, and returns its size.
+glm::ivec2 Halve(std::span<std::uint8_t> pixels, glm::ivec2 size)
+{
+    const glm::ivec2 half = glm::max(size / 2, 1);
+    const int right = size.x > 1 ? 4 : 0, up = size.y > 1 ? 4 * size.x : 0;
+    std::uint8_t* out = pixels.data();
+    for (int y = 0; y < half.y; ++y) {
+        for (int x = 0; x < half.x; ++x) {
+            const std::uint8_t* in = &pixels[8 * (y * size.x + x)];
+            for (int channel = 0; channel < 4; ++channel, ++in)
+                *out++ = static_cast<std::uint8_t>((in[0] + in[right] + in[up] + in[up + right] + 2) / 4);
+        }
+    }
+    return half;
+}
+
+/// Writes a picture into each level of the bound texture. Having the device make the levels would redo a whole sheet.
+void Upload(const Texture& picture, glm::ivec2 corner, int levels)
+{
+    const bool isRgba = picture.GetFormat() == Texture::Format::Rgba;
+    std::vector<std::uint8_t> pixels(picture.Pixels().begin(), picture.Pixels().end());
+    picture.ReleasePixels();
+    if (isRgba)
+        Premultiply(pixels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glm::ivec2 size(picture.Size());
+    for (int level = 0; level < levels; ++level) {
+        if (level > 0)
+            size = Halve(pixels, size);
+        glTexSubImage2D(GL_TEXTURE_2D, level, corner.x >> level, corner.y >> level, size.x, size.y,
+                        isRgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+    }
+}
+
+/// Gives the bound texture its levels, with undefined content.
+void Allocate(const Texture& texture, int levels)
+{
+    const bool isRgba = texture.GetFormat() == Texture::Format::Rgba;
+    glTexStorage2D(GL_TEXTURE_2D, levels, isRgba ? GL_RGBA8 : GL_R8, texture.Width(), texture.Height());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isRgba ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
+/// Glyphs have no padding, so filtering reaches what lies between them.
+void ClearSheet(const Texture& sheet)
+{
+    const Texture row(sheet.Width(), 1, sheet.GetFormat());
+    for (int y = 0; y < sheet.Height(); ++y)
+        Upload(row, {0, y}, 1);
+}
 
 } // namespace
 
 void GlResources::Bind(const Mesh& mesh)
 {
-    MeshCopy& copy = _meshes[mesh.Id()];
-    copy.idlePictures = 0;
+    MeshCopy& copy = _meshes.try_emplace(mesh.Id(), mesh).first->second;
+    copy.lastDrawnAt = Time::UnscaledNow();
     glBindVertexArray(copy.array);
     if (copy.revision == mesh.Revision())
         return;
@@ -33,55 +103,44 @@ void GlResources::Bind(const Mesh& mesh)
 
 void GlResources::Bind(const Texture& texture, GLuint unit, GLint wrap)
 {
-    TextureCopy& copy = _textures[texture.Id()];
-    copy.idlePictures = 0;
+    // Storage cannot change its size, and assigning to a texture may.
+    if (const auto known = _textures.find(texture.Id());
+        known != _textures.end() && known->second.size != texture.Size())
+        _textures.erase(known);
+    TextureCopy& copy = _textures.try_emplace(texture.Id(), texture).first->second;
+    copy.lastDrawnAt = Time::UnscaledNow();
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy.name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    if (copy.levels == 0) {
+        copy.size = texture.Size();
+        copy.levels = LevelCount(texture, wrap);
+        copy.isOnlyCopy = texture.IsSheet();
+        Allocate(texture, copy.levels);
+        if (texture.IsSheet() && texture.GetFormat() == Texture::Format::DistanceField)
+            ClearSheet(texture);
+    }
+
     if (std::exchange(copy.revision, texture.Revision()) == texture.Revision())
         return;
-
-    Upload(texture, copy);
-    const bool hasLevels = texture.GetFormat() == Texture::Format::Rgba;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasLevels ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (wrap == GL_CLAMP_TO_EDGE)
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, ATLAS_MAX_LEVEL);
-    if (hasLevels)
-        glGenerateMipmap(GL_TEXTURE_2D);
+    if (!texture.IsSheet())
+        Upload(texture, {0, 0}, copy.levels);
+    for (const Texture::Pasted& pasted : texture.TakePasted())
+        Upload(*pasted.picture, pasted.corner, copy.levels);
 }
 
 void GlResources::Sweep()
 {
-    const auto isStale = [](auto& entry) { return ++entry.second.idlePictures > MAX_IDLE_PICTURES; };
+    const auto isStale = [](const Copy& copy) {
+        return copy.source.expired() || (!copy.isOnlyCopy && Time::UnscaledNow() - copy.lastDrawnAt > MAX_IDLE_SECONDS);
+    };
     const auto sweep = [&](auto& copies) {
         for (auto entry = copies.begin(); entry != copies.end();)
-            entry = isStale(*entry) ? copies.erase(entry) : std::next(entry);
+            entry = isStale(entry->second) ? copies.erase(entry) : std::next(entry);
     };
     sweep(_meshes);
     sweep(_textures);
-}
-
-void GlResources::Upload(const Texture& texture, TextureCopy& copy)
-{
-    const bool isRgba = texture.GetFormat() == Texture::Format::Rgba;
-    const GLenum format = isRgba ? GL_RGBA : GL_RED;
-    std::pair rows = texture.TakeChangedRows();
-    if (std::exchange(copy.size, texture.Size()) != texture.Size() || rows.second == 0) {
-        glTexImage2D(GL_TEXTURE_2D, 0, isRgba ? GL_RGBA8 : GL_R8, texture.Width(), texture.Height(), 0, format,
-                     GL_UNSIGNED_BYTE, nullptr);
-        rows = {0, texture.Height()};
-    }
-
-    const std::size_t rowBytes = static_cast<std::size_t>(texture.Width()) * texture.BytesPerPixel();
-    const auto changed = texture.Pixels().subspan(rowBytes * rows.first, rowBytes * rows.second);
-    _pixels.assign(changed.begin(), changed.end());
-    for (std::size_t pixel = 0; isRgba && pixel < _pixels.size(); pixel += 4)
-        for (std::size_t channel = pixel; channel < pixel + 3; ++channel)
-            _pixels[channel] = static_cast<std::uint8_t>((_pixels[channel] * _pixels[pixel + 3] + 127) / 255);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.Width(), rows.second, format, GL_UNSIGNED_BYTE,
-                    _pixels.data());
 }
 
 } // namespace engine

@@ -15,21 +15,28 @@ public:
     void Bind(const Mesh& mesh);
     /// Colours are premultiplied on their way to the device.
     void Bind(const Texture& texture, GLuint unit, GLint wrap);
-    /// Ends a picture: drops the copies that have not been drawn for long.
+    /// Ends a picture: drops the copies of what is gone or has not been drawn for long.
     void Sweep();
 
 private:
     struct Copy {
+        explicit Copy(const Resource& resource) : source(resource.Lifetime()) {}
+
+        std::weak_ptr<const void> source;
         std::uint32_t revision = 0;
-        int idlePictures = 0;
+        double lastDrawnAt = 0;
+        bool isOnlyCopy = false;
     };
     struct MeshCopy : Copy {
+        using Copy::Copy;
         GlVertexArray array;
         GlBuffer vertices, indices;
     };
     struct TextureCopy : Copy {
+        using Copy::Copy;
         GlTextureName name;
         Vector2 size;
+        int levels = 0;
     };
     struct Vertex {
         Vector3 position, normal;
@@ -37,12 +44,9 @@ private:
         ColorBytes color;
     };
 
-    void Upload(const Texture& texture, TextureCopy& copy);
-
     std::unordered_map<std::uint64_t, MeshCopy> _meshes;
     std::unordered_map<std::uint64_t, TextureCopy> _textures;
     std::vector<Vertex> _vertices;
-    std::vector<std::uint8_t> _pixels;
 };
 
 } // namespace engine

@@ -51,7 +51,8 @@ void GlTarget::End() const
 void GlTarget::CopyToSurface(int surfaceWidth, int surfaceHeight) const
 {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    Clear(MARGIN_COLOR);
+    if (surfaceWidth != _width || surfaceHeight != _height)
+        Clear(MARGIN_COLOR);
     if (_width == 0)
         return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _picture);
