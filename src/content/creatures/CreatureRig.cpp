@@ -60,7 +60,10 @@ void AddLimbs(GameObject& root, const CreatureKind& kind, MeshRenderer& head)
                                              .referenceLocation = legs.location,
                                          }));
     }
-    root.AddComponent<game::LimbsSystemBase>(std::move(limbs));
+    if (kind.legs.empty())
+        root.AddComponent<game::LimbsSystemBase>(std::move(limbs));
+    else
+        root.AddComponent<game::LizardLimbSystem>(std::move(limbs));
 }
 
 game::CreatureHead& AddHead(GameObject& root, const CreatureKind& kind, HeadTurn headTurn)

@@ -1,4 +1,5 @@
 #include "engine/camera/CameraBrain.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/GameTest.h"
 #include "game/common/ButtonScaler.h"
@@ -7,6 +8,7 @@
 #include "game/common/CreativeCameraTools.h"
 #include "game/common/FrameRateCounter.h"
 #include "game/common/LockCameraInBorders.h"
+#include "game/common/MaskObject.h"
 #include "game/common/TargetFollower.h"
 #include "game/common/UIDragAndDrop.h"
 
@@ -139,6 +141,18 @@ TEST_F(Components, TheClippingPlaneAndTheFrameRateAreWrittenAtTheStart)
     Step();
     EXPECT_EQ(renderer.GetPropertyBlock()->GetVector("_Plane"), engine::Vector4(0, 1, 0, -3));
     EXPECT_EQ(text.GetText(), "60");
+}
+
+TEST_F(Components, AMaskDelaysItsOwnObjectsAndNotOthersOfTheirMaterial)
+{
+    const auto material = std::make_shared<engine::Material>();
+    const int usualQueue = material->RenderQueue();
+    auto& masked = GameObject::Create("Masked").AddComponent<engine::MeshRenderer>();
+    masked.SetMaterial(material);
+    GameObject::Create("Mask").AddComponent<MaskObject>({.maskedObjects = {&masked.Host()}});
+    Step();
+    EXPECT_EQ(masked.SharedMaterial()->RenderQueue(), 3002);
+    EXPECT_EQ(material->RenderQueue(), usualQueue);
 }
 
 } // namespace

@@ -43,9 +43,9 @@ private:
 };
 
 /// Keeps each step on the navigation mesh, so that the creature slides along walls and shores.
-class CrusherForwardMovementApplier final : public SatelliteForwardMovementApplier {
+class CrusherForwardMovementApplier final : public HeadLedMovementApplier {
 public:
-    using SatelliteForwardMovementApplier::SatelliteForwardMovementApplier;
+    using HeadLedMovementApplier::HeadLedMovementApplier;
     void ApplyMovement(engine::Vector3 movement) override;
 };
 

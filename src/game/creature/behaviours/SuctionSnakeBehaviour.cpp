@@ -13,11 +13,11 @@ namespace {
 constexpr int LAST_GULP_NODES = 6;
 
 /// Destroys the victim however its suction ends: a finish stops all routines, and would leave it stuck to its eater.
-class Doom {
+class DestroyOnExit {
 public:
-    explicit Doom(engine::GameObject& victim) : _victim(victim) {}
-    Doom(const Doom&) = delete;
-    ~Doom()
+    explicit DestroyOnExit(engine::GameObject& victim) : _victim(victim) {}
+    DestroyOnExit(const DestroyOnExit&) = delete;
+    ~DestroyOnExit()
     {
         if (_victim)
             _victim->Destroy();
@@ -42,7 +42,7 @@ void Swallow(CreatureModel& model, int portion)
 
 engine::Routine Suck(engine::Ref<CreatureControllerBase> victim)
 {
-    const Doom doom(victim->Creature());
+    const DestroyOnExit guard(victim->Creature());
     const CreatureConfig& config = *victim->GetCreatureConfig();
     const float nodesPerSecond = config.GetSuctionSpeed(victim->Model().Length()) / config.General.NodeDistance;
 

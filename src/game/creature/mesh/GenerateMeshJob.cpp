@@ -23,9 +23,16 @@ Vector3 Narrow(Lanes lanes)
     return {lanes[0], lanes[1], lanes[2]};
 }
 
+/// The body's strip and both caps, padded with three degenerate triangles on vertex 0.
 std::size_t TubeIndexCount(std::size_t vertexCount)
 {
     return 6 * vertexCount - 12;
+}
+
+/// The inverse of TubeIndexCount.
+int TubeVertexCount(std::size_t indexCount)
+{
+    return static_cast<int>((indexCount + 12) / 6);
 }
 
 /// The right and up axes of LookRotation, without the detour over a quaternion unless the vectors are degenerate.
@@ -82,7 +89,7 @@ void GenerateMeshJob::Execute()
 
     // The triangles depend on nothing but the number of rings, so those of an earlier run are kept as far as they go.
     if (Triangles.size() != TubeIndexCount(vertexCount)) {
-        const auto earlierVertexCount = static_cast<int>((Triangles.size() + 12) / 6);
+        const int earlierVertexCount = TubeVertexCount(Triangles.size());
         WriteTubeTriangles(Triangles, static_cast<int>(vertexCount), static_cast<int>(ringSize), true,
                            earlierVertexCount);
         Triangles.resize(TubeIndexCount(vertexCount));

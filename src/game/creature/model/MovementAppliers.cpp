@@ -11,30 +11,39 @@ using engine::Vector3;
 
 namespace {
 
+/// How near to the ground's edge a head may be pushed.
 constexpr float EDGE_CLEARANCE = 0.4f;
+constexpr float GROUND_RAY_HEIGHT = 1;
 constexpr float GROUND_RAY_LENGTH = 100;
+
+/// `side` is 1 for the right and -1 for the left.
+bool HasGroundBeside(Vector3 head, float side)
+{
+    const Vector3 origin = head + Vector3(side * EDGE_CLEARANCE, GROUND_RAY_HEIGHT, 0);
+    return engine::Physics::Raycast(origin, engine::Vec::Down, GROUND_RAY_LENGTH, engine::LayerMask::Of(LayerType::Ground)).has_value();
+}
 
 } // namespace
 
-SatelliteForwardMovementApplier::SatelliteForwardMovementApplier(engine::GameObject& follow, engine::GameObject& snake,
+HeadLedMovementApplier::HeadLedMovementApplier(engine::GameObject& follow, engine::GameObject& snake,
                                                                  CreatureModel& model)
     : _follow(follow), _snake(snake), _model(model)
 {}
+
+void HeadLedMovementApplier::MoveRoot(Vector3 movement)
+{
+    _snake->SetPosition(_snake->Position() + _snake->TransformDirection(movement));
+}
+
+void HeadLedMovementApplier::MoveHeadToRoot()
+{
+    _model.ApplyMovement(VectorExtensions::SetY(_snake->Position(), _follow->Position().y));
+}
 
 void SatelliteForwardMovementApplier::ApplyMovement(Vector3 movement)
 {
     MoveRoot(movement);
     MoveHeadToRoot();
-}
-
-void SatelliteForwardMovementApplier::MoveRoot(Vector3 movement)
-{
-    _snake->SetPosition(_snake->Position() + _snake->TransformDirection(movement));
-}
-
-void SatelliteForwardMovementApplier::MoveHeadToRoot()
-{
-    _model.ApplyMovement(VectorExtensions::SetY(_snake->Position(), _follow->Position().y));
 }
 
 void ForwardMovementApplier::ApplyMovement(Vector3 movement)
@@ -66,9 +75,7 @@ void SmoothBackwardMovementApplier::ApplyMovement(Vector3 movement)
     _model.ApplyMovement(_model.Nodes().back().Position + movement);
     Vector3& head = _model.Nodes().front().Position;
     const float previousX = _snake->Position().x;
-    const Vector3 flank = head + Vector3(engine::Sign(head.x - previousX) * EDGE_CLEARANCE, 1, 0);
-    if (!engine::Physics::Raycast(flank, engine::Vec::Down, GROUND_RAY_LENGTH,
-                                  engine::LayerMask::Of(LayerType::Ground)))
+    if (!HasGroundBeside(head, engine::Sign(head.x - previousX)))
         head.x = previousX;
     _snake->SetPosition(head);
 }

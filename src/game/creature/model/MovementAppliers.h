@@ -20,14 +20,15 @@ public:
     virtual void ApplyMovement(engine::Vector3 movement) = 0;
 };
 
-/// Moves the root by the step in its own axes, and the head after it at the height of `follow`.
-class SatelliteForwardMovementApplier : public IMovementApplier {
+/// The controller's appliers while the head leads: the root takes the step, and the head goes after it.
+class HeadLedMovementApplier : public IMovementApplier {
 public:
-    SatelliteForwardMovementApplier(engine::GameObject& follow, engine::GameObject& snake, CreatureModel& model);
-    void ApplyMovement(engine::Vector3 movement) override;
+    HeadLedMovementApplier(engine::GameObject& follow, engine::GameObject& snake, CreatureModel& model);
 
 protected:
+    /// In the root's own axes.
     void MoveRoot(engine::Vector3 movement);
+    /// At the height of `follow`.
     void MoveHeadToRoot();
 
     engine::Ref<engine::GameObject> _follow;
@@ -35,10 +36,17 @@ protected:
     CreatureModel& _model;
 };
 
-/// The same on the track, where the chain follows only the steps that gain ground along z, and falls.
-class ForwardMovementApplier final : public SatelliteForwardMovementApplier {
+/// For the arena's satellites, whose chain follows every step.
+class SatelliteForwardMovementApplier final : public HeadLedMovementApplier {
 public:
-    using SatelliteForwardMovementApplier::SatelliteForwardMovementApplier;
+    using HeadLedMovementApplier::HeadLedMovementApplier;
+    void ApplyMovement(engine::Vector3 movement) override;
+};
+
+/// For the track, where the chain follows only a fall or a step that gains ground along z.
+class ForwardMovementApplier final : public HeadLedMovementApplier {
+public:
+    using HeadLedMovementApplier::HeadLedMovementApplier;
     void ApplyMovement(engine::Vector3 movement) override;
 };
 

@@ -14,6 +14,23 @@
 
 namespace game {
 
+namespace {
+
+struct ConsentData {
+    bool hasConsent = false;
+    std::string consentString;
+};
+
+/// Where the consent form applies, the consent string speaks for the player.
+ConsentData GetGDPRConsentData()
+{
+    const auto* consentManager = sdk::Resolve<sdk::IConsentManager>();
+    return {.hasConsent = !consentManager || !consentManager->IsUserConsentMutable(),
+            .consentString = sdk::AppUtility().GetCachedStringValue("IABTCF_TCString")};
+}
+
+} // namespace
+
 void AnzuAdsService::Init()
 {
     _levelsMangerService = Service<LevelsMangerService>();
@@ -23,12 +40,9 @@ void AnzuAdsService::Init()
 
 void AnzuAdsService::InitializeSDK()
 {
-    // Where the consent form applies, the consent string speaks for the player.
-    const auto* consentManager = sdk::Resolve<sdk::IConsentManager>();
-    const bool hasConsent = !consentManager || !consentManager->IsUserConsentMutable();
-
+    const ConsentData consent = GetGDPRConsentData();
     vendors::IInLevelAds& ads = vendors::InLevelAds();
-    ads.SetConsent(hasConsent, sdk::AppUtility().GetCachedStringValue("IABTCF_TCString"));
+    ads.SetConsent(consent.hasConsent, consent.consentString);
     ads.SetManualCamera(engine::Camera::Main());
     ads.Start();
     _isInitialized = true;
