@@ -20,13 +20,15 @@ constexpr float GROUND_RAY_LENGTH = 100;
 bool HasGroundBeside(Vector3 head, float side)
 {
     const Vector3 origin = head + Vector3(side * EDGE_CLEARANCE, GROUND_RAY_HEIGHT, 0);
-    return engine::Physics::Raycast(origin, engine::Vec::Down, GROUND_RAY_LENGTH, engine::LayerMask::Of(LayerType::Ground)).has_value();
+    return engine::Physics::Raycast(origin, engine::Vec::Down, GROUND_RAY_LENGTH,
+                                    engine::LayerMask::Of(LayerType::Ground))
+        .has_value();
 }
 
 } // namespace
 
 HeadLedMovementApplier::HeadLedMovementApplier(engine::GameObject& follow, engine::GameObject& snake,
-                                                                 CreatureModel& model)
+                                               CreatureModel& model)
     : _follow(follow), _snake(snake), _model(model)
 {}
 
