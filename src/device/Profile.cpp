@@ -17,10 +17,11 @@ Profile& Mutable()
 
 void ReadValue(const engine::Field& field, BidBehaviour& value)
 {
-    const std::string& name = field.Value().AsString();
-    if (name != "answer" && name != "fail" && name != "silent")
-        field.Fail(R"(must be "answer", "fail" or "silent")");
-    value = name == "answer" ? BidBehaviour::Answer : name == "fail" ? BidBehaviour::Fail : BidBehaviour::Silent;
+    constexpr std::string_view NAMES[] = {"answer", "fail", "silent", "late"}; // In the enumeration's order.
+    const auto* name = std::ranges::find(NAMES, field.Value().AsString());
+    if (name == std::end(NAMES))
+        field.Fail(R"(must be "answer", "fail", "silent" or "late")");
+    value = static_cast<BidBehaviour>(name - NAMES);
 }
 
 bool Profile::IsFailing(std::string_view vendor) const

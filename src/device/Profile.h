@@ -5,7 +5,8 @@
 
 namespace device {
 
-enum class BidBehaviour { Answer, Fail, Silent };
+/// `Late` is a bid that comes when nobody waits for it any more.
+enum class BidBehaviour { Answer, Fail, Silent, Late };
 
 /// How this machine and the vendors' stand-ins behave: assets/device.json, with any overrides laid over it.
 struct Profile {

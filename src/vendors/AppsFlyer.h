@@ -14,6 +14,9 @@ public:
 
     virtual void OnConversionDataSuccess(const std::string& json) = 0;
     virtual void OnConversionDataFail(const std::string& /*error*/) {}
+    /// The application was opened through a tracked link.
+    virtual void OnAppOpenAttribution(const std::string& /*json*/) {}
+    virtual void OnAppOpenAttributionFailure(const std::string& /*error*/) {}
 };
 
 /// The attribution vendor, with its connector for ad revenue.

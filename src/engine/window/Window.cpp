@@ -6,6 +6,7 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/Loop.h"
 #include "engine/window/Pacer.h"
+#include "engine/window/PictureClock.h"
 
 #include <SDL.h>
 
@@ -276,6 +277,7 @@ void Window::Present()
         return;
     _surface->graphics.CopyToSurface(_surface->pixels.x, _surface->pixels.y);
     SDL_GL_SwapWindow(_surface->window.get());
+    PictureClock::NotePicture(Now());
 }
 
 Texture Window::Picture()

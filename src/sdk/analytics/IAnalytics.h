@@ -9,7 +9,7 @@ namespace sdk {
 class IAnalytics : public virtual IInitializable {
 public:
     virtual std::string_view ServiceName() const = 0;
-    /// A blank name sends nothing. What is sent is also written to the SDK's log.
+    /// What is sent is also written to the SDK's log.
     virtual void SendEvent(const std::string& eventName, const Parameters& properties = {}) = 0;
 };
 

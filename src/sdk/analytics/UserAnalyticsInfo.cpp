@@ -22,7 +22,9 @@ constexpr std::int64_t BYTES_PER_MEGABYTE = 1 << 20;
 
 } // namespace
 
-UserAnalyticsInfo::UserAnalyticsInfo() : _ramFreeSize(DeviceInfo::Current().ramFreeBytes) {}
+UserAnalyticsInfo::UserAnalyticsInfo(NativeUserData (*nativeUserData)())
+    : _nativeUserData(nativeUserData), _ramFreeSize(nativeUserData().RamFreeSize)
+{}
 
 std::string UserAnalyticsInfo::ScreenOrientation() const
 {
@@ -42,16 +44,17 @@ std::string UserAnalyticsInfo::BatteryStatus() const
 Parameters UserAnalyticsInfo::Describe() const
 {
     const DeviceInfo& device = DeviceInfo::Current();
+    const NativeUserData native = _nativeUserData();
     Parameters map;
-    map.Set("brand", device.brand);
-    map.Set("manufacturer", device.manufacturer);
+    map.Set("brand", native.BrandName);
+    map.Set("manufacturer", native.ManufacturerName);
     map.Set("model", device.model);
     map.Set("os", device.operatingSystem);
-    map.Set("api", device.apiVersion);
+    map.Set("api", native.ApiVersion);
     map.Set("battery_level", ValueUtility::ToStringInvariant(BatteryLevel(), 2));
     map.Set("battery_status", BatteryStatus());
-    map.Set("is_rooted", device.isRooted);
-    map.Set("is_emulator", device.isEmulator);
+    map.Set("is_rooted", native.IsRooted);
+    map.Set("is_emulator", native.IsEmulator);
 
     map.Set("gpu_name", device.gpuName);
     map.Set("gpu_vendor", device.gpuVendor);
@@ -59,14 +62,14 @@ Parameters UserAnalyticsInfo::Describe() const
     map.Set("gpu_is_multithreaded", Value(device.isGpuMultithreaded).ToString());
     map.Set("gpu_size", to_string(device.gpuMegabytes));
 
-    if (!device.cpuInfo.empty())
-        map.Set("cpu_info", device.cpuInfo);
-    map.Set("cpu_name", device.cpuName);
+    if (!native.CpuNameSource.empty())
+        map.Set("cpu_info", native.CpuNameSource);
+    map.Set("cpu_name", native.CpuName);
     map.Set("cpu_type", device.cpuType);
-    map.Set("cpu_vendor", device.cpuVendor);
+    map.Set("cpu_vendor", native.CpuVendor);
     map.Set("cpu_cores", to_string(device.cpuCores));
-    map.Set("cpu_frequency_max", to_string(device.cpuMaxMegahertz));
-    map.Set("cpu_frequency_min", to_string(device.cpuMinMegahertz));
+    map.Set("cpu_frequency_max", to_string(native.MaxCpuFrequency));
+    map.Set("cpu_frequency_min", to_string(native.MinCpuFrequency));
     map.Set("ram_free", to_string(_ramFreeSize));
     map.Set("ram_total", to_string(device.ramMegabytes * BYTES_PER_MEGABYTE));
 
@@ -76,17 +79,17 @@ Parameters UserAnalyticsInfo::Describe() const
     map.Set("screen_height", to_string(Screen::Height()));
     map.Set("brightness", ValueUtility::ToStringInvariant(device.brightness, 2));
 
-    map.Set("storage_main_free", to_string(device.storageFreeBytes));
-    map.Set("storage_main_total", to_string(device.storageTotalBytes));
-    map.Set("storage_sd_free", to_string(device.cardFreeBytes));
-    map.Set("storage_sd_total", to_string(device.cardTotalBytes));
+    map.Set("storage_main_free", to_string(native.MainStorageFreeSize));
+    map.Set("storage_main_total", to_string(native.MainStorageTotalSize));
+    map.Set("storage_sd_free", to_string(native.ExtendedStorageFreeSize));
+    map.Set("storage_sd_total", to_string(native.ExtendedStorageTotalSize));
 
     map.Set("locale", device.locale);
     map.Set("time", DateTimeText(engine::Clock::LocalNow()));
-    map.Set("time_zone", device.timeZone);
-    map.Set("conn_carrier", device.carrier);
+    map.Set("time_zone", native.TimeZoneId);
+    map.Set("conn_carrier", native.ConnectionCarrierName);
     map.Set("conn_type", device::Reachability());
-    map.Set("headphones_plugged", device.areHeadphonesPlugged);
+    map.Set("headphones_plugged", native.IsHeadphonesPlugged);
     if (Halvoren::GetSettings().PrivacyPolicySettings.UseAdMobConsentForm)
         map.Set("is_gdpr_zone", Resolve<AppUtility>()->GetCachedIntValue(vendors::TcfKeys::GDPR_APPLIES));
     map.Set("engine_version", device.engineVersion);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdk/analytics/NativeUserData.h"
 #include "sdk/core/Value.h"
 
 namespace sdk {
@@ -19,7 +20,7 @@ public:
 
 class UserAnalyticsInfo final : public IUserAnalyticsInfo {
 public:
-    UserAnalyticsInfo();
+    explicit UserAnalyticsInfo(NativeUserData (*nativeUserData)() = AndroidUserData);
 
     std::string ScreenOrientation() const override;
     float BatteryLevel() const override;
@@ -27,6 +28,7 @@ public:
     Parameters Describe() const override;
 
 private:
+    NativeUserData (*_nativeUserData)();
     std::int64_t _ramFreeSize; ///< Bytes, before the game has loaded anything.
 };
 

@@ -2,6 +2,7 @@
 
 #include "device/DeviceInfo.h"
 #include "engine/core/Time.h"
+#include "engine/window/PictureClock.h"
 #include "sdk/core/BuildKind.h"
 #include "sdk/core/Halvoren.h"
 #include "sdk/debug/HalvorenDebug.h"
@@ -114,7 +115,7 @@ void FrameRateCounter::OnUpdate()
     constexpr float ROUNDING_SLACK = 1e-3f;
     if (Time::UnscaledNow() <= _timer)
         return;
-    const int rate = static_cast<int>(1 / Time::UnscaledDeltaTime() + ROUNDING_SLACK);
+    const int rate = static_cast<int>(1 / engine::PictureClock::FrameSeconds() + ROUNDING_SLACK);
     Host().RequireComponent<Text>().SetText(std::to_string(rate));
     _timer = Time::UnscaledNow() + REFRESH_SECONDS;
 }

@@ -60,10 +60,28 @@ bool AdMobSettings::operator==(const AdMobSettings& other) const
     return EqualsIgnoringCase(IosAppId, other.IosAppId) && EqualsIgnoringCase(AndroidAppId, other.AndroidAppId);
 }
 
+std::size_t AdMobSettings::GetHashCode() const
+{
+    return std::hash<std::string>()(ToUpper(IosAppId + '\n' + AndroidAppId));
+}
+
 void AdMobSettings::Read(engine::RecordReader& read)
 {
     read("IosAppId", IosAppId);
     read("AndroidAppId", AndroidAppId);
+}
+
+std::string PlatformSpecificStringSetting::CurrentPlatformValue(Platform platform) const
+{
+    if (platform == Platform::Editor)
+        return UnsupportedPlatformValue;
+    return platform == Platform::Ios ? Ios : Android;
+}
+
+void PlatformSpecificStringSetting::SetCurrentPlatformValue(std::string value, Platform platform)
+{
+    if (platform != Platform::Editor)
+        (platform == Platform::Ios ? Ios : Android) = std::move(value);
 }
 
 void PlatformSpecificStringSetting::Read(engine::RecordReader& read)

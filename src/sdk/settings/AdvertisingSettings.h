@@ -3,6 +3,7 @@
 // The settings sections of the advertising module and of its vendors. Their keys are never logged or shown.
 
 #include "sdk/advertising/AdType.h"
+#include "sdk/core/Platform.h"
 #include "sdk/settings/Switch.h"
 #include "vendors/Mediation.h"
 
@@ -72,17 +73,22 @@ struct AdMobSettings {
     std::string IosAppId;
     std::string AndroidAppId;
 
-    /// Ignores letter case.
+    // Both ignore letter case.
     bool operator==(const AdMobSettings& other) const;
+    std::size_t GetHashCode() const;
+
     void Read(engine::RecordReader& read);
 };
 
 struct PlatformSpecificStringSetting {
+    static constexpr const char* UnsupportedPlatformValue = "Unsupported platform";
+
     std::string Ios;
     std::string Android;
 
-    /// The platform is always Android.
-    const std::string& CurrentPlatformValue() const { return Android; }
+    std::string CurrentPlatformValue(Platform platform = CURRENT_PLATFORM) const;
+    /// Does nothing on a platform that has no value.
+    void SetCurrentPlatformValue(std::string value, Platform platform = CURRENT_PLATFORM);
     void Read(engine::RecordReader& read);
 };
 

@@ -19,8 +19,10 @@ void CoreSettings::Read(engine::RecordReader& read)
     read("UseInAppWebPresenter", UseInAppWebPresenter);
 }
 
-LogLevel LoggingSettings::EnvironmentLogLevel() const
+LogLevel LoggingSettings::EnvironmentLogLevel(Platform platform) const
 {
+    if (platform == Platform::Editor)
+        return EditorLogLevel;
     return IsDevelopmentBuild() ? DebugBuildLogLevel : ReleaseBuildLogLevel;
 }
 
@@ -43,8 +45,10 @@ void LoggingSettings::SetOverridenLogLevel(std::optional<LogLevel> level) const
 
 void LoggingSettings::Read(engine::RecordReader& read)
 {
+    read("EditorLogLevel", EditorLogLevel);
     read("DebugBuildLogLevel", DebugBuildLogLevel);
     read("ReleaseBuildLogLevel", ReleaseBuildLogLevel);
+    read("IsIosDebugBuildLogsInConsoleEnabled", IsIosDebugBuildLogsInConsoleEnabled);
 }
 
 void PrivacyPolicySettings::SetPrivacyPolicyTexts(std::shared_ptr<sdk::PrivacyPolicyTexts> texts)

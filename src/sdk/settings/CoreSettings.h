@@ -4,6 +4,7 @@
 
 #include "engine/scene/Template.h"
 #include "sdk/core/Logger.h"
+#include "sdk/core/Platform.h"
 #include "sdk/privacy/PrivacyPolicyTexts.h"
 #include "sdk/settings/Switch.h"
 
@@ -50,11 +51,13 @@ struct CoreSettings {
 struct LoggingSettings {
     static constexpr std::string_view LOG_LEVEL_KEY = "HalvorenSDK.Logging.LogLevel";
 
+    LogLevel EditorLogLevel = LogLevel::Info;
     LogLevel DebugBuildLogLevel = LogLevel::Info;
     LogLevel ReleaseBuildLogLevel = LogLevel::Warning;
+    bool IsIosDebugBuildLogsInConsoleEnabled = true;
 
     /// The level of this kind of build.
-    LogLevel EnvironmentLogLevel() const;
+    LogLevel EnvironmentLogLevel(Platform platform = CURRENT_PLATFORM) const;
     /// The level kept in the preferences, if it is a level's name in any letter case.
     std::optional<LogLevel> OverridenLogLevel() const;
     /// None, or the build's own level, removes the override.

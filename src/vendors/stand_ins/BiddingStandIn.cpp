@@ -7,7 +7,7 @@ namespace vendors {
 
 namespace {
 
-/// Answers, fails or stays silent, as the device profile's `bids` says.
+/// Answers in time or too late, fails or stays silent, as the device profile's `bids` says.
 class BiddingStandIn final : public IBidding, StandIn {
 public:
     BiddingStandIn() : StandIn("Amazon") {}
@@ -40,7 +40,7 @@ public:
         const device::BidBehaviour behaviour = device::Profile::Current().bids;
         if (behaviour == device::BidBehaviour::Silent)
             return;
-        Answer([=, this] {
+        const auto answer = [=, this] {
             if (!IsStarted())
                 onFailure({1, "The bidder has not started"});
             else if (!device::IsOnline())
@@ -49,10 +49,13 @@ public:
                 onFailure({3, "No bid"});
             else
                 onSuccess("bid-for-" + request.slotId);
-        });
+        };
+        Answer(answer, behaviour == device::BidBehaviour::Late ? LATE_SECONDS : LATENCY);
     }
 
 private:
+    static constexpr double LATE_SECONDS = 20;
+
     bool _isLocationEnabled = false;
 };
 

@@ -200,6 +200,24 @@ INSTANTIATE_TEST_SUITE_P(
                         30}),
     [](const auto& info) { return info.param.name; });
 
+TEST_F(MediationTest, ABidAfterItsTimeOutStillReachesTheMediationButIsNotReportedOrLoadedAgain)
+{
+    Settings().AdvertisingSettings.SupportedAdModules = AdType::RewardedVideo;
+    Device("bids", "late");
+    Start();
+    StepSeconds(16);
+    EXPECT_TRUE(Ads::IsAdAvailable(AdType::RewardedVideo, "shop"));
+    EXPECT_TRUE(Calls("AppLovin", "set_local_extra_parameter").empty());
+
+    StepSeconds(5);
+    const auto parameters = Calls("AppLovin", "set_local_extra_parameter");
+    ASSERT_EQ(parameters.size(), 2u);
+    EXPECT_EQ(parameters.back().data["amazon_ad_response"], "bid-for-slot-rewarded");
+    EXPECT_EQ(Names("AppMetrica", "event", "custom_ad_"),
+              (Texts{"custom_ad_reward_request", "custom_ad_reward_response_timeout"}));
+    EXPECT_EQ(Names("AppLovin", "load").size(), 1u);
+}
+
 TEST_F(MediationTest, EachKindBidsForItsOwnSlotWithinItsOwnTime)
 {
     Device("bids", "silent");

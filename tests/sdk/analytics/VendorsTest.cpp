@@ -34,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(VendorsTest, EachVendorGetsValuesInItsOwnWayAndNoneABlankName)
+TEST_F(VendorsTest, EachVendorGetsValuesInItsOwnWayAndOnlyThePublishersABlankName)
 {
     Start();
     journal.clear();
@@ -46,9 +46,9 @@ TEST_F(VendorsTest, EachVendorGetsValuesInItsOwnWayAndNoneABlankName)
         vendor->SendEvent(" ", values);
     }
 
-    const Texts asJson{R"(probe {"int":1,"long":1099511627776,"float":0.5,"double":0.5,"bool":true,"null":null})"};
-    EXPECT_EQ(Events("AppMetrica"), asJson);
-    EXPECT_EQ(Events("OrvAnalytics"), asJson);
+    const std::string json = R"({"int":1,"long":1099511627776,"float":0.5,"double":0.5,"bool":true,"null":null})";
+    EXPECT_EQ(Events("AppMetrica"), Texts{"probe " + json});
+    EXPECT_EQ(Events("OrvAnalytics"), (Texts{"probe " + json, "  " + json}));
     EXPECT_EQ(Events("Firebase"),
               Texts{R"(probe {"int":1,"long":1099511627776,"float":"0.5","double":0.5,"bool":"True","null":""})"});
     EXPECT_EQ(

@@ -1,7 +1,11 @@
 #include "../SdkTest.h"
 #include "device/Watchdog.h"
+#include "engine/scene/Loop.h"
 #include "engine/storage/Preferences.h"
+#include "sdk/analytics/UserAnalyticsInfo.h"
+#include "sdk/analytics/orv/OrvAnalyticsDummy.h"
 #include "sdk/core/AnrChecker.h"
+#include "sdk/platform/AppState.h"
 #include "sdk/platform/CoroutineRunner.h"
 #include "sdk/platform/ScreenUtility.h"
 #include "sdk/platform/WebPresenter.h"
@@ -74,6 +78,51 @@ TEST_F(PlatformTest, TurningTheDeviceIsToldOnceAndInsetsKeepTheirSides)
 
     Device("safe_area", Json::Array{1, 2, 3, 4});
     EXPECT_EQ(Resolve<ScreenUtility>()->GetScreenInsets().ToString(), "Top: 2, Right: 3, Bottom: 4, Left: 1");
+}
+
+TEST_F(PlatformTest, OffAndroidTheFocusStandsForTheAppsState)
+{
+    engine::GameObject& host = engine::GameObject::Create("Sdk");
+    AppState::Initialize(host, Platform::Editor);
+    Texts told;
+    AppState::OnBackground.Subscribe(this, [&] { told.push_back("background"); });
+    AppState::OnForeground.Subscribe(this, [&] { told.push_back("foreground"); });
+    engine::Application::SetFocus(false);
+    engine::Application::SetFocus(true);
+    host.DestroyImmediate();
+    AppState::OnBackground.Raise();
+    EXPECT_EQ(told, (Texts{"background", "foreground"}));
+}
+
+TEST_F(PlatformTest, EachPlatformReadsItsOwnSettings)
+{
+    PlatformSpecificStringSetting slot;
+    slot.SetCurrentPlatformValue("android");
+    slot.SetCurrentPlatformValue("ios", Platform::Ios);
+    slot.SetCurrentPlatformValue("editor", Platform::Editor);
+    EXPECT_EQ((Texts{slot.CurrentPlatformValue(), slot.CurrentPlatformValue(Platform::Ios),
+                     slot.CurrentPlatformValue(Platform::Editor)}),
+              (Texts{"android", "ios", "Unsupported platform"}));
+
+    const LoggingSettings logging{.EditorLogLevel = LogLevel::None};
+    EXPECT_EQ(logging.EnvironmentLogLevel(Platform::Editor), LogLevel::None);
+    EXPECT_NE(logging.EnvironmentLogLevel(), LogLevel::None);
+}
+
+TEST_F(PlatformTest, AnalyticsWorksWithoutThePlugins)
+{
+    const Parameters device = UserAnalyticsInfo(EditorWrapperUserData).Describe();
+    EXPECT_EQ(device.Find("cpu_vendor")->ToString(), "Editor Brand Name");
+    EXPECT_EQ(device.Find("ram_free")->ToString(), "0");
+
+    journal.clear();
+    OrvAnalyticsDummy dummy;
+    OrvAnalytics client("offline", dummy);
+    client.EnableLog(true);
+    client.Init("key", "user");
+    client.SendEvent("lost");
+    EXPECT_TRUE(WasLogged("ORVANALYTICS Native library version: 1.8.3"));
+    EXPECT_TRUE(journal.empty());
 }
 
 TEST_F(PlatformTest, TheProcessHasOneWatchdogHoweverManyCheckersStart)

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Loop.h"
 #include "engine/storage/Preferences.h"
+#include "engine/window/PictureClock.h"
 #include "sdk/analytics/CommonEvents.h"
 #include "sdk/core/BuildKind.h"
 #include "sdk/debug/DebugScreens.h"
@@ -101,6 +102,16 @@ TEST_F(DebugToolsTest, ADragMovesTheWidgetForGoodAndOnlyATapOpensThePanel)
     EXPECT_FALSE(CanTap("Show banner"));
     Tap("DebugClose");
     EXPECT_FALSE(CanTap("DebugClose"));
+}
+
+TEST_F(DebugToolsTest, TheWidgetShowsTheDisplaysFrameRateAndNotTheSimulations)
+{
+    StartWithTools();
+    EXPECT_TRUE(IsVisible("60"));
+    engine::PictureClock::NotePicture(5);
+    engine::PictureClock::NotePicture(5 + 1 / 37.5);
+    StepSeconds(1.1);
+    EXPECT_TRUE(IsVisible("37"));
 }
 
 TEST_F(DebugToolsTest, AWidgetStoredOnATallerScreenComesBackWithinReach)

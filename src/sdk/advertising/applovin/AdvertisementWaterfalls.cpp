@@ -40,7 +40,9 @@ void AdUnit::Read(engine::RecordReader& read)
 
 void WaterfallSettings::Read(engine::RecordReader& read)
 {
+    read("AndroidEnable", AndroidEnable);
     read("AndroidAdUnits", AndroidAdUnits);
+    read("IosEnable", IosEnable);
     read("IosAdUnits", IosAdUnits);
 }
 
@@ -109,12 +111,14 @@ void RemoteConfigController::Initialize()
     _isInitialized = true;
 }
 
-bool RemoteConfigController::IsWaterfallEnabled(AdFormat format) const
+WaterfallSettings RemoteConfigController::GetWaterfallSettings(AdFormat format, const WaterfallSettings& source) const
 {
     if (!_isInitialized)
         throw std::logic_error("Remote config data is not initialized");
-    return RemoteConfigService::GetBool(format == AdFormat::Interstitial ? UseInterstitialWaterfallKey
-                                                                         : UseRewardedWaterfallKey);
+    const char* key = format == AdFormat::Interstitial ? UseInterstitialWaterfallKey : UseRewardedWaterfallKey;
+    return {.AndroidEnable = RemoteConfigService::GetBool(key),
+            .AndroidAdUnits = source.AndroidAdUnits,
+            .IosAdUnits = source.IosAdUnits};
 }
 
 void AdvertisementWaterfalls::Initialize(const std::string& interstitialDefaultId, const std::string& rewardedDefaultId)
@@ -122,9 +126,9 @@ void AdvertisementWaterfalls::Initialize(const std::string& interstitialDefaultI
     RemoteConfigController remoteConfig;
     remoteConfig.Initialize();
     const auto create = [&](AdFormat format, const WaterfallSettings& source, const std::string& defaultId) {
-        const bool isEnabled = remoteConfig.IsWaterfallEnabled(format);
-        return Waterfall{isEnabled,
-                         AdLoader(format, isEnabled ? source.AndroidAdUnits : std::vector<AdUnit>(), defaultId)};
+        const WaterfallSettings effective = remoteConfig.GetWaterfallSettings(format, source);
+        const std::vector<AdUnit> units = effective.IsEnabled() ? effective.Units() : std::vector<AdUnit>();
+        return Waterfall{effective.IsEnabled(), AdLoader(format, units, defaultId)};
     };
 
     const SettingsSO settings = LoadSettings();

@@ -19,10 +19,15 @@ struct AdUnit {
     void Read(engine::RecordReader& read);
 };
 
-/// One kind's units. Whether they are used is up to remote configuration alone.
+/// One kind's units. Remote configuration overrules the asset's switches.
 struct WaterfallSettings {
+    bool AndroidEnable = false;
     std::vector<AdUnit> AndroidAdUnits;
+    bool IosEnable = false;
     std::vector<AdUnit> IosAdUnits;
+
+    bool IsEnabled() const { return AndroidEnable; }
+    const std::vector<AdUnit>& Units() const { return AndroidAdUnits; }
 
     void Read(engine::RecordReader& read);
 };
@@ -75,8 +80,8 @@ public:
 
     /// Throws while remote configuration is not ready.
     void Initialize();
-    /// Throws before Initialize.
-    bool IsWaterfallEnabled(vendors::AdFormat format) const;
+    /// The units of `source` under the remote switch. Throws before Initialize.
+    WaterfallSettings GetWaterfallSettings(vendors::AdFormat format, const WaterfallSettings& source) const;
 
 private:
     bool _isInitialized = false;

@@ -19,15 +19,11 @@ OrvAnalytics& OrvAnalytics::GetInstance(const std::string& instanceName)
 
     const std::string key = instanceName.empty() ? "$default_instance" : instanceName;
     const std::scoped_lock lock(instanceLock);
-    auto found = instances.find(key);
-    if (found == instances.end())
-        found = instances.emplace(key, OrvAnalytics(instanceName)).first;
-    return found->second;
+    return instances.try_emplace(key, instanceName, vendors::OrvAnalyticsPlatform()).first->second;
 }
 
-OrvAnalytics::OrvAnalytics(std::string instanceName)
-    : _orvAnalytics(vendors::OrvAnalyticsPlatform()), _instanceName(std::move(instanceName)),
-      _isLogEnabled(IsDevelopmentBuild())
+OrvAnalytics::OrvAnalytics(std::string instanceName, vendors::IOrvAnalyticsPlatform& platform)
+    : _orvAnalytics(platform), _instanceName(std::move(instanceName)), _isLogEnabled(IsDevelopmentBuild())
 {
     SetLibraryName("orvanalytics-engine");
 }

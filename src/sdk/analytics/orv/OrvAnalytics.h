@@ -21,6 +21,9 @@ public:
     /// One client for each name, kept for the process. No name means the default client.
     static OrvAnalytics& GetInstance(const std::string& instanceName);
 
+    /// A client outside that registry, over a platform that outlives it.
+    OrvAnalytics(std::string instanceName, vendors::IOrvAnalyticsPlatform& platform);
+
     void EnableLog(bool value);
     /// `trackingID` is the plugin's user id.
     void Init(const std::string& apiKey, const std::string& trackingID);
@@ -36,7 +39,6 @@ public:
     void SetPrivacyRestrictionCoppa(bool value);
 
 private:
-    explicit OrvAnalytics(std::string instanceName);
     void Log(std::string_view text) const;
 
     vendors::IOrvAnalyticsPlatform& _orvAnalytics;
