@@ -35,8 +35,7 @@ constexpr float PAST_GATES = 1.2f;
 /// A road's x, or a list of them.
 std::vector<float> ReadXs(const engine::Field& field)
 {
-    const std::vector<float> xs =
-        field.Value().IsArray() ? field.As<std::vector<float>>() : std::vector{field.As<float>()};
+    std::vector<float> xs = field.Value().IsArray() ? field.As<std::vector<float>>() : std::vector{field.As<float>()};
     if (xs.empty() || std::ranges::any_of(xs, [](float x) { return std::abs(x) > Road::HALF_WIDTH; }))
         field.Fail("must lie on the road");
     return xs;

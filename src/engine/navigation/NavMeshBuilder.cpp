@@ -30,7 +30,7 @@ std::vector<Vector3> Prism(const std::vector<Vector3>& ring, Vector3 rise)
 {
     std::vector<Vector3> corners;
     for (std::size_t i = 0; i < ring.size(); ++i) {
-        const Vector3 a = ring[i], b = ring[(i + 1) % ring.size()];
+        const Vector3 &a = ring[i], &b = ring[(i + 1) % ring.size()];
         corners.insert(corners.end(), {a, b, b + rise, a, b + rise, a + rise});
         if (i > 0 && i + 1 < ring.size())
             corners.insert(corners.end(), {ring[0] + rise, a + rise, b + rise, ring[0], b, a});

@@ -121,7 +121,8 @@ void TinyPlayerData::AddCoins(int amount)
 
 int TinyPlayerData::GetCurrency(CurrencyType type)
 {
-    return LoadBalance(engine::NameOf(type));
+    // Bones are multiplied by their price.
+    return type == CurrencyType::Bones ? LoadCount(engine::NameOf(type)) : LoadBalance(engine::NameOf(type));
 }
 
 void TinyPlayerData::SetCurrency(CurrencyType type, int value, bool shouldNotify)

@@ -32,6 +32,7 @@ public:
     ~FinishCreatureModel() override;
 
     void Initialize() override;
+    using FinishModelBase::Simulate;
     void Simulate(float deltaTime) override;
     engine::Vector3 GetHeadUpVector() const override { return _nodes.at(0).UpVector; }
 

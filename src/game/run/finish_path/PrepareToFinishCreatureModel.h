@@ -20,6 +20,7 @@ public:
     explicit PrepareToFinishCreatureModel(ModelArguments arguments);
 
     void Initialize() override;
+    using FinishModelBase::Simulate;
     void Simulate(float deltaTime) override;
 
 private:

@@ -32,6 +32,7 @@ public:
     engine::Event<BossStateType> OnBossStateChanged;
 
     void Initialize() override;
+    using FinishModelBase::Simulate;
     void Simulate(float deltaTime) override;
     engine::Vector3 GetHeadUpVector() const override;
 

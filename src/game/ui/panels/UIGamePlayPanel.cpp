@@ -83,8 +83,7 @@ void UIGamePlayPanel::OnUpdate()
 void UIGamePlayPanel::ShowSlots(engine::Action onComplete)
 {
     ResourcesService& resources = Service<ResourcesService>();
-    _wiring.rewardSlots->Initialize(resources.FinishChestRewards(), resources.FinishSlotsConfig(),
-                                    std::move(onComplete));
+    _wiring.rewardSlots->Initialize(resources.FinishChestRewards(), resources.FinishSlotsConfig(), onComplete);
     _wiring.rewardSlots->Show();
 }
 
