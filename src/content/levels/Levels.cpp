@@ -78,8 +78,10 @@ std::shared_ptr<const Base> ReadTagged(const engine::Field& field, std::string_v
 engine::VirtualCamera& AddLevelCamera(GameObject& level)
 {
     // The camera service sets its offset and tilt. It stays up when the creature falls, and sways only a little.
+    // A level opens with a cut: a blend from the last one's camera would fly back over the whole track.
     return level.CreateChild("LevelCamera")
-        .AddComponent<engine::VirtualCamera>({.damping = {0.35f, 0, 0.2f}, .followWeight = {0.5f, 0, 1}});
+        .AddComponent<engine::VirtualCamera>(
+            {.damping = {0.35f, 0, 0.2f}, .followWeight = {0.5f, 0, 1}, .blendTime = 0});
 }
 
 /// Adds the water's splash, and returns the death volume under it.
