@@ -10,6 +10,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
 
+#include <malloc.h>
+
 #include <fstream>
 
 namespace app {
@@ -44,6 +46,9 @@ void StopAtDamagedAsset(engine::Severity severity, std::string_view)
 
 void Prepare(const Options& options)
 {
+    // Left to itself the allocator raises this limit as it goes, and then keeps every picture that was ever freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+
     if (!options.assetsFolder.empty())
         engine::Assets::SetRoot(options.assetsFolder);
     engine::Screen::SetSize(options.width, options.height);
@@ -58,6 +63,7 @@ void Prepare(const Options& options)
 void Launch()
 {
     engine::Log::OnMessage().Subscribe(engine::Owner::Forever(), StopAtDamagedAsset);
+    engine::Scene::OnLoaded().Subscribe(engine::Owner::Forever(), [] { malloc_trim(0); });
     content::RegisterAll();
     engine::Scene::Load("Game");
 }

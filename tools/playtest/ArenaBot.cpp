@@ -30,6 +30,7 @@ namespace {
 constexpr Vector2 STICK{0.5f, 0.42f};
 constexpr float STICK_REACH = 0.1f; // Of the screen's width.
 constexpr float ARRIVED = 0.4f;
+constexpr int STALL_STEPS = 90;
 constexpr double ERRAND_SECONDS = 120;
 constexpr double ARENA_SECONDS = 1800;
 
@@ -131,9 +132,25 @@ private:
         const auto corner = std::ranges::find_if(path, [&](Vector3 point) {
             return engine::Distance(Vector2(point.x, point.z), Vector2(from.x, from.z)) > ARRIVED;
         });
-        const Vector3 way = (corner == path.end() ? target : *corner) - from;
+        const Vector3 way = Detour(from).value_or((corner == path.end() ? target : *corner) - from);
         const Vector2 screen = engine::Screen::Size();
         _session.Move(STICK + engine::Normalize(Vector2(way.x, way.z)) * STICK_REACH * screen.x / screen);
+    }
+
+    /// A corner cut too closely holds the creature. The bot then heads off at random for a moment.
+    std::optional<Vector3> Detour(Vector3 position)
+    {
+        if (engine::Distance(position, _lastProgress) > ARRIVED) {
+            _lastProgress = position;
+            _stalledSteps = 0;
+        } else if (++_stalledSteps % STALL_STEPS == 0) {
+            _detour = {_session.Random().Range(-1.0f, 1.0f), 0, _session.Random().Range(-1.0f, 1.0f)};
+            _detourSteps = STALL_STEPS / 2;
+        }
+        if (_detourSteps == 0)
+            return std::nullopt;
+        --_detourSteps;
+        return _detour;
     }
 
     void Lift()
@@ -145,6 +162,10 @@ private:
     }
 
     Session& _session;
+    Vector3 _lastProgress;
+    int _stalledSteps = 0;
+    Vector3 _detour;
+    int _detourSteps = 0;
 };
 
 std::optional<Vector3> ClosedChest()

@@ -82,6 +82,8 @@ void StartLevel(Session& session, Finger& finger)
 {
     if (!session.StepUntil([] { return IsIn<game::MainMenuState>() || IsIn<game::GameplayState>(); }, 20))
         throw Failure("there is no running level to play");
+    if (IsIn<game::GameplayState>())
+        return;
     // The menu takes a moment to come in.
     for (int tries = 0; tries < 10; ++tries) {
         finger.Lift();
@@ -133,6 +135,7 @@ bool IsOnTrack()
 void AutoplayRun(Session& session, bool playsToLose)
 {
     Finger finger(session);
+    finger.Lift();
     StartLevel(session, finger);
 
     LinePlanner planner(*game::Service<game::LevelsMangerService>().CurrentLevelController(), playsToLose);

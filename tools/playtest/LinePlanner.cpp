@@ -153,7 +153,7 @@ bool LinePlanner::IsUnderBlade() const
 
 float LinePlanner::XOf(int lane)
 {
-    return float(lane - LANES / 2) * LANE_WIDTH;
+    return (float(lane) - (LANES - 1) / 2.0f) * LANE_WIDTH;
 }
 
 int LinePlanner::LaneOf(float x)

@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
+#include "game/arena/ui/UILoadMetaPanel.h"
 #include "game/common/Constants.h"
 #include "game/ui/panels/AppOpenInterstitialPanel.h"
 #include "playtest/Bots.h"
@@ -26,7 +27,8 @@ constexpr double UNLOCK_SECONDS = 4;
 bool IsCovered()
 {
     // The arena's upgrades have no way out but walking away.
-    return !FullScreenAd().empty() || game::AppOpenInterstitialPanel::IsActive ||
+    return engine::Scene::FindComponent<game::UILoadMetaPanel>() || !FullScreenAd().empty() ||
+           game::AppOpenInterstitialPanel::IsActive ||
            std::ranges::any_of(VisiblePopups(), [](const std::string& popup) { return popup != "CRUSHER_UPGRADES"; });
 }
 

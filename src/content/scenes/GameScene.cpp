@@ -10,7 +10,7 @@ namespace content {
 
 namespace {
 
-constexpr float START_DELAY = 0.3f;
+constexpr float START_DELAY = 0.1f;
 
 void BuildGameScene(engine::GameObject& scene)
 {

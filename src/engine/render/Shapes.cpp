@@ -141,7 +141,7 @@ std::vector<Index> Triangulate(std::span<const Vector2> outline)
         const Index ear[] = {left[(at + left.size() - 1) % left.size()], left[at], left[(at + 1) % left.size()]};
         const Vector2 a = outline[ear[0]], b = outline[ear[1]], c = outline[ear[2]];
         const auto isInside = [&](Index other) {
-            const Vector2 p = outline[other];
+            const Vector2& p = outline[other];
             return p != a && p != b && p != c && Cross2(b - a, p - a) >= 0 && Cross2(c - b, p - b) >= 0 &&
                    Cross2(a - c, p - c) >= 0;
         };

@@ -9,7 +9,6 @@ namespace sdk {
 
 namespace overlay = vendors::overlay;
 using engine::Anchor;
-using engine::Color;
 using engine::GameObject;
 using engine::Owner;
 using engine::Place;
