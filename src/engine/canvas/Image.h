@@ -47,7 +47,6 @@ public:
     explicit RawImage(std::shared_ptr<Texture> texture = nullptr) : _texture(std::move(texture)) {}
 
     const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
-    void SetTexture(const std::shared_ptr<Texture>& texture) { Reshape(_texture, texture); }
     void SetUvRect(Rect uv) { Reshape(_uv, uv); }
 
 private:
@@ -63,11 +62,6 @@ public:
     explicit PreviewImage(Ref<PreviewStage> stage = nullptr) : _stage(stage) {}
 
     Ref<PreviewStage> Stage() const { return _stage; }
-    void SetStage(Ref<PreviewStage> stage)
-    {
-        _stage = stage;
-        Invalidate();
-    }
 
 private:
     void BuildMesh(GraphicMesh&) override {}

@@ -42,7 +42,6 @@ public:
         bool fitsContent = false;       ///< Its own length along the line follows the children's.
     };
 
-    float Spacing() const { return _wiring.spacing; }
     void SetSpacing(float spacing);
 
 protected:
@@ -78,7 +77,6 @@ public:
     };
     explicit GridLayout(Wiring wiring) : _wiring(wiring) {}
 
-    Vector2 CellSize() const { return _wiring.cellSize; }
     void SetCellSize(Vector2 size);
 
 private:

@@ -77,11 +77,6 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max)
     SetPlace(place);
 }
 
-void RectTransform::SetPivot(Vector2 pivot)
-{
-    SetPlace(GetPlace().WithPivot(pivot));
-}
-
 void RectTransform::SetSize(Vector2 size)
 {
     SetSizeDelta(size - _parentRect.Size() * (_place.anchorMax - _place.anchorMin));

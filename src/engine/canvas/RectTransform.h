@@ -53,7 +53,6 @@ public:
     Vector2 AnchorMax() const { return _place.anchorMax; }
     void SetAnchors(Vector2 min, Vector2 max);
     Vector2 Pivot() const { return _place.pivot; }
-    void SetPivot(Vector2 pivot);
 
     /// In the object's own space, whose origin is the pivot.
     Rect GetRect() const { return _rect; }

@@ -57,12 +57,6 @@ void EventBase::Clear()
     _state->Sweep();
 }
 
-bool EventBase::HasHandlers() const
-{
-    return _state &&
-           std::ranges::any_of(_state->handlers, [](const auto& handler) { return handler->owner.IsAlive(); });
-}
-
 void EventBase::CallAll(void* arguments) const
 {
     const std::shared_ptr<State> state = _state; // A handler may destroy the event.

@@ -21,7 +21,6 @@ public:
     /// Removes every handler of `owner`.
     void Unsubscribe(Owner owner);
     void Clear();
-    bool HasHandlers() const;
 
 protected:
     /// The bytes of a member-function pointer; zero for a lambda.

@@ -23,22 +23,6 @@ Vector3 TurningAxis(Vector3 from, Vector3 to)
 }
 
 template<class T>
-T Damp(T current, T target, T& velocity, float smoothTime, float deltaTime)
-{
-    const float frequency = 2 / std::max(smoothTime, 1e-4f);
-    const float decay = std::exp(-frequency * deltaTime);
-    const T offset = current - target;
-    const T drift = (velocity + offset * frequency) * deltaTime;
-    const T remaining = (offset + drift) * decay;
-    if (glm::dot(offset, remaining) < 0) {
-        velocity = T(0);
-        return target;
-    }
-    velocity = (velocity - drift * frequency) * decay;
-    return target + remaining;
-}
-
-template<class T>
 T Shortened(T v, float maxLength)
 {
     return SqrLength(v) > maxLength * maxLength ? Normalize(v) * maxLength : v;
@@ -63,11 +47,6 @@ float Repeat(float value, float length)
     return length > 0 ? Clamp(value - std::floor(value / length) * length, 0.0f, length) : 0;
 }
 
-float PingPong(float value, float length)
-{
-    return length - std::abs(Repeat(value, 2 * length) - length);
-}
-
 float DeltaAngle(float from, float to)
 {
     const float delta = Repeat(to - from, 360);
@@ -83,11 +62,6 @@ float SmoothStep(float from, float to, float t)
 {
     t = Clamp01(t);
     return LerpUnclamped(from, to, t * t * (3 - 2 * t));
-}
-
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime)
-{
-    return Damp(current, target, velocity, smoothTime, deltaTime);
 }
 
 Vector2 ClampLength(Vector2 v, float maxLength)
@@ -106,11 +80,6 @@ Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance)
     return distance <= maxDistance || distance == 0 ? target : current + (target - current) / distance * maxDistance;
 }
 
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime)
-{
-    return Damp(current, target, velocity, smoothTime, deltaTime);
-}
-
 Vector3 Project(Vector3 v, Vector3 onto)
 {
     const float sqrLength = SqrLength(onto);
@@ -127,11 +96,6 @@ float Angle(Vector3 from, Vector3 to)
     if (SqrLength(from) * SqrLength(to) < 1e-30f)
         return 0;
     return std::atan2(Length(Cross(from, to)), Dot(from, to)) * RAD_TO_DEG;
-}
-
-float SignedAngle(Vector3 from, Vector3 to, Vector3 axis)
-{
-    return Angle(from, to) * Sign(Dot(axis, Cross(from, to)));
 }
 
 Vector3 Slerp(Vector3 a, Vector3 b, float t)

@@ -78,13 +78,10 @@ inline int CeilToInt(float value)
 bool Approximately(float a, float b);
 /// Wraps `value` into 0..length.
 float Repeat(float value, float length);
-float PingPong(float value, float length);
 /// The shortest turn from `from` to `to`, in -180..180.
 float DeltaAngle(float from, float to);
 float MoveTowards(float current, float target, float maxDelta);
 float SmoothStep(float from, float to, float t);
-/// A critically damped spring that reaches `target` in about `smoothTime` seconds.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 
 /// For floats, vectors and colours.
 template<class T>
@@ -152,12 +149,10 @@ inline bool IsFinite(Vector3 v)
 Vector2 ClampLength(Vector2 v, float maxLength);
 Vector3 ClampLength(Vector3 v, float maxLength);
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance);
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime);
 Vector3 Project(Vector3 v, Vector3 onto);
 Vector3 ProjectOnPlane(Vector3 v, Vector3 normal);
 /// In 0..180; 0 when either vector is zero.
 float Angle(Vector3 from, Vector3 to);
-float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
 /// Turns the direction and interpolates the length. Opposite vectors turn about y.
 Vector3 Slerp(Vector3 a, Vector3 b, float t);
 /// Turns `current` toward `target` by at most `maxDegrees`, keeping its length.

@@ -43,13 +43,6 @@ Vector3 RandomStream::InsideUnitSphere()
             return point;
 }
 
-Vector3 RandomStream::OnUnitSphere()
-{
-    for (;;)
-        if (const Vector3 direction = Normalize(InsideUnitSphere()); direction != Vec::Zero)
-            return direction;
-}
-
 RandomStream& Random()
 {
     static RandomStream stream;

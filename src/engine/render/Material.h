@@ -96,7 +96,6 @@ public:
     void SetRenderQueue(int queue) { _renderQueue = queue; }
     /// Adds its light to what is behind it.
     bool IsAdditive() const { return _isAdditive; }
-    void SetAdditive(bool isAdditive) { _isAdditive = isAdditive; }
     bool IsDoubleSided() const { return _isDoubleSided; }
     void SetDoubleSided(bool isDoubleSided) { _isDoubleSided = isDoubleSided; }
     bool HasFog() const { return _hasFog; }

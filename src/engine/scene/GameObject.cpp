@@ -78,15 +78,12 @@ std::string GameObject::Path() const
     return _parent ? _parent->Path() + '/' + _name : _name;
 }
 
-void GameObject::ChangeLayer(int layer, bool isRecursive)
+void GameObject::ChangeLayer(int layer)
 {
     if (layer < 0 || layer > 31)
         throw std::out_of_range("A layer is a number from 0 to 31");
     _layer = layer;
     NotifyHierarchyChanged(false);
-    if (isRecursive)
-        for (GameObject* child : _children)
-            child->ChangeLayer(layer, true);
 }
 
 void GameObject::SetActive(bool isActive)
@@ -281,12 +278,6 @@ GameObject& GameObject::Require(std::string_view name) const
 bool GameObject::IsChildOf(const GameObject& ancestor) const
 {
     return this == &ancestor || (_parent && _parent->IsChildOf(ancestor));
-}
-
-int GameObject::SiblingIndex() const
-{
-    const std::vector<GameObject*>& siblings = Siblings();
-    return static_cast<int>(std::ranges::find(siblings, this) - siblings.begin());
 }
 
 void GameObject::SetSiblingIndex(int index)

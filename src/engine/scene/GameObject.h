@@ -36,8 +36,7 @@ public:
 
     /// In 0..31. The setters also take an enumeration of layers.
     int Layer() const { return _layer; }
-    void SetLayer(auto layer) { ChangeLayer(static_cast<int>(layer), false); }
-    void SetLayerRecursively(auto layer) { ChangeLayer(static_cast<int>(layer), true); }
+    void SetLayer(auto layer) { ChangeLayer(static_cast<int>(layer)); }
 
     // Life cycle
 
@@ -127,7 +126,6 @@ public:
     GameObject& Require(std::string_view name) const;
     /// True for the object itself too.
     bool IsChildOf(const GameObject& ancestor) const;
-    int SiblingIndex() const;
     /// An index past the end means last.
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -159,7 +157,6 @@ public:
     Vector3 Forward() const { return Rotation() * Vec::Forward; }
     /// Turns about the object's own axes.
     void Rotate(Vector3 degrees) { SetLocalRotation(_localRotation * Euler(degrees)); }
-    void RotateAround(Vector3 point, Vector3 axis, float degrees);
     void LookAt(Vector3 point, Vector3 up = Vec::Up);
 
     const Matrix4& LocalToWorld() const
@@ -193,7 +190,7 @@ private:
     void CollectComponents(std::vector<Component*>& components, Search search) const;
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
     std::vector<GameObject*>& Siblings() const;
-    void ChangeLayer(int layer, bool isRecursive);
+    void ChangeLayer(int layer);
     void RefreshActive();
     void PropagateActive(std::vector<Component*>& changed);
     void NotifyHierarchyChanged(bool isRecursive);

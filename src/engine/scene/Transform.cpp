@@ -65,13 +65,6 @@ void GameObject::SetRotation(Quaternion rotation)
     SetLocalRotation(_parent ? Inverse(_parent->Rotation()) * rotation : rotation);
 }
 
-void GameObject::RotateAround(Vector3 point, Vector3 axis, float degrees)
-{
-    const Quaternion turn = AngleAxis(degrees, axis);
-    SetPosition(point + turn * (Position() - point));
-    SetRotation(turn * Rotation());
-}
-
 void GameObject::LookAt(Vector3 point, Vector3 up)
 {
     if (const Vector3 direction = Normalize(point - Position()); direction != Vec::Zero)

@@ -253,12 +253,6 @@ void Tween::KillById(std::string_view id, bool complete)
     KillMatching([&](const TweenState& tween) { return !id.empty() && tween.id == id; }, complete);
 }
 
-bool Tween::IsTweening(Owner target)
-{
-    return std::ranges::any_of(RunningTweens(),
-                               [&](const auto& tween) { return tween && tween->IsAlive() && tween->target == target; });
-}
-
 void Tween::StepAll()
 {
     auto& running = RunningTweens();
@@ -323,17 +317,6 @@ Sequence Sequence::AppendCallback(Action action) const
     if (_state) {
         _state->lastAppendTime = _state->duration;
         _state->items.push_back({_state->duration, nullptr, {_state->target, std::move(action)}});
-    }
-    return *this;
-}
-
-Sequence Sequence::InsertCallback(float atSeconds, Action action) const
-{
-    if (_state) {
-        const double start = std::max(atSeconds, 0.0f);
-        _state->duration = std::max(_state->duration, start);
-        _state->items.insert(std::ranges::upper_bound(_state->items, start, {}, &TweenState::Item::start),
-                             {start, nullptr, {_state->target, std::move(action)}});
     }
     return *this;
 }

@@ -127,7 +127,6 @@ public:
     /// Kills the tweens of a target, except those inside a sequence.
     static void KillAll(Owner target, bool complete = false);
     static void KillById(std::string_view id, bool complete = false);
-    static bool IsTweening(Owner target);
 
 protected:
     explicit Tween(detail::TweenState& state);
@@ -162,7 +161,6 @@ public:
     Sequence AppendInterval(float seconds) const;
     /// Completing a sequence early skips the callbacks that it has not reached.
     Sequence AppendCallback(Action action) const;
-    Sequence InsertCallback(float atSeconds, Action action) const;
 };
 
 } // namespace engine

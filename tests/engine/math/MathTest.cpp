@@ -14,7 +14,6 @@ TEST(Math, SpaceIsLeftHandedAndEulerAnglesApplyZThenXThenY)
     EXPECT_VECTOR_NEAR(Euler(90, 0, 0) * Vec::Forward, Vec::Down, 1e-6f);
     EXPECT_VECTOR_NEAR(Euler(0, 0, 90) * Vec::Right, Vec::Up, 1e-6f);
     EXPECT_VECTOR_NEAR(Euler(90, 90, 90) * Vec::Right, Vec::Right, 1e-6f);
-    EXPECT_FLOAT_EQ(SignedAngle(Vec::Forward, Vec::Left, Vec::Up), -90);
 }
 
 TEST(Math, EulerAnglesReadBackInZeroTo360)
