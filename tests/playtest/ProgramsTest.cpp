@@ -36,9 +36,10 @@ TEST(DriverTest, OnStandardInputAFailureEndsNothing)
     Driver game(data);
     EXPECT_THAT(game.Try("wait 1")["error"].AsString(), HasSubstr("not been launched"));
     game.Play("launch\nsettle");
-    for (const char* command : {"fly", "launch", "wait", "wait -1", "wait 1 2", "tap Nothing", "move 0.5 0.5",
-                                "pref Coins [1]", "device gravity 1", "device online 3", "expect panel NOTHING",
-                                "expect text \"open", "until scene Tessivol within 1", "shot a.png"}) {
+    for (const char* command :
+         {"fly", "launch", "wait", "wait -1", "wait 1 2", "tap Nothing", "move 0.5 0.5", "pref Coins [1]",
+          "device gravity 1", "device online 3", "expect panel NOTHING", "expect value nothing != 1",
+          "expect text \"open", "until scene Tessivol within 1", "shot a.png"}) {
         const engine::Json answer = game.Try(command);
         EXPECT_FALSE(answer["ok"].AsBool(true)) << command;
         EXPECT_NE(answer["error"].AsString(), "") << command;

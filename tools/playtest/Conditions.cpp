@@ -39,7 +39,10 @@ Condition Compares(const Session& session, Words& words)
         throw Failure(fmt::format("there is no relation \"{}\"", relation));
     return [=, &session] {
         const bool isReported = path.starts_with("frame") || path == "purchases";
-        const Json actual = Lookup(isReported ? DescribeState(session) : DescribeGame(), path);
+        const Json state = isReported ? DescribeState(session) : DescribeGame();
+        if (!state.Find(path.substr(0, path.find('.'))))
+            throw Failure(fmt::format("the state has no \"{}\"", path));
+        const Json actual = Lookup(state, path);
         if (relation == "has")
             return actual.AsString().find(wanted.AsString()) != std::string::npos;
         if (actual == wanted)

@@ -259,6 +259,7 @@ void Session::Report(Json& state) const
                            {"triangles_max", _measured.mostTriangles}});
     state.Set("log", _log);
     state.Set("journal", _journal);
+    state.Set("purchases", _purchases);
 }
 
 void Session::BeginReport()
