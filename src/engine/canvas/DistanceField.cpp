@@ -47,7 +47,7 @@ private:
         const std::array corners{low, low + glm::ivec2(1, 0), low + 1, low + glm::ivec2(0, 1)};
         std::optional<Vector2> entry;
         for (std::size_t side = 0; side < corners.size(); ++side) {
-            const glm::ivec2 from = corners[side], to = corners[(side + 1) % corners.size()];
+            const glm::ivec2 &from = corners[side], &to = corners[(side + 1) % corners.size()];
             if (Excess(from) * Excess(to) > 0)
                 continue;
             const Vector2 crossing = Lerp(Vector2(from), Vector2(to), Excess(from) / (Excess(from) - Excess(to)));
