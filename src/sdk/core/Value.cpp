@@ -59,7 +59,10 @@ const Parameters::Entry* Parameters::end() const
     return _entries.data() + _entries.size();
 }
 
-bool Parameters::operator==(const Parameters& other) const = default;
+bool Parameters::operator==(const Parameters& other) const
+{
+    return _entries == other._entries;
+}
 
 Value::Value() = default;
 Value::Value(bool value) : _value(value) {}
@@ -76,7 +79,10 @@ Value::Value(Value&&) noexcept = default;
 Value& Value::operator=(const Value&) = default;
 Value& Value::operator=(Value&&) noexcept = default;
 Value::~Value() = default;
-bool Value::operator==(const Value& other) const = default;
+bool Value::operator==(const Value& other) const
+{
+    return _value == other._value;
+}
 
 std::string Value::ToString() const
 {
