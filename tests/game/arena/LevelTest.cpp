@@ -145,10 +145,9 @@ TEST_F(ArenaLevel, ClearingItCollapsesEveryBuildingForGood)
     EXPECT_EQ(Building(0).GetBuildingState(), BuildingState::Default) << "its zone still holds one";
     EatEveryone();
     EXPECT_TRUE(Arena().NextLevelPoint()->IsShown());
-    EXPECT_EQ(TinyPlayerData::Coins(), 0);
+    EXPECT_EQ(TinyPlayerData::Coins(), 270) << "stored as soon as they are earned";
 
     StepSeconds(2.1);
-    EXPECT_EQ(TinyPlayerData::Coins(), 270);
     EXPECT_EQ(engine::Scene::FindComponents<CrusherRewardChest>().size(), 2u);
     EXPECT_TRUE(engine::NavMesh::SamplePosition(hut, 0.5f));
 

@@ -127,6 +127,28 @@ TEST_F(ArenaPoints, AnOpenedChestPaysOnceWhenThePlayerPausesOrLeaves)
     Teleport(Building(1).Host().Position());
     Open();
     EXPECT_EQ(TinyPlayerData::GetCrusherCoins(), 270);
+    EXPECT_TRUE(engine::Scene::FindComponents<CrusherRewardChest>().empty());
+}
+
+TEST_F(ArenaPoints, AnUnopenedChestComesBackWithItsRewardUntilItIsPaid)
+{
+    RemoveBudgets();
+    OpenAndPlay();
+    EatEveryone();
+    const auto chests = [] { return engine::Scene::FindComponents<CrusherRewardChest>().size(); };
+    for (const auto& [building, coins, left] : {std::tuple{1, 200, 2u}, {0, 270, 1u}}) {
+        // Left each time before a chest is opened, the first time even before the chests have come up.
+        Open();
+        EXPECT_EQ(chests(), left);
+        Teleport(Building(building).Host().Position());
+        Tap("NoThanks");
+        ASSERT_TRUE(StepUntil([] { return !IsUp(UIPopupType::DOUBLE_CURRENCY); }, 5));
+        EXPECT_EQ(TinyPlayerData::GetCrusherCoins(), coins);
+    }
+    Open();
+    EXPECT_EQ(chests(), 0u);
+    EXPECT_EQ(TinyPlayerData::GetCrusherCoins(), 270);
+    EXPECT_EQ(TinyPlayerData::Coins(), 270);
 }
 
 TEST_F(ArenaPoints, AResumeDoesNotBreakTheWayToTheNextArena)
