@@ -60,6 +60,19 @@ TEST_F(ArenaPoints, UpgradesAreBoughtUpToTheTopLevel)
     EXPECT_FALSE(CanvasProbe::FindTappable("CapacityUpgrade"));
 }
 
+TEST_F(ArenaPoints, ABodyOverAPadStandsOnItWhileTheHeadIsPastTheRim)
+{
+    OpenAndPlay();
+    Drag({60, 0});
+    ASSERT_TRUE(StepUntil([] { return Player().Host().Position().x > 6; }, 5));
+    Lift();
+    StepSeconds(1);
+    const engine::Vector3 head = Player().Host().Position();
+    const engine::Vector3 pad = Arena().UpgradesPoint()->Host().Position();
+    EXPECT_GT(engine::Distance(engine::Vector2(head.x, head.z), engine::Vector2(pad.x, pad.z)), 2.2f);
+    EXPECT_TRUE(IsUp(UIPopupType::CRUSHER_UPGRADES));
+}
+
 TEST_F(ArenaPoints, AnUpgradeWaitsForAnAdThatComesLate)
 {
     device::Profile::Set("ad_fill", false);
