@@ -90,5 +90,40 @@ TEST_P(KillTest, NoPurchaseIsLeftHalfMade)
 
 INSTANTIATE_TEST_SUITE_P(Batches, KillTest, testing::Range(0, 8));
 
+TEST(ArenaKillTest, WhatTheArenaHasEarnedIsKeptAtEveryMoment)
+{
+    const TemporaryFolder data;
+    const auto killedAfter = [&](std::string_view commands) {
+        Driver victim(data);
+        victim.Play(commands);
+        victim.Kill();
+    };
+    // Straight after the last meal, while the buildings are still collapsing.
+    killedAfter(R"(
+        pref HalvorenGDPR 1
+        pref CurrenLevelIndex 4
+        pref CrusherCurrenLevelIndex 1
+        pref IsUpgradesTutorialShowed 1
+        pref IsBackToCoreTutorialShowed 1
+        launch
+        settle
+        tap Arena
+        until scene Tessivol
+        settle
+        autoplay)");
+    const std::string reenter = fmt::format("launch\nsettle\n{}\n", ENTER_ARENA);
+    // A chest on offer.
+    killedAfter(reenter + "expect pref Coins 240\nwalk chest\nuntil button NoThanks within 5");
+    // The doubled reward of the other, still counting up.
+    killedAfter(reenter + "walk chest\nuntil button NoThanks within 5\ntap NoThanks\nwait 3\nwalk chest\n"
+                          "until button TakeDouble within 5\nwait 0.5\ntap TakeDouble\nuntil ad rewarded within 2\n"
+                          "wait 3.5\ntap AdClose\nwait 0.3");
+
+    Driver game(data);
+    game.Play(reenter +
+              "expect pref Coins 240\nexpect pref CrusherCoins 660\nexpect pref CRUSHER_UNOPENED_CHESTS null");
+    game.Quit();
+}
+
 } // namespace
 } // namespace test

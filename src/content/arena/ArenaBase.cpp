@@ -37,14 +37,13 @@ constexpr Vector3 STALL{0, 0, 3.1f};
 constexpr Vector3 HINT{0, 4.6f, 3.1f};
 
 constexpr float PAD_RADIUS = 1.65f;
-/// Less than the pad, since the creature's own trigger reaches out too.
-constexpr float PAD_TRIGGER_RADIUS = 1.15f;
+/// The creature stands on a pad wherever it is drawn, its rim included.
+constexpr float PAD_AREA_RADIUS = PAD_RADIUS + CLEARING_RIM_WIDTH;
 constexpr int BONE_PRICE = 5;
 
 /// Makes `point` a round trigger with a picture on the ground. Returns the picture's canvas.
 GameObject& MakePad(GameObject& point, Color color, std::string_view icon, std::string caption)
 {
-    point.AddComponent<engine::SphereCollider>(PAD_TRIGGER_RADIUS, Vector3(0, 0.4f, 0)).SetTrigger(true);
     AddClearing(point, {{}, Vector2(2 * PAD_RADIUS), PAD_RADIUS}, color);
     GameObject& picture = engine::AddWorldCanvas(point, "Pad", {0, 0.07f, 0}, Vector2(230 * PAD_RADIUS)).Host();
     picture.SetLocalEulerAngles({90, 0, 0});
@@ -66,13 +65,15 @@ game::CrusherSellBonesPoint& AddSellPoint(GameObject& root)
     GameObject& point = root.CreateChild("SellPoint", SELL_POINT);
     MakePad(point, Color::Hex(0xFF8CC6), "Bone", "SELL");
     GameObject& mouth = AddStall(point, "Models/Arena/Grinder").Require("Mouth");
-    return point.AddComponent<game::CrusherSellBonesPoint>({
-        .settings = engine::Assets::Load<game::SellPointSettings>("Configs/SellPointSettings"),
-        .boneTarget = mouth,
-        .boneFXTarget = mouth,
-        .boneExample = {"Bone", [](GameObject& bone) { engine::Model::Build("Models/Arena/Bone", bone); }},
-        .bonePrice = BONE_PRICE,
-    });
+    return point.AddComponent<game::CrusherSellBonesPoint>(
+        game::CrusherSellBonesPoint::Wiring{
+            .settings = engine::Assets::Load<game::SellPointSettings>("Configs/SellPointSettings"),
+            .boneTarget = mouth,
+            .boneFXTarget = mouth,
+            .boneExample = {"Bone", [](GameObject& bone) { engine::Model::Build("Models/Arena/Bone", bone); }},
+            .bonePrice = BONE_PRICE,
+        },
+        PAD_AREA_RADIUS);
 }
 
 game::CrusherUpgradesPoint& AddUpgradePoint(GameObject& root)
@@ -84,7 +85,8 @@ game::CrusherUpgradesPoint& AddUpgradePoint(GameObject& root)
     progress.SetFillMethod(engine::FillMethod::Radial);
     progress.SetFillAmount(0);
     AddStall(point, "Models/Arena/Workshop");
-    return point.AddComponent<game::CrusherUpgradesPoint>({.progress = progress, .fillTime = 0.6f});
+    return point.AddComponent<game::CrusherUpgradesPoint>(
+        game::CrusherUpgradesPoint::Wiring{.progress = progress, .fillTime = 0.6f}, PAD_AREA_RADIUS);
 }
 
 game::CrusherNextLevelPoint& AddNextLevelPoint(GameObject& root)
@@ -93,7 +95,7 @@ game::CrusherNextLevelPoint& AddNextLevelPoint(GameObject& root)
     MakePad(point, Color::Hex(0xFF7A3D), "Flag", "NEXT");
     engine::Model::Spawn("Models/Arena/Ferry", point);
     point.SetActive(false);
-    return point.AddComponent<game::CrusherNextLevelPoint>(point);
+    return point.AddComponent<game::CrusherNextLevelPoint>(point, PAD_AREA_RADIUS);
 }
 
 void AddTutorialLabels(GameObject& root)

@@ -250,7 +250,7 @@ GameObject& AddTerrain(GameObject& parent, const Terrain& terrain)
 void AddClearing(GameObject& parent, const Terrain::Island& shape, Color color, Color rim)
 {
     MeshData mesh;
-    Add(mesh, Face(shape, RIM_WIDTH, RIM_HEIGHT), rim);
+    Add(mesh, Face(shape, CLEARING_RIM_WIDTH, RIM_HEIGHT), rim);
     Add(mesh, Face(shape, 0, CLEARING_HEIGHT), color);
     Show(parent.CreateChild("Clearing"), std::move(mesh));
 }

@@ -15,6 +15,8 @@ constexpr engine::Vector3 OnGround(engine::Vector2 at, float height = 0)
 
 /// Builds the look and the colliders from which the navigation mesh is made, as a child of `parent`.
 engine::GameObject& AddTerrain(engine::GameObject& parent, const Terrain& terrain);
+/// How far a clearing's rim reaches out beyond its shape.
+inline constexpr float CLEARING_RIM_WIDTH = 0.2f;
 /// Paints a rounded rectangle with a rim on the ground under `parent`.
 void AddClearing(engine::GameObject& parent, const Terrain::Island& shape, engine::Color color,
                  engine::Color rim = engine::Color::White);

@@ -37,7 +37,8 @@ inline constexpr char GAME[] = "Game";
 
 namespace Keys {
 inline constexpr char CRUSHER_LEVEL_STATUS_KEY[] = "CRUSHER_LEVEL_STATUS";
-}
+inline constexpr char CRUSHER_UNOPENED_CHESTS_KEY[] = "CRUSHER_UNOPENED_CHESTS";
+} // namespace Keys
 
 namespace Text::UI {
 inline constexpr char FREE[] = "FREE";

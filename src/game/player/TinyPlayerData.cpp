@@ -218,7 +218,8 @@ float TinyPlayerData::GetPercentOfSpawnedEnemies()
         CrusherLevelStatus::Parse(Preferences::GetString(Constants::Keys::CRUSHER_LEVEL_STATUS_KEY));
     if (!status || status->BuildingStates.empty() || status->SpawnEnemiesDuration.empty())
         return 0;
-    const bool isCleared = status->SpawnEnemiesDuration.front() == 0 &&
+    // Older saves may hold a negative time for a building with nothing left to fill.
+    const bool isCleared = status->SpawnEnemiesDuration.front() <= 0 &&
                            std::accumulate(status->AliveCount.begin(), status->AliveCount.end(), 0.0) < 1;
     if (isCleared)
         return 0;

@@ -49,6 +49,20 @@ TEST_F(ArenaLevel, FirstStartStoresTheRecordInItsFixedForm)
     EXPECT_EQ(Status().MaxEnemyCount, 12);
 }
 
+TEST_F(ArenaLevel, TheStoredRecordReadsBackWhateverTheClockSays)
+{
+    using namespace std::chrono;
+    for (const auto& [date, stampedYear] :
+         {std::pair{year(-1111) / 6 / 1, 1}, {year(2030) / 6 / 1, 2030}, {year(12000) / 6 / 1, 9999}}) {
+        engine::Clock::Set(sys_days(date));
+        Open();
+        const std::optional<CrusherLevelStatus> stored = CrusherLevelStatus::Parse(Preferences::GetString(STATUS_KEY));
+        ASSERT_TRUE(stored) << stampedYear;
+        EXPECT_EQ(stored->Year, stampedYear);
+    }
+    EXPECT_FALSE(WasLogged("is damaged"));
+}
+
 TEST_F(ArenaLevel, RegrowsOnePerPeriodIntoTheZoneFirst)
 {
     Open();
@@ -57,9 +71,10 @@ TEST_F(ArenaLevel, RegrowsOnePerPeriodIntoTheZoneFirst)
     const struct {
         int secondsAway;
         Counts alive, spawned;
+        std::vector<float> durations;
     } cases[] = {
-        {5, {2, 1, 1}, {0, 0}},  {-3600, {2, 1, 1}, {0, 0}},    {21, {2, 1, 3}, {2, 0}},
-        {41, {3, 2, 4}, {4, 1}}, {99999999, {4, 2, 4}, {5, 1}},
+        {5, {2, 1, 1}, {0, 0}, {20, 25}}, {-3600, {2, 1, 1}, {0, 0}, {20, 25}},  {21, {2, 1, 3}, {2, 0}, {20, 25}},
+        {41, {3, 2, 4}, {4, 1}, {0, 0}},  {99999999, {4, 2, 4}, {5, 1}, {0, 0}},
     };
     for (const auto& c : cases) {
         Preferences::SetString(STATUS_KEY, start);
@@ -67,6 +82,7 @@ TEST_F(ArenaLevel, RegrowsOnePerPeriodIntoTheZoneFirst)
         Open();
         EXPECT_EQ(Status().AliveCount, c.alive) << c.secondsAway;
         EXPECT_EQ(Status().SpawnedCount, c.spawned) << c.secondsAway;
+        EXPECT_EQ(Status().SpawnEnemiesDuration, c.durations) << c.secondsAway;
         EXPECT_EQ(std::ssize(Arena().Enemies()), Status().SumAliveCount);
         EXPECT_EQ(Status().EatenCount(), 0);
     }
@@ -129,10 +145,9 @@ TEST_F(ArenaLevel, ClearingItCollapsesEveryBuildingForGood)
     EXPECT_EQ(Building(0).GetBuildingState(), BuildingState::Default) << "its zone still holds one";
     EatEveryone();
     EXPECT_TRUE(Arena().NextLevelPoint()->IsShown());
-    EXPECT_EQ(TinyPlayerData::Coins(), 0);
+    EXPECT_EQ(TinyPlayerData::Coins(), 270) << "stored as soon as they are earned";
 
     StepSeconds(2.1);
-    EXPECT_EQ(TinyPlayerData::Coins(), 270);
     EXPECT_EQ(engine::Scene::FindComponents<CrusherRewardChest>().size(), 2u);
     EXPECT_TRUE(engine::NavMesh::SamplePosition(hut, 0.5f));
 

@@ -60,6 +60,19 @@ TEST_F(ArenaPoints, UpgradesAreBoughtUpToTheTopLevel)
     EXPECT_FALSE(CanvasProbe::FindTappable("CapacityUpgrade"));
 }
 
+TEST_F(ArenaPoints, ABodyOverAPadStandsOnItWhileTheHeadIsPastTheRim)
+{
+    OpenAndPlay();
+    Drag({60, 0});
+    ASSERT_TRUE(StepUntil([] { return Player().Host().Position().x > 6; }, 5));
+    Lift();
+    StepSeconds(1);
+    const engine::Vector3 head = Player().Host().Position();
+    const engine::Vector3 pad = Arena().UpgradesPoint()->Host().Position();
+    EXPECT_GT(engine::Distance(engine::Vector2(head.x, head.z), engine::Vector2(pad.x, pad.z)), 2.2f);
+    EXPECT_TRUE(IsUp(UIPopupType::CRUSHER_UPGRADES));
+}
+
 TEST_F(ArenaPoints, AnUpgradeWaitsForAnAdThatComesLate)
 {
     device::Profile::Set("ad_fill", false);
@@ -127,6 +140,28 @@ TEST_F(ArenaPoints, AnOpenedChestPaysOnceWhenThePlayerPausesOrLeaves)
     Teleport(Building(1).Host().Position());
     Open();
     EXPECT_EQ(TinyPlayerData::GetCrusherCoins(), 270);
+    EXPECT_TRUE(engine::Scene::FindComponents<CrusherRewardChest>().empty());
+}
+
+TEST_F(ArenaPoints, AnUnopenedChestComesBackWithItsRewardUntilItIsPaid)
+{
+    RemoveBudgets();
+    OpenAndPlay();
+    EatEveryone();
+    const auto chests = [] { return engine::Scene::FindComponents<CrusherRewardChest>().size(); };
+    for (const auto& [building, coins, left] : {std::tuple{1, 200, 2u}, {0, 270, 1u}}) {
+        // Left each time before a chest is opened, the first time even before the chests have come up.
+        Open();
+        EXPECT_EQ(chests(), left);
+        Teleport(Building(building).Host().Position());
+        Tap("NoThanks");
+        ASSERT_TRUE(StepUntil([] { return !IsUp(UIPopupType::DOUBLE_CURRENCY); }, 5));
+        EXPECT_EQ(TinyPlayerData::GetCrusherCoins(), coins);
+    }
+    Open();
+    EXPECT_EQ(chests(), 0u);
+    EXPECT_EQ(TinyPlayerData::GetCrusherCoins(), 270);
+    EXPECT_EQ(TinyPlayerData::Coins(), 270);
 }
 
 TEST_F(ArenaPoints, AResumeDoesNotBreakTheWayToTheNextArena)

@@ -87,6 +87,7 @@ TEST_F(PlayerData, TheRegeneratedShareStaysBetweenNothingAndExactlyAll)
     EXPECT_EQ(share({0, 100}, 0), 0.5f) << "a full building, asked in the second of the save";
     EXPECT_EQ(share({100, 300}, -500), 0) << "the clock was set back";
     EXPECT_EQ(share({0, 100}, 500, 0), 0) << "a cleared arena";
+    EXPECT_EQ(share({-10, -30}, 500, 0), 0) << "a cleared arena, saved with negative times";
     for (std::size_t buildings = 1; buildings <= 12; ++buildings)
         EXPECT_EQ(share(std::vector<float>(buildings, 60), 60), 1) << buildings;
 

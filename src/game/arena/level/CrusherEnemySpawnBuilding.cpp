@@ -5,6 +5,7 @@
 #include "game/arena/creature/CrusherCreaturePlayer.h"
 #include "game/arena/level/CrusherEnemySpawnZone.h"
 #include "game/arena/level/CrusherLevelController.h"
+#include "game/arena/level/CrusherUnopenedChests.h"
 #include "game/arena/level/PlaceLayouts.h"
 #include "game/arena/points/CrusherRewardChest.h"
 #include "game/arena/stickmen/StickmanEnemy.h"
@@ -43,13 +44,6 @@ CrusherEnemySpawnBuilding::CrusherEnemySpawnBuilding(Wiring wiring)
 void CrusherEnemySpawnBuilding::OnCreate()
 {
     CrusherLevelStatus::OnEnemyEaten.Subscribe(this, &CrusherEnemySpawnBuilding::EnemyEaten_Handler);
-}
-
-void CrusherEnemySpawnBuilding::OnApplicationPause(bool isPaused)
-{
-    // A paused application may be killed without further notice.
-    if (isPaused)
-        PayReward();
 }
 
 void CrusherEnemySpawnBuilding::Init(ResourcesService& resources, CrusherCreaturePlayer& player,
@@ -149,8 +143,8 @@ void CrusherEnemySpawnBuilding::EnemyEaten_Handler()
     if (!Enemies().empty() || (MovingZone() && !MovingZone()->Enemies().empty()))
         return;
     CrusherLevelStatus::SetBuildingState(BuildingState::Destroyed, ContainerIndex());
+    StoreReward();
     SetState(BuildingState::Destroyed, false);
-    _isRewardDue = true;
     StartCoroutine(Collapse());
 }
 
@@ -167,22 +161,27 @@ engine::Routine CrusherEnemySpawnBuilding::Collapse()
     SetState(BuildingState::Destroyed, false);
     engine::GameObject& ruins = Look(BuildingState::Destroyed);
     engine::Tween::LocalMove(ruins, ruins.LocalPosition() + SINK, delays.MoveDownTime);
-    Resources()
-        .GetCrusherAssetLinksConfig()
-        .Chest.Instantiate<CrusherRewardChest>(Host().Position(), {}, &Host())
-        .Initialize(_wiring.rewardMoneyCount);
+    SpawnChest(_wiring.rewardMoneyCount);
     co_await engine::Seconds(delays.DelayBeforeAddMoney);
 
-    PayReward();
-}
-
-void CrusherEnemySpawnBuilding::PayReward()
-{
-    if (!std::exchange(_isRewardDue, false))
-        return;
-    TinyPlayerData::AddCoins(_wiring.rewardMoneyCount);
     if (UICoinDataView* counter = UICoinDataView::Instance(); counter && counter->IsActiveAndEnabled())
         counter->OnCurrencyChanged_Handler();
+}
+
+// A game killed during the collapse, or a player who leaves, would otherwise lose what the building has earned.
+void CrusherEnemySpawnBuilding::StoreReward() const
+{
+    CrusherUnopenedChests::Add(CrusherLevelStatus::Instance()->LevelIndex,
+                               {.Building = ContainerIndex(), .Reward = _wiring.rewardMoneyCount});
+    TinyPlayerData::AddCoins(_wiring.rewardMoneyCount);
+}
+
+void CrusherEnemySpawnBuilding::SpawnChest(int reward)
+{
+    auto& chest =
+        Resources().GetCrusherAssetLinksConfig().Chest.Instantiate<CrusherRewardChest>(Host().Position(), {}, &Host());
+    chest.Initialize(reward);
+    chest.SetBuilding(ContainerIndex());
 }
 
 std::vector<engine::Vector3> CrusherEnemySpawnerBuildingBox::LayOutPlaces() const

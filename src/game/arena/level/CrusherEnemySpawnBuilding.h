@@ -50,14 +50,14 @@ public:
     void UpdateProgress() const;
     /// Has no effect: a building falls only when its stickmen are eaten.
     void DestroyBuilding() {}
+    /// Leaves the chest of its collapse in its ruins.
+    void SpawnChest(int reward);
 
 protected:
     explicit CrusherEnemySpawnBuilding(Wiring wiring);
 
 private:
     void OnCreate() override;
-    void OnDisable() override { PayReward(); }
-    void OnApplicationPause(bool isPaused) override;
 
     int SpawnedCount() const;
     engine::GameObject& Look(BuildingState state) const;
@@ -68,13 +68,12 @@ private:
 
     void EnemyEaten_Handler();
     engine::Routine Collapse();
-    void PayReward();
+    /// The collapse's coins and chest are stored as it starts; the counter counts them once it has played out.
+    void StoreReward() const;
 
     Wiring _wiring;
     BuildingState _buildingState = BuildingState::Default;
     bool _freeze = false;
-    /// The collapse is saved at once, so its coins are also paid if the player leaves before it has played out.
-    bool _isRewardDue = false;
 };
 
 /// Places on a grid over the object's box collider.

@@ -8,6 +8,7 @@
 #include "game/arena/level/CrusherEnemySpawnBuilding.h"
 #include "game/arena/level/CrusherEnemySpawnZone.h"
 #include "game/arena/level/CrusherLevelsMangerService.h"
+#include "game/arena/level/CrusherUnopenedChests.h"
 #include "game/arena/points/CrusherNextLevelPoint.h"
 #include "game/arena/stickmen/StickmanEnemy.h"
 #include "game/arena/ui/CanvasTextMessage.h"
@@ -176,6 +177,7 @@ void CrusherLevelController::StartLevel(CrusherLevelStatus& status, int levelInd
         building->SpawnEnemies(building->StartCount());
         building->SetState(BuildingState::Default, false);
     }
+    CrusherUnopenedChests::KeepOnly(levelIndex, {});
     HidePoint();
 }
 
@@ -197,6 +199,14 @@ void CrusherLevelController::RestoreLevel(CrusherLevelStatus& status) const
 
     for (EnemyContainer* container : _containers)
         container->SpawnEnemies(status.AliveCount[container->ContainerIndex()]);
+
+    std::vector<int> ruins;
+    for (const CrusherEnemySpawnBuilding* building : _spawnBuildings)
+        if (status.BuildingStates[building->ContainerIndex()] == BuildingState::Destroyed)
+            ruins.push_back(building->ContainerIndex());
+    CrusherUnopenedChests::KeepOnly(status.LevelIndex, ruins);
+    for (const CrusherUnopenedChests::Chest& chest : CrusherUnopenedChests::Of(status.LevelIndex))
+        _spawnBuildings[chest.Building]->SpawnChest(chest.Reward);
 }
 
 void CrusherLevelController::ShowPoint() const

@@ -7,6 +7,7 @@
 #include "game/common/Constants.h"
 #include "game/common/CustomDebug.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace game {
@@ -31,11 +32,15 @@ Json ToArray(const std::vector<T>& values)
     return array;
 }
 
+// The record's readers take four-digit years only.
+constexpr int FIRST_YEAR = 1;
+constexpr int LAST_YEAR = 9999;
+
 std::optional<engine::Clock::LocalTime> SaveTimeOf(const CrusherLevelStatus& status)
 {
     namespace chrono = std::chrono;
     const auto within = [](int value, int min, int max) { return value >= min && value <= max; };
-    if (!within(status.Year, 1, 9999) || !within(status.Month, 1, 12) || !within(status.Day, 1, 31) ||
+    if (!within(status.Year, FIRST_YEAR, LAST_YEAR) || !within(status.Month, 1, 12) || !within(status.Day, 1, 31) ||
         !within(status.Hour, 0, 23) || !within(status.Minute, 0, 59) || !within(status.Second, 0, 59))
         return std::nullopt;
     const chrono::year_month_day date = chrono::year(status.Year) / status.Month / status.Day;
@@ -45,10 +50,14 @@ std::optional<engine::Clock::LocalTime> SaveTimeOf(const CrusherLevelStatus& sta
            chrono::seconds(status.Second);
 }
 
+/// A clock beyond the years that the record holds stamps it at their edge, so that it always reads back.
 void StampTime(CrusherLevelStatus& status)
 {
     namespace chrono = std::chrono;
-    const auto now = chrono::floor<chrono::seconds>(engine::Clock::LocalNow());
+    constexpr chrono::local_seconds first{chrono::local_days(chrono::year(FIRST_YEAR) / 1 / 1)};
+    constexpr chrono::local_seconds last =
+        chrono::local_days(chrono::year(LAST_YEAR) / 12 / 31) + chrono::days(1) - chrono::seconds(1);
+    const auto now = std::clamp(chrono::floor<chrono::seconds>(engine::Clock::LocalNow()), first, last);
     const chrono::local_days day = chrono::floor<chrono::days>(now);
     const chrono::year_month_day date(day);
     const chrono::hh_mm_ss time(now - day);
@@ -186,7 +195,9 @@ void CrusherLevelStatus::RefreshEnemySpawnDelay(int container)
     const int capacity = status.BuildingsCapacity[k];
     status.LeftCount[k] = capacity - status.SpawnedCount[k];
     status.CanSpawn[k] = engine::Clamp(capacity - status.AliveCount[k], 0, status.LeftCount[k]);
-    status.SpawnEnemiesDuration[k] = status.BuildingsDelay[k] * static_cast<float>(status.CanSpawn[k]);
+    // A building that has produced more than its places can hold (its moving zone took the rest) has a negative
+    // count left, and so nothing to fill: no time, rather than less than none.
+    status.SpawnEnemiesDuration[k] = std::max(0.0f, status.BuildingsDelay[k] * static_cast<float>(status.CanSpawn[k]));
 }
 
 void CrusherLevelStatus::TryShowNextLevelPlatform()

@@ -9,7 +9,7 @@ namespace game {
 class CrusherNextLevelPoint : public CrusherPoint {
 public:
     /// `owner` is what is shown and hidden: this object or one above it.
-    explicit CrusherNextLevelPoint(engine::GameObject& owner) : _owner(owner) {}
+    CrusherNextLevelPoint(engine::GameObject& owner, float radius) : CrusherPoint(radius), _owner(owner) {}
 
     engine::Event<bool> OnStateChanged;
 

@@ -8,6 +8,7 @@
 #include "game/arena/guidance/ArrowMediator.h"
 #include "game/arena/guidance/Arrows.h"
 #include "game/arena/level/CrusherLevelsMangerService.h"
+#include "game/arena/level/CrusherUnopenedChests.h"
 #include "game/common/CollisionHandler.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/services/ServicesHubBase.h"
@@ -74,7 +75,9 @@ void CrusherRewardChest::Trigger_Handler(engine::Collider& other)
 
     _isOpened = true;
     _wiring.tutorialArrow->SetActive(false);
-    popup->Initialize(_reward);
+    // Until the popup pays, the chest stays stored, and a game killed meanwhile finds it again.
+    const int level = Service<CrusherLevelsMangerService>().CurrentLevelIndex();
+    popup->Initialize(_reward, [level, building = _building] { CrusherUnopenedChests::Remove(level, building); });
     screens.ShowPopup(UIPopupType::DOUBLE_CURRENCY);
     _wiring.animator->SetTrigger(CHEST_OPEN_TRIGGER);
     StartCoroutine(Vanish());

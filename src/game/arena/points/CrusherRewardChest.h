@@ -26,6 +26,8 @@ public:
     explicit CrusherRewardChest(Wiring wiring) : _wiring(std::move(wiring)) {}
 
     void Initialize(int reward);
+    /// The container index of the building that left it, whose stored chest goes once the reward is paid.
+    void SetBuilding(int building) { _building = building; }
     bool IsOpened() const { return _isOpened; }
 
 private:
@@ -39,6 +41,7 @@ private:
 
     Wiring _wiring;
     int _reward = 0;
+    int _building = -1;
     bool _shouldShowArrow = false;
     bool _isOpened = false;
 };

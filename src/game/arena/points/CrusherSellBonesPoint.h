@@ -27,7 +27,7 @@ public:
         engine::Template boneExample;
         int bonePrice = 1; ///< Arena coins.
     };
-    explicit CrusherSellBonesPoint(Wiring wiring) : _wiring(std::move(wiring)) {}
+    CrusherSellBonesPoint(Wiring wiring, float radius) : CrusherPoint(radius), _wiring(std::move(wiring)) {}
 
 private:
     void OnPlayerEnter(CrusherCreaturePlayer& player) override;

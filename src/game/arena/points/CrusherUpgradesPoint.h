@@ -15,7 +15,7 @@ public:
         engine::Ref<engine::Image> progress; ///< Its fill shows the wait.
         float fillTime = 1;                  ///< Seconds.
     };
-    explicit CrusherUpgradesPoint(Wiring wiring) : _wiring(std::move(wiring)) {}
+    CrusherUpgradesPoint(Wiring wiring, float radius) : CrusherPoint(radius), _wiring(std::move(wiring)) {}
 
 private:
     void OnPlayerEnter(CrusherCreaturePlayer& player) override;

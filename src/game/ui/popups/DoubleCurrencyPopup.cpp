@@ -27,11 +27,12 @@ void SetCountersOrder(int order)
 
 } // namespace
 
-void DoubleCurrencyPopup::Initialize(int reward)
+void DoubleCurrencyPopup::Initialize(int reward, std::function<void()> onPaid)
 {
     _stage = Stage::Offering;
     _reward = reward;
     _paid = 0;
+    _onPaid = std::move(onPaid);
     _wiring.rewardAmountText->SetText(std::to_string(reward));
     _wiring.x2RewardText->SetText(std::to_string(reward * 2));
     RefreshButtonState();
@@ -98,6 +99,8 @@ void DoubleCurrencyPopup::OnRewarded()
         return;
     const int single = _reward;
     _reward *= 2;
+    // Stored as it is earned: the count-up is for the eye, and a game killed during it keeps the reward.
+    PayOwed();
     StartCoroutine(CountUpFrom(single));
 }
 
@@ -145,6 +148,8 @@ void DoubleCurrencyPopup::PayOwed()
 {
     if (const int owed = _reward - std::exchange(_paid, _reward); owed > 0)
         TinyPlayerData::AddCurrency(CurrencyType::CrusherCoins, owed, false);
+    if (const std::function<void()> onPaid = std::exchange(_onPaid, {}))
+        onPaid();
 }
 
 void DoubleCurrencyPopup::Claim()

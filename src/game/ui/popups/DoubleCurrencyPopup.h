@@ -2,6 +2,8 @@
 
 #include "game/ui/popups/PopupRewardBase.h"
 
+#include <functional>
+
 namespace engine {
 class Text;
 }
@@ -23,8 +25,9 @@ public:
     };
     explicit DoubleCurrencyPopup(Wiring wiring) : PopupRewardBase(wiring.reward), _wiring(wiring) {}
 
-    /// Call before showing the popup.
-    void Initialize(int reward);
+    /// Call before showing the popup. `onPaid` runs in the step that stores the reward, so that whoever keeps the
+    /// reward's source can let go of it in the same commit.
+    void Initialize(int reward, std::function<void()> onPaid = {});
     /// From Initialize until the coins have landed, even while the resume interstitial hides the popup.
     bool IsBusy() const { return _stage != Stage::Paid; }
 
@@ -56,6 +59,7 @@ private:
     Stage _stage = Stage::Paid;
     int _reward = 0;
     int _paid = 0; ///< Of the reward.
+    std::function<void()> _onPaid;
 };
 
 } // namespace game
