@@ -5,6 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <optional>
+
 namespace app {
 
 /// Declares the options that the game and the playtest driver share.
@@ -25,6 +27,19 @@ inline void AddOptions(CLI::App& commandLine, Options& options)
     commandLine.add_option_function<std::string>("--size", readSize, "The picture's size (default 540x960)")
         ->type_name("WxH");
     commandLine.set_version_flag("--version", "Marovane " + device::DeviceInfo::Current().applicationVersion);
+}
+
+/// Reads the command line. Help and the version are printed and answered with 0; a usage error is printed as the parser
+/// words it and answered with 2, as command-line programs do. Empty when the program is to go on.
+inline std::optional<int> ParseCommandLine(CLI::App& commandLine, int argc, char** argv)
+{
+    constexpr int USAGE_ERROR = 2;
+    try {
+        commandLine.parse(argc, argv);
+        return std::nullopt;
+    } catch (const CLI::ParseError& error) {
+        return commandLine.exit(error) == EXIT_SUCCESS ? EXIT_SUCCESS : USAGE_ERROR;
+    }
 }
 
 } // namespace app

@@ -16,12 +16,23 @@
 
 namespace app {
 
+std::string ReadOutsideFile(std::istream& file, const std::string& path)
+{
+    constexpr std::streamsize MAX_BYTES = 1 << 20;
+    std::string text(MAX_BYTES + 1, '\0');
+    file.read(text.data(), MAX_BYTES + 1);
+    if (file.gcount() > MAX_BYTES)
+        throw engine::AssetError(fmt::format("{}: is too large, over {} MiB", path, MAX_BYTES >> 20));
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    return text;
+}
+
 engine::Json ReadJsonFile(const std::string& path)
 {
     std::ifstream file(path);
     std::string error = "cannot be read";
     if (file)
-        if (auto json = engine::Json::Parse(std::string(std::istreambuf_iterator<char>(file), {}), &error))
+        if (auto json = engine::Json::Parse(ReadOutsideFile(file, path), &error))
             return *json;
     throw engine::AssetError(fmt::format("{}: {}", path, error));
 }

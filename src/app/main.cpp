@@ -35,7 +35,8 @@ int main(int argc, char** argv)
     app::Options options;
     CLI::App commandLine("Steer a growing creature through running levels and an arena.", "marovane");
     app::AddOptions(commandLine, options);
-    CLI11_PARSE(commandLine, argc, argv);
+    if (const std::optional<int> exitCode = app::ParseCommandLine(commandLine, argc, argv))
+        return *exitCode;
 
     try {
         Play(options);

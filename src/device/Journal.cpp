@@ -1,9 +1,13 @@
 #include "device/Journal.h"
 
 #include "engine/core/Immortal.h"
+#include "engine/core/Log.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 namespace device {
 
@@ -15,21 +19,40 @@ struct JournalFile {
     {
         if (size + line.size() > maxBytes) {
             std::error_code ignored;
-            std::filesystem::rename(folder + "/journal.jsonl", folder + "/journal.old.jsonl", ignored);
-            Open(std::ios::trunc);
+            std::filesystem::rename(Path(), folder + "/journal.old.jsonl", ignored);
+            Open(O_TRUNC);
         }
-        stream << line << std::flush;
-        size += line.size();
+        if (descriptor < 0)
+            return;
+        // A part of a line, as a full disk leaves it, would spoil the next one: it is cut off, or else counted.
+        const ssize_t written = write(descriptor, line.data(), line.size());
+        if (written == std::ssize(line))
+            size += line.size();
+        else if (written > 0 && ftruncate(descriptor, static_cast<off_t>(size)) != 0)
+            size += static_cast<std::size_t>(written);
     }
 
-    void Open(std::ios::openmode mode)
+    /// Never waits: whatever is in the file's place, such as a pipe with nobody at its other end, is refused.
+    void Open(int flags)
     {
-        stream = std::ofstream(folder + "/journal.jsonl", mode | std::ios::ate);
-        size = static_cast<std::size_t>(std::max<std::streamoff>(stream.tellp(), 0));
+        if (descriptor >= 0)
+            close(descriptor);
+        descriptor = open(Path().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC | flags, 0666);
+        struct stat status {};
+        const bool isThere = descriptor >= 0 ? fstat(descriptor, &status) == 0 : stat(Path().c_str(), &status) == 0;
+        if (isThere && !S_ISREG(status.st_mode)) {
+            engine::Log::Warning("{} is not a regular file, so the journal is not written", Path());
+            if (descriptor >= 0)
+                close(descriptor);
+            descriptor = -1;
+        }
+        size = descriptor >= 0 ? static_cast<std::size_t>(std::max<off_t>(lseek(descriptor, 0, SEEK_END), 0)) : 0;
     }
+
+    std::string Path() const { return folder + "/journal.jsonl"; }
 
     std::string folder;
-    std::ofstream stream;
+    int descriptor = -1;
     std::size_t size = 0;
     std::size_t maxBytes = 0;
 };
@@ -44,7 +67,7 @@ engine::Json Journal::Entry::ToJson() const
 void Journal::Record(std::string vendor, std::string call, std::string name, engine::Json data)
 {
     const Entry entry{std::move(vendor), std::move(call), std::move(name), std::move(data)};
-    if (JournalFile& file = engine::Immortal<JournalFile>(); file.stream.is_open())
+    if (JournalFile& file = engine::Immortal<JournalFile>(); file.descriptor >= 0)
         file.Append(entry.ToJson().Dump() + '\n');
     OnRecorded().Raise(entry);
 }
@@ -59,7 +82,7 @@ void Journal::Open(const std::string& folder, std::size_t maxBytes)
     JournalFile& file = engine::Immortal<JournalFile>();
     file.folder = folder;
     file.maxBytes = maxBytes;
-    file.Open(std::ios::app);
+    file.Open(0);
 }
 
 } // namespace device

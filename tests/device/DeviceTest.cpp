@@ -12,6 +12,10 @@
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -65,6 +69,42 @@ TEST_F(Device, TheJournalStaysBounded)
     for (std::string line; std::getline(file, line);)
         last = line;
     EXPECT_EQ(last, R"({"vendor":"Vendor","call":"event","name":"tick","data":{"i":499}})");
+}
+
+TEST_F(Device, TheJournalNeverHoldsTheGameUpAndWritesAgainOnceThereIsRoom)
+{
+    const test::TemporaryFolder folder;
+    const std::string path = folder.Path() + "/journal.jsonl";
+    // Opened for writing as files are, a pipe with nobody at its other end waits for ever.
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    Journal::Open(folder.Path());
+    Journal::Record("Vendor", "event", "lost");
+    EXPECT_EQ(std::ranges::count_if(
+                  LogLines(), [](const std::string& line) { return line.find("not a regular") != std::string::npos; }),
+              1);
+
+    std::filesystem::remove(path);
+    Journal::Open(folder.Path(), 1000);
+    const auto record = [](int i) { Journal::Record("Vendor", "event", "tick", engine::Json::Object{{"i", i}}); };
+    record(0);
+    // A disk with room for a part of a line, and then for none; a line was dropped whole, and not counted.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{std::filesystem::file_size(path) + 10, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    for (int i = 1; i <= 20; ++i)
+        record(i);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    record(21);
+
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{R"({"vendor":"Vendor","call":"event","name":"tick","data":{"i":0}})",
+                                               R"({"vendor":"Vendor","call":"event","name":"tick","data":{"i":21}})"}));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/journal.old.jsonl"));
 }
 
 TEST_F(Device, OnlyWebLinksAreOpenedAndNeverThroughAShell)

@@ -29,6 +29,8 @@ const BadAsset BAD_ASSETS[] = {
     {"BadModel", "Models/Food/Snake.json", R"({"parts": [{"shape": "blob"}]})", "parts[0].shape"},
     {"CircularCreature", "Configs/Creatures/Snake.json", R"({"extends": "Configs/Creatures/Snake"})", "extends"},
     {"BadArena", "Arenas/Base/01.json", "{}", "terrain: is missing"},
+    {"NoIncomeLevels", "Configs/UpgradesConfig.json", R"({"RewardUpgradesValues": []})",
+     "RewardUpgradesValues: must not be empty"},
 };
 
 using BadAssetTest = testing::TestWithParam<BadAsset>;

@@ -14,18 +14,30 @@ TEST(ProgramsTest, ABadCommandLineOrNoDisplayIsAClearError)
     unsetenv("XDG_RUNTIME_DIR");
     unsetenv("SDL_VIDEODRIVER");
     const TemporaryFolder data;
+    // Read whole, an endless file such as /dev/zero would fill the memory.
+    for (const char* name : {"huge.json", "huge.play"})
+        data.Write(name, std::string(2 << 20, ' '));
+    constexpr int USAGE = 2, FAILURE = 1;
     const struct {
         const char* program;
         std::vector<std::string> arguments;
+        int exitCode;
         const char* message;
-    } cases[] = {{"marovane", {"--fly"}, "--fly"},
-                 {"marovane", {"--size", "5x5"}, "540x960"},
-                 {"marovane", {"--data", data.Path()}, "display"},
-                 {"marovane", {"--data", data.Path(), "--device", "nowhere.json"}, "nowhere.json"},
-                 {"marovane-playtest", {"nowhere.play"}, "nowhere.play"}};
-    for (const auto& [program, arguments, message] : cases) {
+    } cases[] = {{"marovane", {"--fly"}, USAGE, "--fly"},
+                 {"marovane", {"--size", "5x5"}, USAGE, "540x960"},
+                 {"marovane", {"--data", data.Path()}, FAILURE, "display"},
+                 {"marovane", {"--data", data.Path(), "--device", "nowhere.json"}, FAILURE, "nowhere.json"},
+                 {"marovane",
+                  {"--data", data.Path(), "--device", data.Path() + "/huge.json"},
+                  FAILURE,
+                  "huge.json: is too large"},
+                 {"marovane-playtest", {"nowhere.play"}, FAILURE, "nowhere.play"},
+                 {"marovane-playtest", {data.Path() + "/huge.play"}, FAILURE, "huge.play: is too large"},
+                 {"marovane-playtest", {"--seed", "x", "-"}, USAGE, "--seed"},
+                 {"marovane-playtest", {}, USAGE, "SCRIPT"}};
+    for (const auto& [program, arguments, exitCode, message] : cases) {
         Process process(program, arguments);
-        EXPECT_THAT(process.Finish(), testing::AllOf(testing::Gt(0), testing::Lt(128))) << message;
+        EXPECT_EQ(process.Finish(), exitCode) << message;
         EXPECT_THAT(process.Errors(), HasSubstr(message));
     }
 }
@@ -45,6 +57,25 @@ TEST(DriverTest, OnStandardInputAFailureEndsNothing)
         EXPECT_NE(answer["error"].AsString(), "") << command;
     }
     game.Play("expect text \"LEVEL 1\" # Still there.");
+    game.Quit();
+}
+
+TEST(DriverTest, SettlingWhileBuyingEndsWhereUnlockDoesNothing)
+{
+    // The skins' first grid is owned and their second is not, so Unlock is tappable there but can unlock nothing.
+    const TemporaryFolder data;
+    Driver game(data);
+    game.Play(R"(pref HalvorenGDPR 1
+                 pref CurrenLevelIndex 6
+                 pref Coins 100000
+                 pref PurchasesJSON "{\"Items\":[\"Snake 1\",\"Snake 2\",\"Snake 3\",\"Snake 4\",\"Snake 5\",\"Snake 6\",\"Snake 7\",\"Snake 8\",\"Snake 9\"]}"
+                 launch
+                 settle buying)");
+    const engine::Json state = game.State();
+    const std::string owned = state["prefs"]["PurchasesJSON"].AsString();
+    for (const char* item : {"Dragon 3", "Chef Hat"})
+        EXPECT_THAT(owned, HasSubstr(item));
+    EXPECT_THAT(owned, testing::Not(HasSubstr("Snake 10")));
     game.Quit();
 }
 

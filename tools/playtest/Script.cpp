@@ -1,5 +1,6 @@
 #include "playtest/Script.h"
 
+#include "app/Startup.h"
 #include "playtest/Commands.h"
 #include "playtest/GameView.h"
 
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 namespace playtest {
 
@@ -94,10 +96,11 @@ int RunLife(const std::string& script, std::span<const Line> lines, const Option
 void ReadLines(const std::filesystem::path& script, std::vector<Line>& lines, int depth = 0)
 {
     constexpr int MAX_DEPTH = 8;
-    std::ifstream file(script);
-    if (!file || depth > MAX_DEPTH)
-        throw Failure(script.string() + (file ? " includes itself" : " cannot be read"));
+    std::ifstream opened(script);
+    if (!opened || depth > MAX_DEPTH)
+        throw Failure(script.string() + (opened ? " includes itself" : " cannot be read"));
 
+    std::istringstream file(app::ReadOutsideFile(opened, script.string()));
     std::string text;
     for (int number = 1; std::getline(file, text); ++number) {
         if (Words words(text); words.Accept("include"))

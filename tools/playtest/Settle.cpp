@@ -2,6 +2,7 @@
 #include "engine/scene/Scene.h"
 #include "game/arena/ui/UILoadMetaPanel.h"
 #include "game/common/Constants.h"
+#include "game/player/TinyPlayerData.h"
 #include "game/ui/panels/AppOpenInterstitialPanel.h"
 #include "playtest/Bots.h"
 #include "playtest/GameView.h"
@@ -49,6 +50,18 @@ bool TryBuy(Session& session, const char* button)
     return hasTapped;
 }
 
+/// Unlocks items on the shown page for as long as that costs coins. Unlock stays tappable, and does nothing, where the
+/// page's shown grid is all owned and the rest of its family is not.
+void UnlockOnPage(Session& session)
+{
+    for (int coins = game::TinyPlayerData::Coins(); session.TryTap("Unlock"); coins = game::TinyPlayerData::Coins()) {
+        session.Wait(UNLOCK_SECONDS);
+        if (game::TinyPlayerData::Coins() >= coins)
+            return;
+        session.NotePurchase("Unlock");
+    }
+}
+
 /// Leaves the shop open.
 void VisitShop(Session& session)
 {
@@ -59,8 +72,7 @@ void VisitShop(Session& session)
     while (session.TryTap("PrevPage"));
     do {
         session.Wait(SLIDE_SECONDS);
-        while (TryBuy(session, "Unlock"))
-            session.Wait(UNLOCK_SECONDS);
+        UnlockOnPage(session);
     } while (session.TryTap("NextPage"));
 }
 

@@ -13,7 +13,8 @@ int main(int argc, char** argv)
     commandLine.add_option("--draw-every", options.drawEvery, "Steps between pictures (default 6); 0 draws only shots");
     commandLine.add_flag("--verbose", isVerbose, "Write every log line to standard error");
     commandLine.add_option("SCRIPT", script, "A script file, or - for standard input")->required();
-    CLI11_PARSE(commandLine, argc, argv);
+    if (const std::optional<int> exitCode = app::ParseCommandLine(commandLine, argc, argv))
+        return *exitCode;
 
     if (isVerbose)
         engine::Log::SetConsoleSeverity(engine::Severity::Info);

@@ -34,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(VendorsTest, EachVendorGetsValuesInItsOwnWayAndOnlyThePublishersABlankName)
+TEST_F(VendorsTest, EachVendorGetsValuesInItsOwnWayAndNoneABlankName)
 {
     Start();
     journal.clear();
@@ -48,7 +48,7 @@ TEST_F(VendorsTest, EachVendorGetsValuesInItsOwnWayAndOnlyThePublishersABlankNam
 
     const std::string json = R"({"int":1,"long":1099511627776,"float":0.5,"double":0.5,"bool":true,"null":null})";
     EXPECT_EQ(Events("AppMetrica"), Texts{"probe " + json});
-    EXPECT_EQ(Events("OrvAnalytics"), (Texts{"probe " + json, "  " + json}));
+    EXPECT_EQ(Events("OrvAnalytics"), Texts{"probe " + json});
     EXPECT_EQ(Events("Firebase"),
               Texts{R"(probe {"int":1,"long":1099511627776,"float":"0.5","double":0.5,"bool":"True","null":""})"});
     EXPECT_EQ(

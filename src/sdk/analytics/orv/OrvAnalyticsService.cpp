@@ -6,6 +6,7 @@
 #include "sdk/analytics/orv/OrvAnalytics.h"
 #include "sdk/analytics/orv/OrvAnalyticsReports.h"
 #include "sdk/core/Halvoren.h"
+#include "sdk/core/Text.h"
 #include "sdk/settings/AnalyticsSettings.h"
 #include "sdk/settings/CoreSettings.h"
 #include "vendors/AppsFlyer.h"
@@ -58,6 +59,8 @@ void OrvAnalyticsService::Initialize(bool isTrackingEnabled)
 
 void OrvAnalyticsService::SendEvent(const std::string& eventName, const Parameters& properties)
 {
+    if (IsBlank(eventName))
+        return;
     OrvAnalytics::Instance().SendEvent(eventName, properties);
     Halvoren::GetLogger().LogEvent(ServiceName(), eventName, properties);
 }
