@@ -2,6 +2,7 @@
 #include "device/Links.h"
 #include "device/Watchdog.h"
 #include "engine/math/Random.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Loop.h"
 #include "engine/storage/Preferences.h"
 #include "engine/window/Window.h"
@@ -11,7 +12,10 @@ namespace {
 void Play(const app::Options& options)
 {
     app::Prepare(options);
-    engine::Window window({.title = "Marovane", .width = options.width, .height = options.height});
+    engine::Window window({.title = "Marovane",
+                           .width = options.width,
+                           .height = options.height,
+                           .icon = engine::Texture::LoadAsset("Halvoren/AppIcon")});
     engine::Random() = engine::RandomStream(static_cast<std::uint64_t>(device::SessionId()));
     device::Watchdog::SetAllowed(true);
     device::Links::SetBrowser("xdg-open");

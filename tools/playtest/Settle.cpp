@@ -14,8 +14,8 @@ namespace playtest {
 namespace {
 
 /// The answers of a player who wants to get on and watches no ad for a reward, by object name.
-constexpr std::array ANSWERS{"AdClose",  "WebViewClose", "PrivacyAccept", "ConsentAccept", "CloseThanks", "Close",
-                             "SkipGift", "NoThanks",     "RewardSlot1",   "Restart",       "NextArena"};
+constexpr std::array ANSWERS{"AdClose", "AdGiveUp", "WebViewClose", "PrivacyAccept", "ConsentAccept", "CloseThanks",
+                             "Close",   "SkipGift", "NoThanks",     "RewardSlot1",   "Restart",       "NextArena"};
 /// The buttons that buy an upgrade for coins, in the order in which they are tried.
 constexpr std::array UPGRADES{"DamageUpgrade", "ShotsUpgrade", "LengthUpgrade", "IncomeUpgrade"};
 

@@ -45,7 +45,10 @@ constexpr int BONE_PRICE = 5;
 GameObject& MakePad(GameObject& point, Color color, std::string_view icon, std::string caption)
 {
     AddClearing(point, {{}, Vector2(2 * PAD_RADIUS), PAD_RADIUS}, color);
-    GameObject& picture = engine::AddWorldCanvas(point, "Pad", {0, 0.07f, 0}, Vector2(230 * PAD_RADIUS)).Host();
+    engine::Canvas& canvas = engine::AddWorldCanvas(point, "Pad", {0, 0.07f, 0}, Vector2(230 * PAD_RADIUS));
+    // Part of the ground, which the interface's boxes cover as they cover the rest of it.
+    canvas.SetFadesUnderBands(false);
+    GameObject& picture = canvas.Host();
     picture.SetLocalEulerAngles({90, 0, 0});
     AddIcon(picture, icon, Place::Centered({170, 170}, {0, 42}));
     AddLabel(picture, "Caption", Place::Centered({250, 80}, {0, -76}), std::move(caption), 66);

@@ -70,8 +70,10 @@ void AddCapacityBar(GameObject& safeArea)
     engine::Image& line = AddRoundedBox(bar, "MaxLine", Place::At(Anchor::Bottom, {}, {76, 20}), Palette::Ink, ROUND);
     AddRoundedBox(line.Host(), "Inside", Place::Fill(Insets::All(5)), Color::White, ROUND);
     engine::Text& max = AddLabel(line.Host(), "MaxLabel", Place::Centered({100, 44}), "MAX", 36);
+    AddBand(bar, Place::Fill(Insets::All(-8)));
 
     GameObject& counter = AddRect(bar, "Bones", Place::At(Anchor::Bottom, {0, -30}, {108, 108})).Host();
+    AddBand(counter, Place::Fill({.bottom = -56}));
     GameObject& root = AddRect(counter, "Root").Host();
     GameObject& mark = AddImage(root, "OverWeight", {}, "Sprites/Ui/Disc", Palette::Ink).Host();
     AddImage(mark, "Inside", Place::Fill(Insets::All(8)), "Sprites/Ui/Disc", Color::Hex(0xFF8CC6));
@@ -114,6 +116,7 @@ void AddMainMenu(GameObject& parent, game::InputHandler& touchArea, game::Crushe
     GameObject& hint = AddRect(panel.safeArea, "SteeringHint", Place::At(Anchor::Bottom, {0, 190}, {})).Host();
     AddMotion(AddLabel(hint, "Label", Place::Centered({700, 80}, {0, 180}), "DRAG TO MOVE", 66).Host(),
               UiMotion::Pulse);
+    AddBand(hint, Place::Centered({700, 300}, {0, 70}));
     AddImage(hint, "Stick", Place::Centered({240, 240}), "Sprites/Ui/Disc", Palette::Night.WithAlpha(0.35f));
     AddImage(hint, "Rim", Place::Centered({240, 240}), "Sprites/Ui/Ring", Color::White.WithAlpha(0.6f));
     engine::RectTransform& finger = AddRect(hint, "Finger", Place::Centered({}));
@@ -130,6 +133,7 @@ void AddGameplayPanel(GameObject& parent, game::InputHandler& touchArea)
     GameObject& mission = AddRect(panel.safeArea, "Mission", Place::At(Anchor::Top, {4, -222}, {620, 124})).Host();
     AddRoundedBox(mission, "Rim", {}, Palette::Ink, 40);
     AddRoundedBox(mission, "Plate", Place::Fill(Insets::All(7)), Palette::Cream, 34);
+    AddBand(mission);
 
     constexpr Vector2 BAR_SIZE{468, 22};
     GameObject& bar = AddRect(mission, "ProgressBar", Place::Centered(BAR_SIZE, {44, -26})).Host();
@@ -156,13 +160,17 @@ void AddGameplayPanel(GameObject& parent, game::InputHandler& touchArea)
         {panel.wiring, label, {IconSprite("Stickman"), "Eat everyone"}, touchArea});
 }
 
+/// Under the mission box, clear of the capacity bar, the back button and the steering hint that shows whenever the
+/// player lets go. Its words hold wherever the creature is when the last stickman goes, at the base too.
 void AddClearedMessage(GameObject& parent)
 {
     engine::Image& back =
-        AddRoundedBox(parent, "ClearedMessage", Place::At(Anchor::Bottom, {0, 490}, {820, 220}), Palette::Ink, 60);
-    const std::string text = "<color=#FFDB3D>ARENA CLEARED!</color>\nGo back to the base";
+        AddRoundedBox(parent, "ClearedMessage", Place::At(Anchor::Top, {0, -470}, {620, 200}), Palette::Ink, 60);
+    const std::string text = "<color=#FFDB3D>ARENA CLEARED!</color>\nOn to the next arena!";
     // No outline, which would show through the letters as they fade.
-    engine::Text& label = engine::AddText(back.Host(), "Text", {}, text, {.size = 68, .weight = 0.025f});
+    engine::Text& label = engine::AddText(back.Host(), "Text", {}, text, {.size = 60, .weight = 0.025f});
+    // Follows the text's fade, so that it keeps the world's labels away only while it can be read.
+    label.Host().AddComponent<engine::OverlayBand>();
     back.Host().AddComponent<game::CanvasTextMessage>({.back = back, .text = label, .time = 3});
 }
 
@@ -172,6 +180,7 @@ engine::RectTransform& AddTutorialBubble(GameObject& parent, const Place& place,
 {
     engine::Image& bubble = AddTile(parent, "TutorialLabel", place, Palette::Cream);
     AddIcon(bubble.Host(), "Pointer", Place::Centered({110, 110}, pointer)).Host().SetLocalEulerAngles({0, 0, degrees});
+    AddBand(bubble.Host());
     engine::AddText(bubble.Host(), "Text", Place::Fill({24, 10, 24, 20}), std::move(text), BodyStyle(50));
     return bubble.GetRectTransform();
 }
@@ -233,6 +242,7 @@ void AddNextLevelPopup(GameObject& parent)
     const KitButton next = AddChunkyButton(popup.safeArea, "NextArena", Place::At(Anchor::Bottom, {0, 260}, {720, 190}),
                                            Tone::Green, "NEXT ARENA", "Flag");
     AddMotion(next.Host(), UiMotion::Pulse);
+    AddBand(next.Host());
     auto& view = popup.host.AddComponent<game::CrusherUICompleteLevelPopup>({popup.wiring});
     next.button.OnClick.Subscribe(&view, &game::CrusherUICompleteLevelPopup::OnButton);
 }

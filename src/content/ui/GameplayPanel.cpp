@@ -26,6 +26,7 @@ GameObject& AddHint(GameObject& parent, std::string name, std::string_view icon,
     AddMotion(AddIcon(hint, icon, Place::At(Anchor::Left, {120, 6}, {164, 164})).Host(), UiMotion::Wiggle);
     AddLabel(hint, "Title", Place::Fill({220, 22, 36, 104}), std::move(title), 64, Palette::Gold);
     engine::AddText(hint, "Text", Place::Fill({220, 108, 36, 40}), std::move(text), BodyStyle(44));
+    AddBand(hint);
     hint.SetActive(false);
     return hint;
 }
@@ -80,6 +81,7 @@ game::UIFinishMiniGame& AddFinishMiniGame(GameObject& root)
     AddRibbon(safeArea, Anchor::Top, {0, -250}, 860, "GROW BIGGER!");
     engine::Text& bonus =
         AddLabel(safeArea, "Bonus", Place::At(Anchor::Bottom, {0, 250}, {300, 130}), "", 120, Palette::Gold);
+    AddBand(safeArea, Place::Row(0, 350, 700));
     game::MultiplyMiniGame& dial =
         AddMultiplierDial(safeArea, Anchor::Bottom, {0, 490}, {.multiplierIndicator = bonus, .speed = 3.4f});
     const IconLabel hint =
@@ -95,6 +97,7 @@ void AddGameplayPanel(GameObject& uiRoot)
     const auto panel = AddPanel(uiRoot, "GameplayPanel", game::UIPanelType::GAMEPLAY_PANEL);
     Hud hud{.panel = panel.wiring};
     hud.levelText = AddLabel(panel.safeArea, "Level", Place::At(Anchor::Top, {0, -72}, {500, 80}), "LEVEL 1", 68);
+    AddBand(hud.levelText->Host());
     const ProgressTrack track = AddProgressTrack(panel.safeArea, Place::At(Anchor::Top, {0, -160}, {660, 54}), "Flag");
     hud.levelProgressBar = track.host.AddComponent<game::UIProgressWidth>(track.wiring);
     hud.tutorial = AddHints(panel.safeArea);

@@ -178,6 +178,7 @@ GameObject& AddSettingsButton(GameObject& safeArea)
     const Place place = Place::At(Anchor::TopLeft, {94, TOP_BAR_Y - 4}, {124, 130});
     const KitButton settings = AddChunkyButton(safeArea, "Settings", place, Tone::Blue, {}, "Settings");
     settings.Host().AddComponent<game::SettingsButton>({settings.button});
+    AddBand(settings.Host());
     return settings.Host();
 }
 

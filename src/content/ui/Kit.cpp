@@ -92,7 +92,16 @@ Image& AddPill(GameObject& parent, std::string name, const Place& place)
 
 Image& AddDim(GameObject& parent, float opacity)
 {
-    return engine::AddBlocker(parent, "Dim", Palette::Night.WithAlpha(opacity));
+    Image& dim = engine::AddBlocker(parent, "Dim", Palette::Night.WithAlpha(opacity));
+    AddBand(dim.Host());
+    return dim;
+}
+
+engine::RectTransform& AddBand(GameObject& parent, const Place& place)
+{
+    engine::RectTransform& band = engine::AddRect(parent, "Band", place);
+    band.Host().AddComponent<engine::OverlayBand>();
+    return band;
 }
 
 Image& AddRays(GameObject& parent, const Place& place, Color color)
@@ -173,6 +182,7 @@ Text& AddRibbon(GameObject& parent, Vector2 anchor, Vector2 position, float widt
 {
     const Place place = Place::At(anchor, position, {width, RIBBON_HEIGHT});
     GameObject& ribbon = engine::AddImage(parent, "Ribbon", place, "Sprites/Ui/Ribbon" + engine::NameOf(tone)).Host();
+    AddBand(ribbon);
     return AddLabel(ribbon, "Title", Place::Fill({100, 6, 100, 36}), std::move(title), 84);
 }
 

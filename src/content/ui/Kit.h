@@ -51,8 +51,11 @@ engine::Image& AddTile(engine::GameObject& parent, std::string name, const engin
                        engine::Color color = engine::Color::White);
 /// A dark, translucent backing with round ends.
 engine::Image& AddPill(engine::GameObject& parent, std::string name, const engine::Place& place);
-/// Darkens the whole parent and stops presses.
+/// Darkens the whole parent and stops presses. The world's labels keep out from under it.
 engine::Image& AddDim(engine::GameObject& parent, float opacity = 0.75f);
+/// Keeps the world's labels out of the parent's rectangle, or of `place` in it, while the parent shows: a label fades
+/// as it comes near, so that none runs into the words and boxes of the interface.
+engine::RectTransform& AddBand(engine::GameObject& parent, const engine::Place& place = {});
 /// Slowly turning light behind a prize. Pink suits a dimmed screen, on which thin gold would turn grey.
 engine::Image& AddRays(engine::GameObject& parent, const engine::Place& place, engine::Color color = Palette::Pink);
 engine::GameObject& AddSpinner(engine::GameObject& parent, const engine::Place& place);

@@ -56,6 +56,7 @@ void AddStyleProgress(GameObject& safeArea, Menu& menu)
     menu.levelStyleProgress = row.AddComponent<game::UILevelPrrogressBarView>(std::move(bar));
     menu.currentStyleIcon = AddIcon(row, "", Place::Centered({136, 136}, {-ICON_X, 0}));
     menu.nextStyleIcon = AddIcon(row, "", Place::Centered({136, 136}, {ICON_X, 0}));
+    AddBand(row, Place::Centered({2 * ICON_X + 136, 136}));
 }
 
 void AddSteeringHint(GameObject& safeArea, Menu& menu)
@@ -66,6 +67,7 @@ void AddSteeringHint(GameObject& safeArea, Menu& menu)
 
     GameObject& hint = menu.tutorialAnchor->Host();
     AddMotion(AddLabel(hint, "Label", Place::Centered({700, 80}, {0, 76}), "DRAG TO PLAY", 62).Host(), UiMotion::Pulse);
+    AddBand(hint, Place::Centered({700, 200}, {0, 20}));
     GameObject& track = AddPill(hint, "Track", Place::Centered({380, 28})).Host();
     AddIcon(track, "Left", Place::At(Anchor::Left, {-34, 0}, {72, 72}));
     AddIcon(track, "Right", Place::At(Anchor::Right, {34, 0}, {72, 72}));
@@ -119,6 +121,7 @@ void AddArenaEntry(GameObject& root, Menu& menu)
         .Host()
         .SetLocalEulerAngles({0, 0, 90});
     AddLabel(bubble.Host(), "Title", Place::Row(0.5f, 40, 70, 24), "NEW MODE!", 62, Palette::Gold);
+    AddBand(bubble.Host());
     engine::AddText(bubble.Host(), "Text", Place::Row(0.5f, -34, 60, 20), "Enter the arena", BodyStyle(46));
     menu.enterMetaTutorialLabel = layer.AddComponent<game::EnterMetaTutorialLabel>(
         {.fadeBackground = shade, .tutorialLabel = bubble.GetRectTransform()});
@@ -138,6 +141,7 @@ void AddMainMenuPanel(GameObject& uiRoot)
 
     AddSettingsButton(panel.safeArea);
     menu.levelText = AddLabel(panel.safeArea, "Level", Place::At(Anchor::Top, {0, -232}, {700, 110}), "LEVEL 1", 100);
+    AddBand(menu.levelText->Host());
     AddStyleProgress(panel.safeArea, menu);
     AddSteeringHint(panel.safeArea, menu);
     AddUpgrades(panel.safeArea, menu);

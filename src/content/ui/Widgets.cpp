@@ -46,6 +46,7 @@ UpgradeCard AddUpgradeCard(GameObject& parent, const std::string& name, Vector2 
     const KitButton coins = AddPriceButton(card, name, Tone::Green, "0", currencyIcon);
     const KitButton rewarded = AddPriceButton(card, name + "Ad", Tone::Gold, "FREE", "Video");
     rewarded.Host().SetActive(false);
+    AddBand(card);
     return {card,
             {
                 .fx = AddUiEffect(card, "Upgrade"),
@@ -100,6 +101,7 @@ ProgressTrack AddProgressTrack(GameObject& parent, const Place& place, std::stri
     bar.SetPlace({{0, 0}, {0, 1}, Anchor::Left, {8, 0}, {0, -16}});
     bar.Host().SetAsLastSibling();
     Image& head = AddIcon(bar.Host(), "Creature", Place::At(Anchor::Right, {0, 4}, {104, 104}));
+    AddBand(frame, Place::Fill({.right = -GOAL_SIZE * 0.8f}));
     return {frame, {.bar = bar, .progressBarPointImage = head, .completedProgressBarImage = fill, .widthOffset = 40}};
 }
 
@@ -112,6 +114,7 @@ IconLabel AddAmountPill(GameObject& parent, std::string name, const Place& place
         .SetAsFirstSibling();
     amount.label.GetRectTransform().SetPlace(Place::Fill({.left = height * 1.05f, .right = height * 0.25f}));
     amount.label.SetFontSize(height * 0.56f);
+    AddBand(amount.root);
     return amount;
 }
 
@@ -122,6 +125,7 @@ KitButton AddMenuButton(GameObject& parent, std::string name, Vector2 anchor, Ve
         AddChunkyButton(parent, std::move(name), Place::At(anchor, position, {184, 196}), tone, {}, icon);
     button.icon->GetRectTransform().SetPlace(Place::Centered({144, 144}, {0, 10}));
     button.label = &AddLabel(button.face.Host(), "Label", Place::Row(0, 24, 56, 8), std::move(caption), 46);
+    AddBand(button.Host());
     return button;
 }
 

@@ -27,6 +27,11 @@ public:
     int SortingOrder() const;
     void SetSortingOrder(int order) { Assign(_sortingOrder, std::optional(order)); }
 
+    /// For a world canvas: whether it fades near the screen's `OverlayBand`s, as a label does. Pictures that lie on
+    /// the ground, where the screen's boxes hide them anyway, keep their look. On by default.
+    bool FadesUnderBands() const { return _fadesUnderBands; }
+    void SetFadesUnderBands(bool fades) { _fadesUnderBands = fades; }
+
     /// Screen pixels for each canvas unit.
     float ScaleFactor() const { return RootCanvas()->_scaleFactor; }
     /// The screen, in pixels.
@@ -57,6 +62,7 @@ private:
     std::optional<int> _sortingOrder;
     float _scaleFactor = 1;
     bool _isDirty = true;
+    bool _fadesUnderBands = true;
     std::unique_ptr<CanvasContent> _content;
 };
 

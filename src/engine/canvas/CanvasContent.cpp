@@ -63,10 +63,15 @@ void CanvasContent::Rebuild(Canvas& root)
     _revision = ++lastRevision;
     _mesh.Clear();
     _orders.clear();
+    _bands.clear();
 
     Canvas* const roots[] = {&root};
     _tree.Gather(roots);
     for (const CanvasTree::Node& node : _tree.Nodes()) {
+        if (node.isBand && root.Space() == CanvasSpace::Screen)
+            if (const float alpha = node.alpha * (node.graphic ? node.graphic->Alpha() : 1); alpha >= MIN_ALPHA)
+                if (const Rect area = _tree.VisibleArea(node); area.width > 0 && area.height > 0)
+                    _bands.push_back({area, alpha});
         if (!node.graphic || node.alpha * node.graphic->Alpha() < MIN_ALPHA)
             continue;
         if (const auto* preview = dynamic_cast<const PreviewImage*>(node.graphic))

@@ -9,6 +9,12 @@ namespace engine {
 /// The triangles of one root canvas: placed in the world, clipped, and from back to front.
 class CanvasContent {
 public:
+    /// A shown `OverlayBand`: its rectangle in screen pixels, and how much it shows.
+    struct Band {
+        Rect area;
+        float alpha = 1;
+    };
+
     void Rebuild(Canvas& root);
 
     const CanvasMesh& GetMesh() const { return _mesh; }
@@ -18,6 +24,8 @@ public:
     std::uint64_t Revision() const { return _revision; }
     /// Meaningless for an empty mesh.
     Bounds WorldBounds() const { return _bounds; }
+    /// The bands of a screen canvas, from back to front.
+    std::span<const Band> Bands() const { return _bands; }
 
 private:
     void AddGraphic(const CanvasTree::Node& node);
@@ -31,6 +39,7 @@ private:
     std::vector<int> _orders;
     std::uint64_t _revision = 0;
     Bounds _bounds;
+    std::vector<Band> _bands;
 
     // Working space, kept so that a rebuild allocates nothing.
     CanvasTree _tree;
@@ -38,6 +47,10 @@ private:
     std::vector<CanvasVertex> _polygon;
     std::vector<CanvasVertex> _clipped;
 };
+
+/// How much of a world label with this rectangle on the screen shows beside `bands`: 1 at `margin` pixels or more
+/// from each, falling to 0 as it reaches one that shows fully.
+float BandVisibility(Rect label, std::span<const CanvasContent::Band> bands, float margin);
 
 /// Extends `batch` by `next`, whose triangles follow its own, if one draw call can paint both.
 bool TryMerge(CanvasBatch& batch, const CanvasBatch& next);

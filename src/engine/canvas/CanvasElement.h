@@ -64,4 +64,9 @@ private:
 /// Cuts the picture and the presses of everything below it to its rectangle.
 class RectMask final : public CanvasElement {};
 
+/// Marks a rectangle of a screen canvas that the world's labels keep out of: while it shows, a world canvas fades as
+/// it comes near and is gone under it, so that no label reads as part of what is written there. On an object with a
+/// graphic the band shows as much as that graphic does, so that it fades with a fading message.
+class OverlayBand final : public CanvasElement {};
+
 } // namespace engine

@@ -25,11 +25,17 @@ public:
         _pieces.clear();
     }
 
-    void Add(const CanvasContent& content, float nearness = 0)
+    /// `alpha` fades the whole content.
+    void Add(const CanvasContent& content, float nearness = 0, float alpha = 1)
     {
         const CanvasMesh& source = content.GetMesh();
         const auto firstVertex = static_cast<std::uint32_t>(_mesh.vertices.size());
         _mesh.vertices.insert(_mesh.vertices.end(), source.vertices.begin(), source.vertices.end());
+        if (alpha < 1)
+            for (CanvasVertex& vertex : std::span(_mesh.vertices).subspan(firstVertex)) {
+                vertex.color.a *= alpha;
+                vertex.outlineColor.a *= alpha;
+            }
         for (std::size_t i = 0; i < source.batches.size(); ++i)
             _pieces.push_back(
                 {content.Orders()[i], nearness, _pieces.size(), &source, &source.batches[i], firstVertex});
@@ -66,21 +72,74 @@ bool IsInView(const Matrix4& worldToClip, Bounds box)
     return true;
 }
 
+/// The box's rectangle on the screen, in pixels; none when part of it lies behind the eye.
+std::optional<Rect> ScreenRectOf(const Matrix4& worldToClip, Bounds box)
+{
+    Vector2 min{std::numeric_limits<float>::max()};
+    Vector2 max{std::numeric_limits<float>::lowest()};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 point{(corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                            (corner & 4) ? box.max.z : box.min.z};
+        const Vector4 clip = worldToClip * Vector4(point, 1);
+        if (clip.w <= 1e-4f)
+            return std::nullopt;
+        const Vector2 pixel = (Vector2(clip) / clip.w * 0.5f + 0.5f) * Screen::Size();
+        min = glm::min(min, pixel);
+        max = glm::max(max, pixel);
+    }
+    return Rect::FromMinMax(min, max);
+}
+
+} // namespace
+
+float BandVisibility(Rect label, std::span<const CanvasContent::Band> bands, float margin)
+{
+    float visibility = 1;
+    for (const CanvasContent::Band& band : bands) {
+        // How far apart the two are along the axis that separates them most; below 0 they overlap.
+        const Vector2 gaps = glm::max(band.area.Min() - label.Max(), label.Min() - band.area.Max());
+        const float clearance = margin > 0 ? Clamp01(std::max(gaps.x, gaps.y) / margin) : 1.0f;
+        visibility = std::min(visibility, 1 - band.alpha * (1 - clearance));
+    }
+    return visibility;
+}
+
+namespace {
+
+/// How near to a band a world label starts to fade, as a share of the screen's height.
+constexpr float BAND_MARGIN = 0.03f;
+constexpr float MIN_VISIBILITY = 1.0f / 512;
+
 const CanvasMesh* JoinWorld()
 {
     static Joiner joiner;
     static std::vector<Canvas*> roots;
+    static std::vector<CanvasContent::Band> bands;
     const Camera* camera = Camera::Main();
     if (!camera)
         return nullptr;
 
+    Canvas::CollectRoots(CanvasSpace::Screen, roots);
+    bands.clear();
+    for (Canvas* root : roots)
+        std::ranges::copy(root->Content().Bands(), std::back_inserter(bands));
+
     const Matrix4 worldToClip = camera->ProjectionMatrix() * camera->ViewMatrix();
     const Vector3 backward = -camera->Host().Forward();
+    const float margin = BAND_MARGIN * Screen::Size().y;
     Canvas::CollectRoots(CanvasSpace::World, roots);
     joiner.Begin();
-    for (Canvas* root : roots)
-        if (const CanvasContent& content = root->Content(); IsInView(worldToClip, content.WorldBounds()))
-            joiner.Add(content, Dot(backward, root->Host().Position()));
+    for (Canvas* root : roots) {
+        const CanvasContent& content = root->Content();
+        if (content.GetMesh().vertices.empty() || !IsInView(worldToClip, content.WorldBounds()))
+            continue;
+        float visibility = 1;
+        if (root->FadesUnderBands() && !bands.empty())
+            if (const std::optional<Rect> area = ScreenRectOf(worldToClip, content.WorldBounds()))
+                visibility = BandVisibility(*area, bands, margin);
+        if (visibility >= MIN_VISIBILITY)
+            joiner.Add(content, Dot(backward, root->Host().Position()), visibility);
+    }
     joiner.End();
     return joiner.Result();
 }

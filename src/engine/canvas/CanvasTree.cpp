@@ -66,6 +66,7 @@ void CanvasTree::Visit(GameObject& object, Node inherited)
     Node node = inherited;
     node.rect = nullptr;
     node.graphic = nullptr;
+    node.isBand = false;
     bool isMask = false;
     for (Component* component : object.Components()) {
         if (auto* rect = dynamic_cast<RectTransform*>(component)) {
@@ -85,6 +86,8 @@ void CanvasTree::Visit(GameObject& object, Node inherited)
             node.takesPresses = node.takesPresses && group->BlocksRaycasts();
         } else if (component->IsEnabled() && dynamic_cast<RectMask*>(component)) {
             isMask = true;
+        } else if (component->IsEnabled() && dynamic_cast<OverlayBand*>(component)) {
+            node.isBand = true;
         }
     }
 

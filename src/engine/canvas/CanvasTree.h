@@ -19,6 +19,7 @@ public:
         int mask = NO_MASK;
         float alpha = 1;
         bool takesPresses = true;
+        bool isBand = false; ///< The object has an enabled `OverlayBand`.
     };
     struct Mask {
         const RectTransform* rect = nullptr;

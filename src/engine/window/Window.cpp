@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Loop.h"
 #include "engine/window/Pacer.h"
 #include "engine/window/PictureClock.h"
@@ -80,6 +81,24 @@ struct Video {
     ~Video() { SDL_Quit(); }
 };
 
+void SetIcon(SDL_Window* window, const Texture& icon)
+{
+    // SDL wants the top row first; a texture's rows run from the bottom up.
+    const std::span<const std::uint8_t> pixels = icon.Pixels();
+    const auto rowBytes = static_cast<std::size_t>(icon.Width()) * 4;
+    std::vector<std::uint8_t> rows;
+    rows.reserve(pixels.size());
+    for (std::size_t row = static_cast<std::size_t>(icon.Height()); row-- > 0;)
+        rows.insert(rows.end(), pixels.begin() + static_cast<std::ptrdiff_t>(row * rowBytes),
+                    pixels.begin() + static_cast<std::ptrdiff_t>((row + 1) * rowBytes));
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(rows.data(), icon.Width(), icon.Height(), 32, static_cast<int>(rowBytes),
+                                           SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (surface)
+        SDL_SetWindowIcon(window, surface.get());
+}
+
 SDL_Window* OpenWindow(const Window::Options& options)
 {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -97,6 +116,8 @@ SDL_Window* OpenWindow(const Window::Options& options)
                                           RoundToInt(size.x), RoundToInt(size.y), SDL_WINDOW_OPENGL | flags);
     if (!window)
         Fail("Cannot open a window with OpenGL ES 3");
+    if (options.icon && !options.isOffscreen)
+        SetIcon(window, *options.icon);
     return window;
 }
 

@@ -21,6 +21,7 @@ public:
         int width = 540; ///< A real window shrinks to fit the display.
         int height = 960;
         bool isOffscreen = false; ///< Needs no display, takes no input, and the picture has exactly this size.
+        std::shared_ptr<const Texture> icon; ///< An RGBA picture for the window's title bar and task bar, or none.
     };
 
     /// Throws std::runtime_error, with a message for the player, when there is no display or no OpenGL ES 3.

@@ -98,15 +98,29 @@ AdPlacard& AdPlacard::Open(const Creative& creative, float seconds, bool isRewar
                                  overlay::Tone::Red, "", "Close")
             .button;
 
-    auto& placard = root.AddComponent<AdPlacard>({status, progress, close.Host(), seconds, isRewarded});
+    // Over the whole ad, so that nothing else can be pressed while it asks.
+    GameObject& question = engine::AddRect(root, "AdQuestion").Host();
+    overlay::AddDim(question);
+    GameObject& card = overlay::AddCard(overlay::AddSafeArea(question), Place::Centered({860, 620}));
+    engine::AddText(card, "Title", Place::Row(1, -110, 110, 50), "Close the video?", overlay::TitleStyle(80));
+    engine::AddText(card, "Text", Place::Row(1, -230, 120, 70), "You will lose your reward.", overlay::BodyStyle(52));
+    const overlay::ChunkyButton resume = overlay::AddChunkyButton(
+        card, "AdResume", Place::Centered({580, 150}, {0, -70}), overlay::Tone::Green, "KEEP WATCHING");
+    const overlay::ChunkyButton giveUp = overlay::AddChunkyButton(
+        card, "AdGiveUp", Place::Centered({380, 110}, {0, -225}), overlay::Tone::Muted, "CLOSE AD");
+    question.SetActive(false);
+
+    auto& placard = root.AddComponent<AdPlacard>({status, progress, close.Host(), question, seconds, isRewarded});
     action.button.OnClick.Subscribe(placard, [&placard] { placard.OnClicked.Raise(); });
-    close.OnClick.Subscribe(&placard, &AdPlacard::Close);
+    close.OnClick.Subscribe(&placard, &AdPlacard::OnCloseTapped);
+    resume.button.OnClick.Subscribe(&placard, &AdPlacard::Resume);
+    giveUp.button.OnClick.Subscribe(&placard, &AdPlacard::Close);
     return placard;
 }
 
 void AdPlacard::OnUpdate()
 {
-    if (_isWatched)
+    if (_isWatched || _isAsking)
         return;
     _isWatched = static_cast<float>(++_watchedSteps) * engine::Time::STEP >= _wiring.seconds;
     ShowProgress();
@@ -116,7 +130,8 @@ void AdPlacard::OnUpdate()
 
 void AdPlacard::ShowProgress()
 {
-    _wiring.closeButton->SetActive(_isWatched || _wiring.isRewarded);
+    _wiring.closeButton->SetActive((_isWatched || _wiring.isRewarded) && !_isAsking);
+    _wiring.question->SetActive(_isAsking);
     const float watched = static_cast<float>(_watchedSteps) * engine::Time::STEP;
     _wiring.progress->SetFillAmount(_wiring.seconds > 0 ? watched / _wiring.seconds : 1);
     if (_isWatched)
@@ -124,6 +139,22 @@ void AdPlacard::ShowProgress()
     else
         _wiring.status->SetText(fmt::format("{} in {:.0f}", _wiring.isRewarded ? "Reward" : "Skip",
                                             std::max(std::ceil(_wiring.seconds - watched), 1.0f)));
+}
+
+void AdPlacard::OnCloseTapped()
+{
+    if (_isWatched || !_wiring.isRewarded) {
+        Close();
+        return;
+    }
+    _isAsking = true;
+    ShowProgress();
+}
+
+void AdPlacard::Resume()
+{
+    _isAsking = false;
+    ShowProgress();
 }
 
 void AdPlacard::Close()

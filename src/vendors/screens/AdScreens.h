@@ -22,13 +22,15 @@ struct Creative {
 };
 
 /// A full-screen ad with a countdown. Its close button, "AdClose", appears when the countdown has run out; that of a
-/// rewarded ad is there from the start.
+/// rewarded ad is there from the start, and before the reward is earned it stops the countdown and asks first:
+/// "AdGiveUp" closes the ad unrewarded, "AdResume" goes on watching.
 class AdPlacard final : public engine::Component {
 public:
     struct Wiring {
         engine::Ref<engine::Text> status;
         engine::Ref<engine::Image> progress;
         engine::Ref<engine::GameObject> closeButton;
+        engine::Ref<engine::GameObject> question; ///< Hidden at first.
         float seconds = 0;
         bool isRewarded = false;
     };
@@ -44,11 +46,15 @@ private:
     void OnCreate() override { ShowProgress(); }
     void OnUpdate() override;
     void ShowProgress();
+    /// Asks first while a reward is still to be earned.
+    void OnCloseTapped();
+    void Resume();
     void Close();
 
     Wiring _wiring;
-    int _watchedSteps = 0; ///< Time in the background does not count.
+    int _watchedSteps = 0; ///< Time in the background, or spent on the question, does not count.
     bool _isWatched = false;
+    bool _isAsking = false;
 };
 
 /// A strip of 320 by 50 points at an edge of the safe area.

@@ -85,6 +85,72 @@ TEST_F(DrawingTest, LabelsShareOneDrawCallFromFarToNearAndThoseOutOfViewAreLeftO
     EXPECT_EQ(depths, (std::vector<float>{30, 20, 10}));
 }
 
+TEST_F(DrawingTest, WorldLabelsFadeNearTheBandsThatShowAndAreGoneUnderThem)
+{
+    GameObject::Create("Camera").AddComponent<Camera>();
+    Canvas& sign = AddWorldCanvas(GameObject::Create("Level"), "Sign", {0, 0, 10}, {200, 100}, 0.01f);
+    AddRoundedBox(sign.Host(), "Plate", {}, Color::White, 20);
+    // The sign lies in the middle of the screen; the band is moved over it or away.
+    GameObject& panel = AddRect(_root, "Panel").Host();
+    auto& group = panel.AddComponent<CanvasGroup>();
+    RectTransform& band = AddRect(panel, "Band", Place::Centered({400, 200}));
+    band.Host().AddComponent<OverlayBand>();
+    const auto shown = [] {
+        const CanvasMesh* world = Canvas::BuildPicture().world;
+        float alpha = 0;
+        for (const CanvasVertex& vertex : world ? world->vertices : std::vector<CanvasVertex>{})
+            alpha = std::max(alpha, vertex.color.a);
+        return alpha;
+    };
+
+    struct Case {
+        const char* name;
+        Vector2 bandAt;
+        float groupAlpha = 1;
+        bool bandActive = true;
+        bool signFades = true;
+        float expected;
+    };
+    const Case cases[] = {
+        {.name = "over the sign", .expected = 0},
+        {.name = "far from it", .bandAt = {0, 700}, .expected = 1},
+        {.name = "over it, hidden", .bandActive = false, .expected = 1},
+        {.name = "over it, half faded out", .groupAlpha = 0.5f, .expected = 0.5f},
+        {.name = "over a sign on the ground", .signFades = false, .expected = 1},
+    };
+    for (const Case& c : cases) {
+        band.SetAnchoredPosition(c.bandAt);
+        group.SetAlpha(c.groupAlpha);
+        band.Host().SetActive(c.bandActive);
+        sign.SetFadesUnderBands(c.signFades);
+        Step();
+        EXPECT_NEAR(shown(), c.expected, 1e-3f) << c.name;
+    }
+}
+
+TEST(BandVisibility, FallsFromTheMarginToContactAndFollowsTheBandsAlpha)
+{
+    const Rect label{100, 100, 50, 20}; // 100..150 by 100..120
+    using Band = CanvasContent::Band;
+    struct Case {
+        const char* name;
+        std::vector<Band> bands;
+        float expected;
+    };
+    const Case cases[] = {
+        {"no band", {}, 1},
+        {"overlapping", {{{140, 110, 100, 100}}}, 0},
+        {"touching", {{{150, 100, 10, 10}}}, 0},
+        {"half a margin above", {{{0, 125, 500, 10}}}, 0.5f},
+        {"a margin to the left", {{{0, 0, 90, 500}}}, 1},
+        {"diagonal, apart along one axis", {{{155, 125, 10, 10}}}, 0.5f},
+        {"overlapping, at half alpha", {{{100, 100, 10, 10}, 0.5f}}, 0.5f},
+        {"the nearest of two counts", {{{0, 0, 90, 500}}, {{152, 0, 10, 500}}}, 0.2f},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(BandVisibility(label, c.bands, 10), c.expected, 1e-5f) << c.name;
+}
+
 TEST_F(DrawingTest, TextBreaksAtBlanksAndShowsWhatIsNotATag)
 {
     const auto lines = [](std::string_view text, float maxWidth) {

@@ -45,6 +45,9 @@ protected:
         ASSERT_TRUE(StepUntil(HalvorenAdvertising::IsVideoAdsShowing));
         StepSeconds(seconds);
         ASSERT_TRUE(StepUntil([] { return engine::CanvasProbe::Tap("AdClose"); }));
+        // A rewarded ad asks before it is given up.
+        Step(2);
+        engine::CanvasProbe::Tap("AdGiveUp");
         ASSERT_TRUE(StepUntil([] { return !IsOverlayUp(); }, 5));
     }
     /// Whole seconds until the next interstitial is allowed.

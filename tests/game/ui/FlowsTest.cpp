@@ -216,6 +216,7 @@ TEST_F(FlowsTest, TheGreatSlotLocksTheOthersOnlyOnceItsAdHasRewarded)
     const int amount = ShowSlots<GreatCurrencyReward>()->Amount;
     Tap("RewardSlot2");
     Tap("AdClose");
+    Tap("AdGiveUp");
     WaitForAds();
     EXPECT_TRUE(CanTap("RewardSlot1"));
     EXPECT_FALSE(CanTap("RewardSlot3"));
@@ -277,6 +278,7 @@ TEST_F(FlowsTest, AChestIsPaidOnceWhetherDoubledOrInterrupted)
     popup.Show();
     Tap("TakeDouble");
     Tap("AdClose");
+    Tap("AdGiveUp");
     EXPECT_TRUE(StepUntil([] { return CanTap("NoThanks"); }));
     Tap("TakeDouble");
     WatchAd();

@@ -77,6 +77,7 @@ TEST_F(FullScreenAdsTest, AVideoClosedEarlyWaitsHalfARealSecondForALateReward)
     const auto closeEarly = [&] {
         Ads::ShowRewardVideo("double", Result());
         Tap("AdClose");
+        Tap("AdGiveUp");
         EXPECT_EQ(Heard().back(), "opened RewardedVideo");
     };
 

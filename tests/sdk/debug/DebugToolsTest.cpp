@@ -131,6 +131,8 @@ TEST_F(DebugToolsTest, TheAdButtonsShowEachKindUnderTheLevelsPlacement)
     for (const char* button : {"Show interstitial", "Show rewarded"}) {
         Tap(button);
         Tap("AdClose");
+        if (engine::CanvasProbe::FindTappable("AdGiveUp"))
+            Tap("AdGiveUp");
         StepSeconds(2);
     }
     const auto shows = Calls("AppLovin", "show");
@@ -249,6 +251,7 @@ TEST_F(DebugToolsTest, KeysNeverReachTheLogTheJournalTheSaveOrTheScreen)
     OpenTab("Ads");
     Tap("Show rewarded");
     Tap("AdClose");
+    Tap("AdGiveUp");
     Tap("Validate integration");
 
     Texts written = LogLines();
