@@ -79,6 +79,7 @@ TEST_F(LevelFileTest, OnEveryLevelAGentleDragTakesACreatureOffAWallOrTheRail)
         _config->BaseLevels->Levels.emplace_back(path);
     LaunchToMenu();
 
+    int pinned = 0;
     for (const game::LevelReference& level : *_config->BaseLevels) {
         std::vector<engine::Bounds> walls;
         for (const engine::Ref<game::Obstacle>& obstacle : All<game::Obstacle>()) {
@@ -111,6 +112,7 @@ TEST_F(LevelFileTest, OnEveryLevelAGentleDragTakesACreatureOffAWallOrTheRail)
                     continue;
                 }
 
+                ++pinned;
                 const float start = Position().x;
                 const engine::Vector2 finger = engine::Screen::Size() * engine::Vector2(0.5f, 0.42f);
                 for (int step = 1; step <= 60; ++step) {
@@ -127,4 +129,5 @@ TEST_F(LevelFileTest, OnEveryLevelAGentleDragTakesACreatureOffAWallOrTheRail)
         Levels().IncreaseLevelIndex();
         LoadNext();
     }
+    EXPECT_GT(pinned, 0) << "no wall held a creature up";
 }
