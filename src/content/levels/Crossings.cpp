@@ -22,6 +22,9 @@ namespace {
 
 constexpr float DASH_WIDTH = 1.5f;
 constexpr float DASH_POINT_SPACING = 1;
+/// A dash steers the head towards its points, and keeps only the flat part of that line: points on the road would
+/// point it down and cost it a quarter of its speed. Heads ride from 0.34 above the road to 0.53 as creatures grow.
+constexpr float DASH_POINT_HEIGHT = 0.43f;
 
 constexpr float PIPE_RADIUS = 0.5f;
 /// The pipe's top lies about as high as a creature's head.
@@ -159,7 +162,7 @@ void Dash::Build(Track& track) const
     Vector3 previous;
     for (int i = 1; i <= steps; ++i) {
         const Vector3 point = curve.GetPointAtDistance(curve.Length() * float(i) / float(steps)) - dash.Position();
-        wiring.points.emplace_back(dash.CreateChild("Point", point));
+        wiring.points.emplace_back(dash.CreateChild("Point", point + Vector3(0, DASH_POINT_HEIGHT, 0)));
 
         // Planks that overlap in the bends, so every second one lies a little higher.
         const Vector3 middle = (previous + point) / 2.0f + Vector3(0, i % 2 ? -0.06f : -0.05f, 0);

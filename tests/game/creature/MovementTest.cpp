@@ -89,17 +89,26 @@ TEST_F(Movement, IsPushedBackTailFirstByAnObstacleDeadAhead)
     EXPECT_FALSE(StepUntil([&] { return Position().z > 9.5f; }, 5)) << "it must never get through";
 }
 
-// A bounce retraces the body, so a short one undoes all the steering since the last.
+// Bounce after bounce, the finger keeps what it gains across: the head is not drawn back to its tail's line.
 TEST_F(Movement, GetsRoundAWideObstacleWithAGentleDrag)
 {
     world.AddRoad(-10, 100);
-    AddObstacle({-1, 0.5f, 10}, {5, 1, 1});
-    Spawn();
-    world.input = Vec::Forward;
-    ASSERT_TRUE(StepUntil([&] { return IsRunning<BackwardPushSnakeMovement>(); }, 2));
+    // The obstacle's sides, where the creature meets it, the way round, and how long a drag of 0.3 screen widths a
+    // second may take; the second runs from the rail.
+    for (const auto& [left, right, from, way, seconds] :
+         {std::tuple(-3.5f, 1.5f, 0.0f, 1.0f, 3.0), {0.0f, 3.5f, 3.0f, -1.0f, 2.0}}) {
+        SCOPED_TRACE(from);
+        engine::GameObject& obstacle = AddObstacle({(left + right) / 2, 0.5f, 10}, {right - left, 1, 1});
+        Spawn();
+        creature->SetPosition(Position() + Vector3(from, 0, 0));
+        world.input = Vec::Forward;
+        ASSERT_TRUE(StepUntil([&] { return IsRunning<BackwardPushSnakeMovement>(); }, 2));
 
-    world.input.x = 0.3f * engine::Time::STEP; // Screen widths a second.
-    EXPECT_TRUE(StepUntil([&] { return Position().z > 11; }, 3));
+        world.input.x = way * 0.3f * engine::Time::STEP;
+        EXPECT_TRUE(StepUntil([&] { return Position().z > 11; }, seconds));
+        creature->DestroyImmediate();
+        obstacle.DestroyImmediate();
+    }
 }
 
 TEST_F(Movement, IsPushedAsideByAGlancingBlowAndCannotSteerIntoAnObstacle)

@@ -42,6 +42,21 @@ TEST_F(TrackTest, EveryCrossingPutsTheCreatureBackOnTheRoad)
     EXPECT_VECTOR_NEAR(All<FallingRotationElement>().at(0)->Host().Up(), engine::Vec::Forward, 0.01f);
 }
 
+TEST_F(TrackTest, ADashCarriesACreatureOfAnySizeAtThreeTimesItsSpeed)
+{
+    for (const int level : {1, 30, 60}) {
+        Open(LevelOf(R"({"piece": "dash", "z": 25, "path": [[0, 30], [0, 45]]})"), level);
+        ASSERT_TRUE(RunTo(24));
+        LetGo();
+        ASSERT_TRUE(StepUntil([] { return Position().z >= 26; }, 1));
+        const double start = engine::Time::Now();
+        const float from = Position().z;
+        ASSERT_TRUE(StepUntil([] { return Position().z >= 40; }, 2));
+        const double speed = (Position().z - from) / (engine::Time::Now() - start);
+        EXPECT_NEAR(speed, 3 * Body().MovementConfig()->ForwardSpeed, 2) << level;
+    }
+}
+
 TEST_F(TrackTest, AWallAndASawHeadOnOnlyPush)
 {
     for (const char* piece : {R"({"piece": "wall", "z": 10})", R"({"piece": "saw", "z": 10})"}) {

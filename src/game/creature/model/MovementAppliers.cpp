@@ -74,8 +74,20 @@ SmoothBackwardMovementApplier::SmoothBackwardMovementApplier(engine::GameObject&
 
 void SmoothBackwardMovementApplier::ApplyMovement(Vector3 movement)
 {
-    _model.ApplyMovement(_model.Nodes().back().Position + movement);
-    Vector3& head = _model.Nodes().front().Position;
+    // Drawn back along its body, the head would return to the tail's line, and all that the finger had gained across
+    // since the last bounce would be lost. So the body moves across as one, to keep the head on the line that the step
+    // asks for, unless that would take some part of it off the road.
+    NodeList& nodes = _model.Nodes();
+    const float across = _snake->Position().x + movement.x - nodes.front().Position.x;
+    const float side = engine::Sign(across);
+    const auto outermost =
+        std::ranges::max_element(nodes, {}, [side](const Node& node) { return side * node.Position.x; });
+    if (across != 0 && HasGroundBeside(outermost->Position + Vector3(across, 0, 0), side))
+        for (Node& node : nodes)
+            node.Position.x += across;
+
+    _model.ApplyMovement(nodes.back().Position + Vector3(0, movement.y, movement.z));
+    Vector3& head = nodes.front().Position;
     const float previousX = _snake->Position().x;
     if (!HasGroundBeside(head, engine::Sign(head.x - previousX)))
         head.x = previousX;

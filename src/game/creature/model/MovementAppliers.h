@@ -61,8 +61,9 @@ private:
     CreatureModel& _model;
 };
 
-/// For a creature being pushed back: moves the tail by the step, and puts the root on the head. The head backs along
-/// the body's wiggle, but not over the ground's edge.
+/// For a creature being pushed back: moves the tail back by the step, and puts the root on the head. Across, the body
+/// moves as one, so that the head keeps its line rather than backing along the body's curve; never over the ground's
+/// edge.
 class SmoothBackwardMovementApplier final : public IMovementApplier {
 public:
     SmoothBackwardMovementApplier(engine::GameObject& snake, CreatureModel& model);

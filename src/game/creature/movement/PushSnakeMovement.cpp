@@ -14,12 +14,12 @@ TimedPushMovement::TimedPushMovement(std::shared_ptr<const CreatureMovementConfi
     Initialize(engine::LayerMask::Of(LayerType::Ground), bodyRadius, Config->BorderOffset);
 }
 
-Vector3 TimedPushMovement::GetMovementVector(float timeStep, Vector3 /*input*/)
+Vector3 TimedPushMovement::GetMovementVector(float timeStep, Vector3 input)
 {
     _movementTime += timeStep;
     const float power = Config->PushCurve.Evaluate(engine::InverseLerp(0, Config->PushDuration, _movementTime));
 
-    Vector3 movement = CheckRoadBounds(GetPush(power, timeStep));
+    Vector3 movement = CheckRoadBounds(GetPush(power, timeStep, input));
     movement = CheckForwardMovement(movement, Config->ForwardSpeed * timeStep);
     movement = CheckGround(movement, timeStep);
 
@@ -28,17 +28,20 @@ Vector3 TimedPushMovement::GetMovementVector(float timeStep, Vector3 /*input*/)
     return movement;
 }
 
-Vector3 PushSnakeMovement::GetPush(float power, float timeStep) const
+Vector3 PushSnakeMovement::GetPush(float power, float timeStep, Vector3 /*input*/) const
 {
     const float push = power * _direction.x * timeStep;
     return {Config->RoadWidth * push * _strength, 0, Config->ForwardSpeed * timeStep};
 }
 
-Vector3 BackwardPushSnakeMovement::GetPush(float power, float timeStep) const
+Vector3 BackwardPushSnakeMovement::GetPush(float power, float timeStep, Vector3 input) const
 {
     // The step enters twice, and the strength is tuned to that.
     const float distance = power * engine::Length(_direction) * timeStep * timeStep * _strength;
-    return {_direction.x * distance, 0, _direction.z * distance};
+    // Deaf to the finger, a creature that runs into a wide wall would be sent back before it could steer round it,
+    // bounce after bounce. The steering keeps clear of obstacles beside it, as it does when nothing pushes.
+    const float steering = GetCurrentMovement(input, 0).x;
+    return CheckSideMovement({_direction.x * distance + steering, 0, _direction.z * distance});
 }
 
 } // namespace game

@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// A shove off an obstacle, shaped by the push curve over the push duration. It ignores the input.
+/// A shove off an obstacle, shaped by the push curve over the push duration.
 class TimedPushMovement : public BaseSnakeMovement {
 public:
     TimedPushMovement(std::shared_ptr<const CreatureMovementConfig> config, float bodyRadius, engine::Vector3 direction,
@@ -15,7 +15,7 @@ public:
 
 protected:
     /// The step before the ground's checks. `power` is the push curve's present value.
-    virtual engine::Vector3 GetPush(float power, float timeStep) const = 0;
+    virtual engine::Vector3 GetPush(float power, float timeStep, engine::Vector3 input) const = 0;
 
     engine::Vector3 _direction;
     float _strength;
@@ -24,22 +24,22 @@ private:
     float _movementTime = 0;
 };
 
-/// To the side, while the creature runs on.
+/// To the side, while the creature runs on. It ignores the input.
 class PushSnakeMovement final : public TimedPushMovement {
 public:
     using TimedPushMovement::TimedPushMovement;
 
 private:
-    engine::Vector3 GetPush(float power, float timeStep) const override;
+    engine::Vector3 GetPush(float power, float timeStep, engine::Vector3 input) const override;
 };
 
-/// Straight back, tail first.
+/// Straight back, tail first, while the finger still steers across.
 class BackwardPushSnakeMovement final : public TimedPushMovement {
 public:
     using TimedPushMovement::TimedPushMovement;
 
 private:
-    engine::Vector3 GetPush(float power, float timeStep) const override;
+    engine::Vector3 GetPush(float power, float timeStep, engine::Vector3 input) const override;
 };
 
 } // namespace game
