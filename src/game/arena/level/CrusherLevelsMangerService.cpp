@@ -1,13 +1,12 @@
 #include "game/arena/level/CrusherLevelsMangerService.h"
 
-#include "engine/storage/Preferences.h"
 #include "game/arena/level/CrusherArena.h"
 #include "game/arena/level/CrusherGameService.h"
 #include "game/arena/level/CrusherLevelController.h"
 #include "game/arena/level/CrusherStyleService.h"
 #include "game/boot/GameSceneReferences.h"
 #include "game/config/GameConfig.h"
-#include "game/player/StoredNumbers.h"
+#include "game/player/TinyPlayerData.h"
 #include "game/services/AddressableCoroutineService.h"
 #include "game/services/GameObjectsService.h"
 #include "game/services/ResourcesService.h"
@@ -41,7 +40,7 @@ CrusherLevelsMangerService::CrusherLevelsMangerService(GameObjectsService& gameO
 
 void CrusherLevelsMangerService::Init()
 {
-    _currentLevelIndex = _prevLevelIndex = LoadCount(CURRENT_LEVEL_KEY);
+    _currentLevelIndex = _prevLevelIndex = TinyPlayerData::CrusherLevelIndex();
     _isDebugMode = _resourcesService.GetGameConfig().IsDebugMode;
     Service<CrusherGameService>().OnGameStarted.Subscribe(this, &CrusherLevelsMangerService::GameStarted_Handler);
 
@@ -119,8 +118,7 @@ void CrusherLevelsMangerService::IncreaseLevelIndex()
 
 void CrusherLevelsMangerService::Save() const
 {
-    engine::Preferences::SetInt(CURRENT_LEVEL_KEY, _currentLevelIndex);
-    engine::Preferences::Save();
+    TinyPlayerData::SetCrusherLevelIndex(_currentLevelIndex);
 }
 
 } // namespace game
