@@ -4,10 +4,8 @@
 #include "game/arena/level/CrusherGameService.h"
 #include "game/arena/level/CrusherLevelController.h"
 #include "game/arena/level/CrusherStyleService.h"
-#include "game/boot/GameSceneReferences.h"
 #include "game/config/GameConfig.h"
 #include "game/player/TinyPlayerData.h"
-#include "game/services/AddressableCoroutineService.h"
 #include "game/services/GameObjectsService.h"
 #include "game/services/ResourcesService.h"
 #include "game/services/ServicesHubBase.h"
@@ -16,15 +14,7 @@ namespace game {
 
 namespace {
 
-using LevelHandle = engine::AssetHandle<engine::Template>;
-
-void StartLoading(const LevelReference& reference, std::function<void(const LevelHandle&)> onCompleted)
-{
-    GameSceneReferences::GetAddressableCoroutineService().GetLoadingTask<engine::Template>().StartLoading(
-        reference, std::move(onCompleted));
-}
-
-void RequireSuccess(const LevelHandle& handle)
+void RequireSuccess(const engine::AssetHandle<engine::Template>& handle)
 {
     if (handle.Status() != engine::LoadStatus::Succeeded)
         throw std::runtime_error("Level prefab is not loaded: " + handle.Error());
@@ -35,13 +25,12 @@ void RequireSuccess(const LevelHandle& handle)
 CrusherLevelsMangerService::CrusherLevelsMangerService(GameObjectsService& gameObjectsService,
                                                        ResourcesService& resourcesService,
                                                        CrusherStyleService& styleService)
-    : _gameObjectsService(gameObjectsService), _resourcesService(resourcesService), _styleService(styleService)
+    : LevelsMangerServiceBase(gameObjectsService, resourcesService), _styleService(styleService)
 {}
 
 void CrusherLevelsMangerService::Init()
 {
-    _currentLevelIndex = _prevLevelIndex = TinyPlayerData::CrusherLevelIndex();
-    _isDebugMode = _resourcesService.GetGameConfig().IsDebugMode;
+    Restore(TinyPlayerData::CrusherLevelIndex());
     Service<CrusherGameService>().OnGameStarted.Subscribe(this, &CrusherLevelsMangerService::GameStarted_Handler);
 
     _currentLevelReference = _resourcesService.LoadCrusherLevelPrefab(_currentLevelIndex);
@@ -106,14 +95,6 @@ void CrusherLevelsMangerService::TakeNextLevel()
     _currentLevelPrefab = engine::Template::Load(_nextLevelReference.Guid());
     _currentLevelReference.Release();
     _currentLevelReference = std::exchange(_nextLevelReference, {});
-}
-
-void CrusherLevelsMangerService::IncreaseLevelIndex()
-{
-    if (_isDebugMode)
-        return;
-    ++_currentLevelIndex;
-    Save();
 }
 
 void CrusherLevelsMangerService::Save() const
