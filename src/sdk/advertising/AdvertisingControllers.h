@@ -13,13 +13,9 @@ class IAnalyticsAds;
 /// Calls `callback` unless it is empty. It takes a copy, since the call may replace the stored one.
 void ReportResult(AdResultCallback callback, AdActionResultType result);
 
-class AdvertisingController : public engine::Object {
+class AdvertisingController : public engine::Object, public AdLifeEvents {
 public:
     engine::Event<IAdActionParams&> OnAdRequested;
-    engine::Event<IAdActionParams&> OnAdRespond;
-    engine::Event<IAdActionParams&> OnAdTryShow;
-    engine::Event<IAdActionParams&> OnAdOpened;
-    engine::Event<IAdActionParams&> OnAdClosed;
     engine::Event<IAdActionParams&> OnAdClick;
     engine::Event<IAdActionParams&> OnAdsFullyWatch;
 

@@ -16,14 +16,10 @@ struct AdvertisingManagerSettings {
 };
 
 /// What stands behind HalvorenAdvertising. Until it is initialised, nothing is available.
-class IAdvertisingManager {
+class IAdvertisingManager : public AdLifeEvents {
 public:
     virtual ~IAdvertisingManager() = default;
 
-    engine::Event<IAdActionParams&> OnAdRespond;
-    engine::Event<IAdActionParams&> OnAdTryShow;
-    engine::Event<IAdActionParams&> OnAdOpened;
-    engine::Event<IAdActionParams&> OnAdClosed;
     engine::Event<IAdActionParams&> OnAdClicked;
     engine::Event<IAdActionParams&> OnAdsFullyWatch;
 
