@@ -353,10 +353,10 @@ void TinyPlayerData::OnApplicationQuit()
 
 void TinyPlayerData::SubscribeToSceneChanges()
 {
-    Service<SceneMangerService>().OnSceneChanged.Subscribe(this, &TinyPlayerData::SceneChanged_Handler);
+    Service<SceneMangerService>().OnSceneChanged.Subscribe(this, &TinyPlayerData::OnSceneChanged_Handler);
 }
 
-void TinyPlayerData::SceneChanged_Handler(GameType type)
+void TinyPlayerData::OnSceneChanged_Handler(GameType type)
 {
     if (type == GameType::Tessivol)
         SetLastLevelPopupShowed(CurrentLevelIndex());

@@ -181,7 +181,7 @@ private:
     void OnCreate() override;
     void OnApplicationQuit() override;
     void SubscribeToSceneChanges();
-    void SceneChanged_Handler(GameType type);
+    void OnSceneChanged_Handler(GameType type);
 };
 
 } // namespace game

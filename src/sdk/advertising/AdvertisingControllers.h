@@ -43,14 +43,14 @@ private:
     void Listen(IEventAds& module);
     void Report(void (IAnalyticsAds::*step)(IAdActionParams&), IAdActionParams& params) const;
 
-    void Requested_Handler(IAdActionParams& params);
-    void Respond_Handler(IAdActionParams& params);
-    void TryShow_Handler(IAdActionParams& params);
-    void Impression_Handler(IAdActionParams& params);
-    void Click_Handler(IAdActionParams& params);
-    void FullyWatch_Handler(IAdActionParams& params);
-    void Needed_Handler(IAdActionParams& params);
-    void Closed_Handler(IAdActionParams& params);
+    void OnAdRequested_Handler(IAdActionParams& params);
+    void OnAdRespond_Handler(IAdActionParams& params);
+    void OnAdTryShow_Handler(IAdActionParams& params);
+    void OnImpressionDataReceive_Handler(IAdActionParams& params);
+    void OnAdClick_Handler(IAdActionParams& params);
+    void OnAdFullyWatch_Handler(IAdActionParams& params);
+    void OnAdNeeded_Handler(IAdActionParams& params);
+    void OnAdClosed_Handler(IAdActionParams& params);
 
     AdType _adType;
     std::string _advertisingPlacement = "Unknown";

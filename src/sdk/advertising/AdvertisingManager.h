@@ -79,7 +79,7 @@ private:
     void Listen(AdvertisingController& controller);
     void ShowAd(AdType adType, const std::string& placement, const AdResultCallback& callback);
     void UpdateBannerVisibility(const AdResultCallback& callback = {});
-    void ServiceInitialized_Handler(IInitializable& service, InitializationStatus status);
+    void OnServiceInitialized_Handler(IInitializable& service, InitializationStatus status);
 
     IServiceLocator* _serviceLocator = nullptr;
     std::map<AdType, Kind> _kinds{{AdType::Banner, {}}, {AdType::Interstitial, {}}, {AdType::RewardedVideo, {}}};

@@ -66,7 +66,7 @@ private:
     void ProduceEnemy();
     void ReleaseToMovingZone();
 
-    void EnemyEaten_Handler();
+    void OnEnemyEaten_Handler();
     engine::Routine Collapse();
     void PayReward();
 

@@ -31,7 +31,7 @@ CrusherLevelsMangerService::CrusherLevelsMangerService(GameObjectsService& gameO
 void CrusherLevelsMangerService::Init()
 {
     Restore(TinyPlayerData::CrusherLevelIndex());
-    Service<CrusherGameService>().OnGameStarted.Subscribe(this, &CrusherLevelsMangerService::GameStarted_Handler);
+    Service<CrusherGameService>().OnGameStarted.Subscribe(this, &CrusherLevelsMangerService::OnGameStarted_Handler);
 
     _currentLevelReference = _resourcesService.LoadCrusherLevelPrefab(_currentLevelIndex);
     StartLoading(_currentLevelReference, engine::Bind(this, [this](const LevelHandle& handle) {
@@ -46,7 +46,7 @@ void CrusherLevelsMangerService::Dispose()
     _nextLevelReference.Release();
 }
 
-void CrusherLevelsMangerService::GameStarted_Handler()
+void CrusherLevelsMangerService::OnGameStarted_Handler()
 {
     if (_isDebugMode)
         return;

@@ -29,7 +29,7 @@ public:
     void Save() const;
 
 private:
-    void GameStarted_Handler();
+    void OnGameStarted_Handler();
     void RemoveArena();
     void TakeNextLevel();
     void StoreLevelIndex() override { Save(); }
