@@ -190,21 +190,8 @@ game::CrusherUIUpgradeView& AddUpgradeView(GameObject& row, CrusherUpgrades type
 {
     const UpgradeCard card =
         AddUpgradeCard(row, engine::NameOf(type) + "Upgrade", Anchor::Center, {}, std::move(title), icon, "Gem");
-    const game::UIUpgradeView::Wiring& parts = card.wiring;
-    parts.notification->SetActive(false);
-    return card.host.AddComponent<game::CrusherUIUpgradeView>({
-        .upgradeType = type,
-        .fx = parts.fx,
-        .notification = parts.notification,
-        .lvlInfo = parts.lvlInfo,
-        .upgradePrice = parts.upgradePrice,
-        .videoIcon = parts.videoIcon,
-        .loadingIcon = parts.loadingIcon,
-        .coinsState = parts.coinsState,
-        .rewardedState = parts.rewardedState,
-        .imagesToDeactivate = parts.imagesToDeactivate,
-        .objectsToHide = parts.objectsToHide,
-    });
+    card.wiring.notification->SetActive(false);
+    return card.host.AddComponent<game::CrusherUIUpgradeView>({.upgradeType = type, .card = card.wiring});
 }
 
 /// Low on the screen and with no dim, so that the player can drive off again.

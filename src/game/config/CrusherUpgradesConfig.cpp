@@ -1,10 +1,8 @@
 #include "game/config/CrusherUpgradesConfig.h"
 
 #include "engine/assets/Assets.h"
-#include "engine/storage/Preferences.h"
 #include "game/common/Constants.h"
 #include "game/common/Enums.h"
-#include "game/player/StoredNumbers.h"
 #include "game/player/TinyPlayerData.h"
 
 namespace game {
@@ -15,21 +13,20 @@ constexpr int PRICE_BEYOND_THE_LIST = 100;
 
 std::string PlayerUpgradeableSetting::KEY() const
 {
-    return "UpgradeLevel_" + engine::NameOf(Type);
+    return TinyPlayerData::UpgradeLevelKey(Type);
 }
 
 int PlayerUpgradeableSetting::CurrentLevel() const
 {
     if (_currentLevel == -1)
-        _currentLevel = std::min(LoadCount(KEY()), MaxLevel - 1);
+        _currentLevel = std::min(TinyPlayerData::StoredUpgradeLevel(Type), MaxLevel - 1);
     return _currentLevel;
 }
 
 void PlayerUpgradeableSetting::SetCurrentLevel(int level)
 {
     _currentLevel = level;
-    engine::Preferences::SetInt(KEY(), level);
-    engine::Preferences::Save();
+    TinyPlayerData::SetStoredUpgradeLevel(Type, level);
     OnLevelChanged.Raise(level);
 }
 

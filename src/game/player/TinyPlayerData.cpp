@@ -23,6 +23,11 @@ constexpr char LAST_POPUP_LEVEL_KEY[] = "LastLevelPopupShowed";
 constexpr char BONES_SOLD_KEY[] = "BonesSoldCount";
 constexpr char NOTIFICATION_SESSION_KEY[] = "SessionId";
 constexpr char LAUNCH_SESSION_KEY[] = "SessionID";
+constexpr char INVALID_PURCHASES_KEY[] = "PurchasesJSON_Invalid";
+constexpr char CURRENT_HAT_INDEX_KEY[] = "CURRENT_HAT_INDEX_KEY";
+constexpr char CRUSHER_LEVEL_INDEX_KEY[] = "CrusherCurrenLevelIndex";
+constexpr char INTERSTITIAL_COUNT_KEY[] = "interstitial_count";
+constexpr char INTERSTITIAL_DATE_KEY[] = "interstitial_activation_time";
 
 /// Whether a write reaches the disk at this step's end, or with the next one that does.
 enum class Flush { Now, Later };
@@ -100,6 +105,8 @@ STORED_VALUE(std::string, SelectedCreatureName, DEFAULT_SKIN, Flush::Now)
 STORED_VALUE(std::string, SelectedSkinName, DEFAULT_SKIN, Flush::Now)
 STORED_VALUE(std::string, SelectedHatName, "", Flush::Now)
 STORED_VALUE(std::string, PurchasesJSON, "", Flush::Now)
+STORED_VALUE(int, GiftID, 0, Flush::Now)
+STORED_VALUE(int, GiftProgress, 0, Flush::Now)
 
 #undef STORED_VALUE
 
@@ -137,6 +144,21 @@ void TinyPlayerData::AddCurrency(CurrencyType type, int amount, bool shouldNotif
     SetCurrency(type, AddToBalance(GetCurrency(type), amount), shouldNotify);
 }
 
+void TinyPlayerData::SetInvalidPurchasesJSON(std::string_view value)
+{
+    Store<std::string>(INVALID_PURCHASES_KEY, value, Flush::Later);
+}
+
+int TinyPlayerData::CurrentHatIndex()
+{
+    return Preferences::GetInt(CURRENT_HAT_INDEX_KEY);
+}
+
+void TinyPlayerData::SetCurrentHatIndex(int value)
+{
+    Store<int>(CURRENT_HAT_INDEX_KEY, value, Flush::Later);
+}
+
 bool TinyPlayerData::IsCreatureExist()
 {
     return Preferences::HasKey("SelectedCreatureName");
@@ -170,6 +192,21 @@ void TinyPlayerData::AddLevel(CrusherUpgrades upgrade, int amount)
     SetLevel(upgrade, GetLevel(upgrade) + amount);
 }
 
+std::string TinyPlayerData::UpgradeLevelKey(CrusherUpgrades upgrade)
+{
+    return "UpgradeLevel_" + engine::NameOf(upgrade);
+}
+
+int TinyPlayerData::StoredUpgradeLevel(CrusherUpgrades upgrade)
+{
+    return Load<int>(UpgradeLevelKey(upgrade), 0);
+}
+
+void TinyPlayerData::SetStoredUpgradeLevel(CrusherUpgrades upgrade, int value)
+{
+    Store<int>(UpgradeLevelKey(upgrade), value, Flush::Now);
+}
+
 int TinyPlayerData::CurrentLevelIndex()
 {
     return Load<int>(LEVEL_INDEX_KEY, 0) + AdditionalTerm();
@@ -188,6 +225,26 @@ bool TinyPlayerData::GetTutorialLevelComplete(int levelIndex)
 void TinyPlayerData::SetTutorialLevelComplete(int levelIndex, bool isComplete)
 {
     Store<bool>(TutorialKey(levelIndex), isComplete, Flush::Now);
+}
+
+int TinyPlayerData::CrusherLevelIndex()
+{
+    return Load<int>(CRUSHER_LEVEL_INDEX_KEY, 0);
+}
+
+void TinyPlayerData::SetCrusherLevelIndex(int value)
+{
+    Store<int>(CRUSHER_LEVEL_INDEX_KEY, value, Flush::Now);
+}
+
+std::string TinyPlayerData::CrusherLevelStatusJSON()
+{
+    return Preferences::GetString(Constants::Keys::CRUSHER_LEVEL_STATUS_KEY);
+}
+
+void TinyPlayerData::SetCrusherLevelStatusJSON(std::string_view value)
+{
+    Store<std::string>(Constants::Keys::CRUSHER_LEVEL_STATUS_KEY, value, Flush::Later);
 }
 
 int TinyPlayerData::BonesSoldCount()
@@ -214,8 +271,7 @@ void TinyPlayerData::SetLastLevelPopupShowed(int value)
 
 float TinyPlayerData::GetPercentOfSpawnedEnemies()
 {
-    const std::optional<CrusherLevelStatus> status =
-        CrusherLevelStatus::Parse(Preferences::GetString(Constants::Keys::CRUSHER_LEVEL_STATUS_KEY));
+    const std::optional<CrusherLevelStatus> status = CrusherLevelStatus::Parse(CrusherLevelStatusJSON());
     if (!status || status->BuildingStates.empty() || status->SpawnEnemiesDuration.empty())
         return 0;
     // Older saves may hold a negative time for a building with nothing left to fill.
@@ -231,6 +287,26 @@ float TinyPlayerData::GetPercentOfSpawnedEnemies()
     for (const float duration : status->SpawnEnemiesDuration)
         fullBuildings += elapsed >= duration ? 1 : elapsed / duration;
     return static_cast<float>(std::min(fullBuildings / static_cast<double>(status->BuildingStates.size()), 1.0));
+}
+
+int TinyPlayerData::InterstitialCount()
+{
+    return Load<int>(INTERSTITIAL_COUNT_KEY, 0);
+}
+
+void TinyPlayerData::SetInterstitialCount(int value)
+{
+    Store<int>(INTERSTITIAL_COUNT_KEY, value, Flush::Now);
+}
+
+std::string TinyPlayerData::InterstitialActivationDate(std::string_view fallback)
+{
+    return Load<std::string>(INTERSTITIAL_DATE_KEY, fallback);
+}
+
+void TinyPlayerData::SetInterstitialActivationDate(std::string_view value)
+{
+    Store<std::string>(INTERSTITIAL_DATE_KEY, value, Flush::Now);
 }
 
 std::optional<std::string> TinyPlayerData::SessionId()
@@ -278,10 +354,10 @@ void TinyPlayerData::OnApplicationQuit()
 
 void TinyPlayerData::SubscribeToSceneChanges()
 {
-    Service<SceneMangerService>().OnSceneChanged.Subscribe(this, &TinyPlayerData::SceneChanged_Handler);
+    Service<SceneMangerService>().OnSceneChanged.Subscribe(this, &TinyPlayerData::OnSceneChanged_Handler);
 }
 
-void TinyPlayerData::SceneChanged_Handler(GameType type)
+void TinyPlayerData::OnSceneChanged_Handler(GameType type)
 {
     if (type == GameType::Tessivol)
         SetLastLevelPopupShowed(CurrentLevelIndex());

@@ -54,6 +54,16 @@ public:
     static void SetCreaturesPurchaseCounter(int value);
     static int SkinsPurchaseCounter();
     static void SetSkinsPurchaseCounter(int value);
+    /// A record of purchases that could not be read, kept aside so that it can still be rescued.
+    static void SetInvalidPurchasesJSON(std::string_view value);
+    /// The creature gift that the levels lead to, and how many levels it has advanced.
+    static int GiftID();
+    static void SetGiftID(int value);
+    static int GiftProgress();
+    static void SetGiftProgress(int value);
+    /// The hat that the prize unlock offers next; not range-checked, and written without a save of its own.
+    static int CurrentHatIndex();
+    static void SetCurrentHatIndex(int value);
 
     // Upgrades
 
@@ -70,6 +80,10 @@ public:
     static int GetLevel(CrusherUpgrades upgrade);
     static void SetLevel(CrusherUpgrades upgrade, int value);
     static void AddLevel(CrusherUpgrades upgrade, int amount);
+    static std::string UpgradeLevelKey(CrusherUpgrades upgrade);
+    /// The stored level of an arena upgrade, as its setting reads and writes it; GetLevel caps it.
+    static int StoredUpgradeLevel(CrusherUpgrades upgrade);
+    static void SetStoredUpgradeLevel(CrusherUpgrades upgrade, int value);
 
     // The running levels
 
@@ -95,6 +109,13 @@ public:
 
     // The arena
 
+    /// The arena level being played, from 0.
+    static int CrusherLevelIndex();
+    static void SetCrusherLevelIndex(int value);
+    /// The arena's buildings and stickmen when it was last left, as JSON; empty when never saved.
+    static std::string CrusherLevelStatusJSON();
+    /// Written without a save of its own.
+    static void SetCrusherLevelStatusJSON(std::string_view value);
     /// Visits of the sell point.
     static int BonesSoldCount();
     static void SetBonesSoldCount(int value);
@@ -131,6 +152,15 @@ public:
     static int RateUsShowCount();
     static void SetRateUsShowCount(int value);
 
+    // Interstitials
+
+    /// Interstitials shown on the day of InterstitialActivationDate.
+    static int InterstitialCount();
+    static void SetInterstitialCount(int value);
+    /// The local day, "yyyy-mm-dd", that InterstitialCount belongs to; `fallback` when unset.
+    static std::string InterstitialActivationDate(std::string_view fallback);
+    static void SetInterstitialActivationDate(std::string_view value);
+
     // Notifications and sessions
 
     static int NotificationShowCounter();
@@ -151,7 +181,7 @@ private:
     void OnCreate() override;
     void OnApplicationQuit() override;
     void SubscribeToSceneChanges();
-    void SceneChanged_Handler(GameType type);
+    void OnSceneChanged_Handler(GameType type);
 };
 
 } // namespace game

@@ -99,11 +99,11 @@ void AdsService::Init()
 {
     InitializeTimer();
     sdk::Halvoren::OnInitialized.Subscribe(this, &AdsService::InitializeAds);
-    HalvorenAdvertising::OnAdLoaded.Subscribe(this, &AdsService::AdLoaded_Handler);
-    HalvorenAdvertising::OnAdOpened.Subscribe(this, &AdsService::AdOpened_Handler);
-    HalvorenAdvertising::OnAdShowFailed.Subscribe(this, &AdsService::AdShowFailed_Handler);
-    HalvorenAdvertising::OnAdClosed.Subscribe(this, &AdsService::AdClosed_Handler);
-    HalvorenAdvertising::OnRewardedVideoAdRewarded.Subscribe(this, &AdsService::Rewarded_Handler);
+    HalvorenAdvertising::OnAdLoaded.Subscribe(this, &AdsService::OnAdLoaded_Handler);
+    HalvorenAdvertising::OnAdOpened.Subscribe(this, &AdsService::OnAdOpened_Handler);
+    HalvorenAdvertising::OnAdShowFailed.Subscribe(this, &AdsService::OnAdShowFailed_Handler);
+    HalvorenAdvertising::OnAdClosed.Subscribe(this, &AdsService::OnAdClosed_Handler);
+    HalvorenAdvertising::OnRewardedVideoAdRewarded.Subscribe(this, &AdsService::OnRewardedVideoAdRewarded_Handler);
 
     _adLoadingScreen = _gameObjectsService.LoadScreen<AdLoadingScreen>();
     _adLoadingScreen->Hide();
@@ -226,11 +226,11 @@ sdk::AdResultCallback AdsService::BeginFullScreenAd(AdType type)
     return engine::Bind(this, [this, type, request = ++_requestCount](AdActionResultType result) {
         const bool isRefused = result == AdActionResultType::NoInternet || result == AdActionResultType::NotAvailable;
         if (isRefused && request == _requestCount)
-            AdShowFailed_Handler(type);
+            OnAdShowFailed_Handler(type);
     });
 }
 
-void AdsService::AdLoaded_Handler(AdType type)
+void AdsService::OnAdLoaded_Handler(AdType type)
 {
     if (type == AdType::Interstitial)
         CustomDebug::Log("[ADS] On inter ready ");
@@ -238,13 +238,13 @@ void AdsService::AdLoaded_Handler(AdType type)
         OnAdBannerLoaded.Raise();
 }
 
-void AdsService::AdOpened_Handler(AdType type)
+void AdsService::OnAdOpened_Handler(AdType type)
 {
     if (type == AdType::Banner)
         OnAdBannerLoaded.Raise();
 }
 
-void AdsService::AdClosed_Handler(AdType type)
+void AdsService::OnAdClosed_Handler(AdType type)
 {
     if (type == AdType::Interstitial) {
         EndFullScreenAd();
@@ -258,7 +258,7 @@ void AdsService::AdClosed_Handler(AdType type)
     }
 }
 
-void AdsService::AdShowFailed_Handler(AdType type)
+void AdsService::OnAdShowFailed_Handler(AdType type)
 {
     if (type == AdType::Interstitial) {
         EndFullScreenAd();
@@ -269,7 +269,7 @@ void AdsService::AdShowFailed_Handler(AdType type)
     }
 }
 
-void AdsService::Rewarded_Handler()
+void AdsService::OnRewardedVideoAdRewarded_Handler()
 {
     if (_rewardedChecker)
         _rewardedChecker->OnRewarded();

@@ -101,11 +101,11 @@ private:
     std::function<void(sdk::AdActionResultType)> BeginFullScreenAd(sdk::AdType type);
     void EndFullScreenAd();
 
-    void AdLoaded_Handler(sdk::AdType type);
-    void AdOpened_Handler(sdk::AdType type);
-    void AdClosed_Handler(sdk::AdType type);
-    void AdShowFailed_Handler(sdk::AdType type);
-    void Rewarded_Handler();
+    void OnAdLoaded_Handler(sdk::AdType type);
+    void OnAdOpened_Handler(sdk::AdType type);
+    void OnAdClosed_Handler(sdk::AdType type);
+    void OnAdShowFailed_Handler(sdk::AdType type);
+    void OnRewardedVideoAdRewarded_Handler();
 
     ResourcesService& _resourcesService;
     GameObjectsService& _gameObjectsService;

@@ -88,7 +88,7 @@ void CameraService::Init()
     if (!_camerasConfig->ShouldAutoAdjustCamera)
         return;
     _playerService.OnPlayerLevelChanged.Subscribe(this, &CameraService::ForceSetCameraToLevel);
-    _levelsMangerService.OnLevelLoaded.Subscribe(this, &CameraService::LevelLoaded_Handler);
+    _levelsMangerService.OnLevelLoaded.Subscribe(this, &CameraService::OnLevelLoaded_Handler);
     _levelsMangerService.OnLevelRemoved.Subscribe(this, [this] { StopBlend(); });
 }
 
@@ -117,7 +117,7 @@ VirtualCamera* CameraService::LevelCamera() const
     return level ? &level->LevelCamera() : nullptr;
 }
 
-void CameraService::LevelLoaded_Handler()
+void CameraService::OnLevelLoaded_Handler()
 {
     RefreshConfig();
     AdjustToLevel(_resourcesService.GetGameConfig().CreatureConfig->General.DefaultLevel, false);

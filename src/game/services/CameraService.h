@@ -61,7 +61,7 @@ public:
 
 private:
     engine::VirtualCamera* LevelCamera() const override;
-    void LevelLoaded_Handler();
+    void OnLevelLoaded_Handler();
 
     PlayerService& _playerService;
     ResourcesService& _resourcesService;

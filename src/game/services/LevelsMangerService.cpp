@@ -2,11 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Loop.h"
-#include "game/boot/GameSceneReferences.h"
 #include "game/config/GameConfig.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/run/level/LevelController.h"
-#include "game/services/AddressableCoroutineService.h"
 #include "game/services/GameObjectsService.h"
 #include "game/services/GameService.h"
 #include "game/services/ResourcesService.h"
@@ -18,29 +16,16 @@ namespace game {
 
 using engine::Log;
 
-namespace {
-
-using LevelHandle = engine::AssetHandle<engine::Template>;
-
-void StartLoading(const LevelReference& reference, LoadingTask<engine::Template>::Callback callback)
-{
-    GameSceneReferences::GetAddressableCoroutineService().GetLoadingTask<engine::Template>().StartLoading(
-        reference, std::move(callback));
-}
-
-} // namespace
-
 LevelsMangerService::LevelsMangerService(GameObjectsService& gameObjectsService, ResourcesService& resourcesService,
                                          StyleService& styleService)
-    : _gameObjectsService(gameObjectsService), _resourcesService(resourcesService), _styleService(styleService)
+    : LevelsMangerServiceBase(gameObjectsService, resourcesService), _styleService(styleService)
 {}
 
 void LevelsMangerService::Init()
 {
     _gameService = Service<GameService>();
     _gameService->OnGameStarted.Subscribe(this, &LevelsMangerService::LoadNextLevel);
-    _isDebugMode = _resourcesService.GetGameConfig().IsDebugMode;
-    _currentLevelIndex = _prevLevelIndex = TinyPlayerData::CurrentLevelIndex();
+    Restore(TinyPlayerData::CurrentLevelIndex());
 
     if (SkipEmptyLevels()) {
         LoadFirstLevel();
@@ -137,11 +122,8 @@ void LevelsMangerService::RetireLevel()
     _nextLevelGuid.clear();
 }
 
-void LevelsMangerService::IncreaseLevelIndex()
+void LevelsMangerService::StoreLevelIndex()
 {
-    if (_isDebugMode)
-        return;
-    ++_currentLevelIndex;
     TinyPlayerData::SetLevelLeftToNextStyle(TinyPlayerData::LevelLeftToNextStyle() - 1);
     TinyPlayerData::SetCurrentLevelIndex(_currentLevelIndex - TinyPlayerData::AdditionalTerm());
 }

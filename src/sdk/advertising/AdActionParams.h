@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "sdk/advertising/AdType.h"
 #include "sdk/core/Value.h"
 
@@ -33,5 +34,16 @@ struct AbstractAdActionParams {
 /// The record as its readers get it, and as the ad modules do while they complete it.
 using IAdActionParams = const AbstractAdActionParams;
 using IAdActionParamsWriter = AbstractAdActionParams;
+
+/// The events of an ad's life that each level of advertising raises in turn: the modules, their controllers and the
+/// manager. Each level adds the others that it has.
+struct AdLifeEvents {
+    /// A load has ended, well or not.
+    engine::Event<IAdActionParams&> OnAdRespond;
+    engine::Event<IAdActionParams&> OnAdTryShow;
+    /// Also when the ad failed to open.
+    engine::Event<IAdActionParams&> OnAdOpened;
+    engine::Event<IAdActionParams&> OnAdClosed;
+};
 
 } // namespace sdk

@@ -14,18 +14,12 @@ class ICoroutineRunner;
 class MainThreadDispatcher;
 
 /// How a module tells its controller what happens to its ads.
-class IEventAds {
+class IEventAds : public AdLifeEvents {
 public:
     virtual ~IEventAds() = default;
 
     engine::Event<IAdActionParams&> OnImpressionDataReceive;
     engine::Event<IAdActionParams&> OnAdRequested;
-    /// A load has ended, well or not.
-    engine::Event<IAdActionParams&> OnAdRespond;
-    engine::Event<IAdActionParams&> OnAdTryShow;
-    /// Also when the ad failed to open.
-    engine::Event<IAdActionParams&> OnAdOpened;
-    engine::Event<IAdActionParams&> OnAdClosed;
     engine::Event<IAdActionParams&> OnAdClick;
     engine::Event<IAdActionParams&> OnAdFullyWatch;
     engine::Event<IAdActionParams&> OnAdNeeded;

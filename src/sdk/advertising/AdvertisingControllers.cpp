@@ -56,15 +56,15 @@ void AdvertisingController::Initialize(std::span<IAdvertisingService* const> ser
 
 void AdvertisingController::Listen(IEventAds& module)
 {
-    module.OnAdClick.Subscribe(this, &AdvertisingController::Click_Handler);
-    module.OnAdTryShow.Subscribe(this, &AdvertisingController::TryShow_Handler);
+    module.OnAdClick.Subscribe(this, &AdvertisingController::OnAdClick_Handler);
+    module.OnAdTryShow.Subscribe(this, &AdvertisingController::OnAdTryShow_Handler);
     module.OnAdOpened.Subscribe(this, &AdvertisingController::AdvertisingServiceOnAdOpened);
-    module.OnAdClosed.Subscribe(this, &AdvertisingController::Closed_Handler);
-    module.OnAdRequested.Subscribe(this, &AdvertisingController::Requested_Handler);
-    module.OnAdRespond.Subscribe(this, &AdvertisingController::Respond_Handler);
-    module.OnAdFullyWatch.Subscribe(this, &AdvertisingController::FullyWatch_Handler);
-    module.OnAdNeeded.Subscribe(this, &AdvertisingController::Needed_Handler);
-    module.OnImpressionDataReceive.Subscribe(this, &AdvertisingController::Impression_Handler);
+    module.OnAdClosed.Subscribe(this, &AdvertisingController::OnAdClosed_Handler);
+    module.OnAdRequested.Subscribe(this, &AdvertisingController::OnAdRequested_Handler);
+    module.OnAdRespond.Subscribe(this, &AdvertisingController::OnAdRespond_Handler);
+    module.OnAdFullyWatch.Subscribe(this, &AdvertisingController::OnAdFullyWatch_Handler);
+    module.OnAdNeeded.Subscribe(this, &AdvertisingController::OnAdNeeded_Handler);
+    module.OnImpressionDataReceive.Subscribe(this, &AdvertisingController::OnImpressionDataReceive_Handler);
 }
 
 void AdvertisingController::Report(void (IAnalyticsAds::*step)(IAdActionParams&), IAdActionParams& params) const
@@ -73,14 +73,14 @@ void AdvertisingController::Report(void (IAnalyticsAds::*step)(IAdActionParams&)
         (_analyticsAdsService->*step)(params);
 }
 
-void AdvertisingController::Requested_Handler(IAdActionParams& params)
+void AdvertisingController::OnAdRequested_Handler(IAdActionParams& params)
 {
     LogStep(params, "AdRequested");
     Report(&IAnalyticsAds::SendAdRequested, params);
     OnAdRequested.Raise(params);
 }
 
-void AdvertisingController::Respond_Handler(IAdActionParams& params)
+void AdvertisingController::OnAdRespond_Handler(IAdActionParams& params)
 {
     LogStep(params, "AdRespond",
             fmt::format("; AdNetworkName = {}; Result = {}; {}", params.AdNetworkName, NameOf(params.ActionResultType),
@@ -92,7 +92,7 @@ void AdvertisingController::Respond_Handler(IAdActionParams& params)
     OnAdRespond.Raise(params);
 }
 
-void AdvertisingController::TryShow_Handler(IAdActionParams& params)
+void AdvertisingController::OnAdTryShow_Handler(IAdActionParams& params)
 {
     Report(&IAnalyticsAds::SendAdTryShow, params);
     OnAdTryShow.Raise(params);
@@ -115,14 +115,14 @@ void AdvertisingController::AdvertisingServiceOnAdOpened(IAdActionParams& params
     OnAdOpened.Raise(params);
 }
 
-void AdvertisingController::Impression_Handler(IAdActionParams& params)
+void AdvertisingController::OnImpressionDataReceive_Handler(IAdActionParams& params)
 {
     LogStep(params, "ImpressionDataReceive",
             fmt::format("; AdNetworkName = {}; AdFormatName = {}", params.AdNetworkName, params.AdFormatName));
     Report(&IAnalyticsAds::SendAdImpressionReceived, params);
 }
 
-void AdvertisingController::Click_Handler(IAdActionParams& params)
+void AdvertisingController::OnAdClick_Handler(IAdActionParams& params)
 {
     LogStep(params, "AdClick",
             fmt::format("; AdNetworkName = {}; Placement = {}", params.AdNetworkName, _advertisingPlacement));
@@ -130,7 +130,7 @@ void AdvertisingController::Click_Handler(IAdActionParams& params)
     OnAdClick.Raise(params);
 }
 
-void AdvertisingController::FullyWatch_Handler(IAdActionParams& params)
+void AdvertisingController::OnAdFullyWatch_Handler(IAdActionParams& params)
 {
     LogStep(params, "Ads Fully Watched",
             fmt::format("; AdNetworkName = {}; Placement = {}", params.AdNetworkName, _advertisingPlacement));
@@ -138,12 +138,12 @@ void AdvertisingController::FullyWatch_Handler(IAdActionParams& params)
     OnAdsFullyWatch.Raise(params);
 }
 
-void AdvertisingController::Needed_Handler(IAdActionParams& params)
+void AdvertisingController::OnAdNeeded_Handler(IAdActionParams& params)
 {
     Report(&IAnalyticsAds::SendAdNeeded, params);
 }
 
-void AdvertisingController::Closed_Handler(IAdActionParams& params)
+void AdvertisingController::OnAdClosed_Handler(IAdActionParams& params)
 {
     LogStep(params, "AdClosed",
             fmt::format("; AdNetworkName = {}; Result = {}; Placement = {}; {}", params.AdNetworkName,

@@ -13,13 +13,9 @@ class IAnalyticsAds;
 /// Calls `callback` unless it is empty. It takes a copy, since the call may replace the stored one.
 void ReportResult(AdResultCallback callback, AdActionResultType result);
 
-class AdvertisingController : public engine::Object {
+class AdvertisingController : public engine::Object, public AdLifeEvents {
 public:
     engine::Event<IAdActionParams&> OnAdRequested;
-    engine::Event<IAdActionParams&> OnAdRespond;
-    engine::Event<IAdActionParams&> OnAdTryShow;
-    engine::Event<IAdActionParams&> OnAdOpened;
-    engine::Event<IAdActionParams&> OnAdClosed;
     engine::Event<IAdActionParams&> OnAdClick;
     engine::Event<IAdActionParams&> OnAdsFullyWatch;
 
@@ -47,14 +43,14 @@ private:
     void Listen(IEventAds& module);
     void Report(void (IAnalyticsAds::*step)(IAdActionParams&), IAdActionParams& params) const;
 
-    void Requested_Handler(IAdActionParams& params);
-    void Respond_Handler(IAdActionParams& params);
-    void TryShow_Handler(IAdActionParams& params);
-    void Impression_Handler(IAdActionParams& params);
-    void Click_Handler(IAdActionParams& params);
-    void FullyWatch_Handler(IAdActionParams& params);
-    void Needed_Handler(IAdActionParams& params);
-    void Closed_Handler(IAdActionParams& params);
+    void OnAdRequested_Handler(IAdActionParams& params);
+    void OnAdRespond_Handler(IAdActionParams& params);
+    void OnAdTryShow_Handler(IAdActionParams& params);
+    void OnImpressionDataReceive_Handler(IAdActionParams& params);
+    void OnAdClick_Handler(IAdActionParams& params);
+    void OnAdFullyWatch_Handler(IAdActionParams& params);
+    void OnAdNeeded_Handler(IAdActionParams& params);
+    void OnAdClosed_Handler(IAdActionParams& params);
 
     AdType _adType;
     std::string _advertisingPlacement = "Unknown";

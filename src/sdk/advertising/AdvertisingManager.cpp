@@ -31,7 +31,7 @@ void AdvertisingManager::Initialize()
         Halvoren::GetLogger().LogInfo(fmt::format("AdvertisingManager: {} Initialization", service->ServiceName()));
         if (auto* analytics = _serviceLocator->Resolve<IAnalyticsAdsService>())
             analytics->SendMediationInit(service->ServiceName(), service->ServiceVersion());
-        service->OnServiceInitialized.Subscribe(this, &AdvertisingManager::ServiceInitialized_Handler);
+        service->OnServiceInitialized.Subscribe(this, &AdvertisingManager::OnServiceInitialized_Handler);
         if (auto* observer = _serviceLocator->Resolve<IInitObserver>())
             observer->SubscribeToInitializer(service, ModuleType::Advertising, service->ServiceName());
     }
@@ -57,10 +57,10 @@ void AdvertisingManager::Listen(AdvertisingController& controller)
     controller.OnAdsFullyWatch.Subscribe(this, [this](IAdActionParams& params) { OnAdsFullyWatch.Raise(params); });
 }
 
-void AdvertisingManager::ServiceInitialized_Handler(IInitializable& service, InitializationStatus status)
+void AdvertisingManager::OnServiceInitialized_Handler(IInitializable& service, InitializationStatus status)
 {
     if (status == InitializationStatus::Success) {
-        service.OnServiceInitialized.Unsubscribe(this, &AdvertisingManager::ServiceInitialized_Handler);
+        service.OnServiceInitialized.Unsubscribe(this, &AdvertisingManager::OnServiceInitialized_Handler);
         // After an offline start the banner may long have been asked for. The modules start just after this notice.
         if (_isNeedShowBanner)
             engine::MainThread::Post(this, [this] { UpdateBannerVisibility(); });

@@ -16,14 +16,10 @@ struct AdvertisingManagerSettings {
 };
 
 /// What stands behind HalvorenAdvertising. Until it is initialised, nothing is available.
-class IAdvertisingManager {
+class IAdvertisingManager : public AdLifeEvents {
 public:
     virtual ~IAdvertisingManager() = default;
 
-    engine::Event<IAdActionParams&> OnAdRespond;
-    engine::Event<IAdActionParams&> OnAdTryShow;
-    engine::Event<IAdActionParams&> OnAdOpened;
-    engine::Event<IAdActionParams&> OnAdClosed;
     engine::Event<IAdActionParams&> OnAdClicked;
     engine::Event<IAdActionParams&> OnAdsFullyWatch;
 
@@ -83,7 +79,7 @@ private:
     void Listen(AdvertisingController& controller);
     void ShowAd(AdType adType, const std::string& placement, const AdResultCallback& callback);
     void UpdateBannerVisibility(const AdResultCallback& callback = {});
-    void ServiceInitialized_Handler(IInitializable& service, InitializationStatus status);
+    void OnServiceInitialized_Handler(IInitializable& service, InitializationStatus status);
 
     IServiceLocator* _serviceLocator = nullptr;
     std::map<AdType, Kind> _kinds{{AdType::Banner, {}}, {AdType::Interstitial, {}}, {AdType::RewardedVideo, {}}};

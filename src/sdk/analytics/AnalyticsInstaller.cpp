@@ -8,10 +8,10 @@ namespace sdk {
 
 void AnalyticsInstallerBase::AwaitStart(IAnalytics& service)
 {
-    service.OnServiceInitialized.Subscribe(this, &AnalyticsInstallerBase::ServiceInitialized_Handler);
+    service.OnServiceInitialized.Subscribe(this, &AnalyticsInstallerBase::OnServiceInitialized_Handler);
 }
 
-void AnalyticsInstallerBase::ServiceInitialized_Handler(IInitializable& service, InitializationStatus status)
+void AnalyticsInstallerBase::OnServiceInitialized_Handler(IInitializable& service, InitializationStatus status)
 {
     if (status != InitializationStatus::Success)
         return;

@@ -33,7 +33,7 @@ protected:
     void AwaitStart(IAnalytics& service);
 
 private:
-    void ServiceInitialized_Handler(IInitializable& service, InitializationStatus status);
+    void OnServiceInitialized_Handler(IInitializable& service, InitializationStatus status);
 };
 
 /// Base of the vendors' installers: binds the service of a vendor that is switched on.

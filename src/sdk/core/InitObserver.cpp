@@ -59,7 +59,7 @@ float InitObserver::SetModuleInitTime(ModuleType module, float startTime)
 void InitObserver::SubscribeToInitializer(IInitializable* initializer, ModuleType module, std::string_view name)
 {
     if (initializer && _initializers.emplace(initializer, InitializerInfo{std::string(name), module}).second)
-        initializer->OnServiceInitializationStart.Subscribe(this, &InitObserver::ServiceStarted_Handler);
+        initializer->OnServiceInitializationStart.Subscribe(this, &InitObserver::OnServiceInitializationStart_Handler);
 }
 
 ModuleInfo& InitObserver::InfoOf(ModuleType module)
@@ -69,14 +69,14 @@ ModuleInfo& InitObserver::InfoOf(ModuleType module)
     return found == _info.ModuleInfos.end() ? _info.ModuleInfos.emplace_back(ModuleInfo{name}) : *found;
 }
 
-void InitObserver::ServiceStarted_Handler(IInitializable& service)
+void InitObserver::OnServiceInitializationStart_Handler(IInitializable& service)
 {
     service.OnServiceInitializationStart.Unsubscribe(this);
     _initializers.at(&service).InitStartTime = CurrentTime();
-    service.OnServiceInitialized.Subscribe(this, &InitObserver::ServiceInitialized_Handler);
+    service.OnServiceInitialized.Subscribe(this, &InitObserver::OnServiceInitialized_Handler);
 }
 
-void InitObserver::ServiceInitialized_Handler(IInitializable& service, InitializationStatus status)
+void InitObserver::OnServiceInitialized_Handler(IInitializable& service, InitializationStatus status)
 {
     if (status == InitializationStatus::None)
         return;

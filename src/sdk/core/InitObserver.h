@@ -64,8 +64,8 @@ private:
     };
 
     ModuleInfo& InfoOf(ModuleType module);
-    void ServiceStarted_Handler(IInitializable& service);
-    void ServiceInitialized_Handler(IInitializable& service, InitializationStatus status);
+    void OnServiceInitializationStart_Handler(IInitializable& service);
+    void OnServiceInitialized_Handler(IInitializable& service, InitializationStatus status);
 
     HalvorenInitInfo _info;
     std::map<const IInitializable*, InitializerInfo> _initializers;

@@ -46,7 +46,7 @@ void InAppWebPresenter::Show(const std::string& url)
 void InAppWebPresenter::OnStart()
 {
     if (auto* screen = Resolve<IScreenOrientationService>())
-        screen->OnScreenSizeChanged.Subscribe(this, &InAppWebPresenter::ScreenSizeChanged_Handler);
+        screen->OnScreenSizeChanged.Subscribe(this, &InAppWebPresenter::OnScreenSizeChanged_Handler);
 }
 
 void InAppWebPresenter::OpenURL(const std::string& url)
@@ -86,7 +86,7 @@ void InAppWebPresenter::OnViewClosed(device::WebView& view)
     OnClosed.Raise();
 }
 
-void InAppWebPresenter::ScreenSizeChanged_Handler(engine::Vector2 size)
+void InAppWebPresenter::OnScreenSizeChanged_Handler(engine::Vector2 size)
 {
     if (_presenter)
         _presenter->SetFrame(engine::Rect::FromMinMax({}, size));

@@ -42,7 +42,7 @@ private:
     void OpenURL(const std::string& url);
     void OnPageLoadFailed(device::WebView& view, int code, const std::string& message);
     void OnViewClosed(device::WebView& view);
-    void ScreenSizeChanged_Handler(engine::Vector2 size);
+    void OnScreenSizeChanged_Handler(engine::Vector2 size);
 
     engine::Ref<device::WebView> _presenter; ///< Empty while no page is up.
     std::string _url;

@@ -115,12 +115,12 @@ void PrivacyPolicyController::Activate(PrivacyWindowView& window)
     window.Host().SetActive(true);
     if (!_privacyPolicyService)
         return;
-    window.OnAcceptClicked().Subscribe(this, &PrivacyPolicyController::Accept_Handler);
+    window.OnAcceptClicked().Subscribe(this, &PrivacyPolicyController::OnAcceptClicked_Handler);
     window.OnPrivacyLinkClicked().Subscribe(this, [this] { _privacyPolicyService->OpenPrivacyPolicyLink(); });
     window.OnTermsLinkClicked().Subscribe(this, [this] { _privacyPolicyService->OpenTermsOfUseLink(); });
 }
 
-void PrivacyPolicyController::Accept_Handler()
+void PrivacyPolicyController::OnAcceptClicked_Handler()
 {
     _privacyPolicyService->AcceptPrivacyPolicy();
     if (_privacyPolicyService->IsTcfGdprNeeded())

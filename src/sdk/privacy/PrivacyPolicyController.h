@@ -73,7 +73,7 @@ private:
     void UpdateView();
     void FitSafeArea();
     void Activate(PrivacyWindowView& window);
-    void Accept_Handler();
+    void OnAcceptClicked_Handler();
 
     Wiring _wiring;
     IPrivacyPolicyService* _privacyPolicyService = nullptr;

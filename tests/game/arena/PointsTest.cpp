@@ -7,6 +7,7 @@
 #include "game/arena/ui/CrusherUIStateListner.h"
 #include "game/config/CrusherUpgradesConfig.h"
 #include "game/services/AdsService.h"
+#include "game/ui/screens/UIStateListner.h"
 
 namespace game {
 namespace {
@@ -183,6 +184,24 @@ TEST_F(ArenaPoints, AResumeDoesNotBreakTheWayToTheNextArena)
     ASSERT_TRUE(StepUntil([] { return IsIn<CrusherMainMenuState>(); }, 2));
     EXPECT_EQ(Screens().CurrentPanelType(), UIPanelType::MAIN_MENU_PANEL);
     EXPECT_EQ(Status().LevelIndex, 1);
+    resume();
+    EXPECT_EQ(Screens().CurrentPanelType(), UIPanelType::APP_OPEN);
+}
+
+TEST_F(ArenaPoints, OnlyTheArenasOwnFlagHoldsBackItsResumeAd)
+{
+    OpenAndPlay();
+    ASSERT_TRUE(StepUntil([] { return Service<AdsService>().IsCanShowAppOpenInterstitial("app_open_placement"); }));
+    const auto resume = [] {
+        engine::Application::SetPaused(true);
+        engine::Application::SetPaused(false);
+    };
+    CrusherUIStateListner::LockAppOpenInter = true;
+    resume();
+    EXPECT_EQ(Screens().CurrentPanelType(), UIPanelType::GAMEPLAY_PANEL);
+
+    CrusherUIStateListner::LockAppOpenInter = false;
+    UIStateListner::LockAppOpenInter = true;
     resume();
     EXPECT_EQ(Screens().CurrentPanelType(), UIPanelType::APP_OPEN);
 }

@@ -42,8 +42,19 @@ TEST_F(PlayerData, TheSaveKeepsItsOddKeysAndRules)
     Data::AddLevel(CrusherUpgrades::RecoveryRate, 2);
     Data::SetSessionId("7");
     Data::SetIsSessionEnter();
+    Data::SetGiftID(1);
+    Data::SetGiftProgress(2);
+    Data::SetCurrentHatIndex(3);
+    Data::SetInvalidPurchasesJSON("{");
+    Data::SetCrusherLevelIndex(4);
+    Data::SetCrusherLevelStatusJSON("{}");
+    Data::SetInterstitialCount(5);
+    Data::SetInterstitialActivationDate("2026-01-02");
     EXPECT_EQ(Preferences::All(), engine::Json::Parse(R"({"AdditionalTerm": 2, "CurrenLevelIndex": 7,
-        "IsTutorialCompleted_3": 1, "UpgradeLevel_RecoveryRate": 2, "SessionId": "7", "SessionID": "42"})"));
+        "IsTutorialCompleted_3": 1, "UpgradeLevel_RecoveryRate": 2, "SessionId": "7", "SessionID": "42",
+        "GiftID": 1, "GiftProgress": 2, "CURRENT_HAT_INDEX_KEY": 3, "PurchasesJSON_Invalid": "{",
+        "CrusherCurrenLevelIndex": 4, "CRUSHER_LEVEL_STATUS": "{}", "interstitial_count": 5,
+        "interstitial_activation_time": "2026-01-02"})"));
     EXPECT_EQ(Data::CurrentLevelIndex(), 9);
 
     EXPECT_FALSE(Data::IsSessionEnter());

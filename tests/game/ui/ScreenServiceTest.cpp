@@ -1,5 +1,6 @@
 #include "game/ui/screens/ScreenService.h"
 
+#include "engine/canvas/Canvas.h"
 #include "game/GameTest.h"
 #include "game/services/GameObjectsService.h"
 
@@ -75,6 +76,39 @@ TEST_F(ScreenServiceTest, PopupsStackAndIgnoreRepeats)
 
     screens.ShowPopup(UIPopupType::NEXT_LEVEL);
     EXPECT_TRUE(TakeError("Cant find popup NEXT_LEVEL"));
+}
+
+TEST_F(ScreenServiceTest, PanelsAndPopupsShowAndHideTheirRootAlike)
+{
+    auto& panel = AddScreen<UIPanel>(MAIN_MENU_PANEL);
+    auto& popup = AddScreen<UIPopup>(UIPopupType::SETTINGS);
+    const auto check = [](UIShownRoot& screen, std::string& calls) {
+        screen.Init();
+        EXPECT_FALSE(screen.IsVisible() || screen.Root().IsActiveSelf());
+        screen.Show();
+        EXPECT_TRUE(screen.IsVisible() && screen.Root().IsActiveSelf() && screen.Host().IsActiveSelf());
+        screen.ForceHide();
+        screen.Hide();
+        EXPECT_FALSE(screen.IsVisible() || screen.Root().IsActiveSelf());
+        EXPECT_EQ(std::exchange(calls, ""), "USH");
+    };
+    check(panel, panel.calls);
+    check(popup, popup.calls);
+
+    // A panel's own canvas follows its root.
+    engine::GameObject& host = GameSceneReferences::UiRoot().CreateChild("Canvased");
+    auto& canvas = host.AddComponent<engine::Canvas>();
+    auto& canvased = host.AddComponent<Spy<UIPanel>>({GAMEPLAY_PANEL, host.CreateChild("Root"), canvas});
+    EXPECT_EQ(canvased.PanelCanvas(), &canvas);
+    canvased.Init();
+    EXPECT_FALSE(canvas.IsEnabled());
+    canvased.Show();
+    EXPECT_TRUE(canvas.IsEnabled());
+
+    // A popup also hides when its object is deactivated.
+    popup.Show();
+    popup.Host().SetActive(false);
+    EXPECT_EQ(popup.calls, "USH");
 }
 
 } // namespace

@@ -1,11 +1,20 @@
+#include "content/ui/Widgets.h"
+
 #include "content/ui/Interface.h"
 #include "content/ui/Showcase.h"
 #include "device/DeviceInfo.h"
+#include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasProbe.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/GameTest.h"
+#include "game/arena/ui/CrusherUIUpgradeView.h"
 #include "game/player/TinyPlayerData.h"
+#include "game/services/AdsService.h"
+#include "game/services/GameObjectsService.h"
+#include "game/services/InputService.h"
+#include "game/ui/screens/ScreenService.h"
 #include "game/ui/widgets/LinkButtons.h"
+#include "game/ui/widgets/MenuUpgradeViews.h"
 #include "game/ui/widgets/ParticleSystemMeshGenerator.h"
 #include "game/ui/widgets/UICoinDataView.h"
 #include "game/ui/widgets/UIFxController.h"
@@ -125,6 +134,59 @@ TEST_F(WidgetsTest, ParticlesBecomeAGraphicAndShareOneCamera)
     Step();
     EXPECT_EQ(engine::Scene::Find("BakingCamera"), nullptr);
     EXPECT_THROW(BakingCamera::UnregisterConsumer(), std::logic_error);
+}
+
+TEST_F(WidgetsTest, BothModesUpgradeCardsSwitchBetweenTheSameStates)
+{
+    // Without the SDK no ad is ever ready.
+    GameObjectsService& objects = Add<GameObjectsService>(_resources);
+    Add<AdsService>(_resources, objects, Add<ScreenService>(objects), Add<InputService, IInputService>(_runner),
+                    GameType::Marovane);
+
+    // The parts that show: Notification, Loading, Coins, Ad, Video; a button that takes no taps in lower case.
+    const auto parts = [](const UpgradeCardView::Wiring& card) {
+        std::string shown;
+        const auto button = [&](const engine::Button& button, char letter) {
+            if (button.Host().IsActiveSelf())
+                shown += button.IsInteractable() ? letter : static_cast<char>(std::tolower(letter));
+        };
+        shown += card.notification->IsActiveSelf() ? "N" : "";
+        shown += card.loadingIcon->IsActiveSelf() ? "L" : "";
+        button(*card.coinsState, 'C');
+        button(*card.rewardedState, 'A');
+        shown += card.videoIcon->IsActiveSelf() ? "V" : "";
+        return shown;
+    };
+    const auto play = [&](const content::UpgradeCard& card, auto& view) {
+        card.wiring.notification->SetActive(false);
+        std::string states;
+        for (const char call : std::string("CRECERI")) {
+            switch (call) {
+            case 'C': view.SetCoinView(); break;
+            case 'R': view.SetRewardedView(); break;
+            case 'E': static_cast<UpgradeCardView&>(view).EnableRewardButton(); break;
+            case 'I': view.SetInactive(); break;
+            }
+            states += parts(card.wiring) + ' ';
+        }
+        return states;
+    };
+    const auto running = [&] {
+        const content::UpgradeCard card = content::AddUpgradeCard(_uiRoot, "Income", {}, {}, "INCOME", "Coin");
+        return play(card, card.host.AddComponent<UIInComeUpgradeView>(card.wiring));
+    };
+    const auto arena = [&] {
+        const content::UpgradeCard card = content::AddUpgradeCard(_uiRoot, "Speed", {}, {}, "SPEED", "Gem");
+        return play(card, card.host.AddComponent<CrusherUIUpgradeView>(
+                              {.upgradeType = CrusherUpgrades::Speed, .card = card.wiring}));
+    };
+
+    // The arena's card hides its coins button whenever the ad button shows, and leaves its badge alone until the
+    // upgrades tutorial is over.
+    EXPECT_EQ(running(), "NCV La NAV NCV NCAV La c ");
+    EXPECT_EQ(arena(), "CV La AV CV AV La c ");
+    TinyPlayerData::SetIsUpgradesTutorialShowed(true);
+    EXPECT_EQ(arena(), "NCV La NAV NCV NAV La c ");
 }
 
 TEST(SupportFormTest, EscapesWhatTheDeviceSays)

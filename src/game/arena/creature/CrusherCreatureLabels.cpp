@@ -37,10 +37,10 @@ engine::Routine CrusherPlusCurrencyLabel::Rise(engine::Ref<engine::GameObject> l
 void CrusherSnakeOverweightLabel::OnCreate()
 {
     _label->SetActive(CrusherUpgradesConfig::IsOverweight());
-    TinyPlayerData::OnAnyCurrencyChanged.Subscribe(this, &CrusherSnakeOverweightLabel::CurrencyChanged_Handler);
+    TinyPlayerData::OnAnyCurrencyChanged.Subscribe(this, &CrusherSnakeOverweightLabel::OnAnyCurrencyChanged_Handler);
 }
 
-void CrusherSnakeOverweightLabel::CurrencyChanged_Handler(CurrencyType type, int) const
+void CrusherSnakeOverweightLabel::OnAnyCurrencyChanged_Handler(CurrencyType type, int) const
 {
     if (type == CurrencyType::Bones)
         _label->SetActive(CrusherUpgradesConfig::IsOverweight());

@@ -37,7 +37,7 @@ public:
 
 private:
     void OnCreate() override;
-    void CurrencyChanged_Handler(CurrencyType type, int amount) const;
+    void OnAnyCurrencyChanged_Handler(CurrencyType type, int amount) const;
 
     engine::Ref<engine::GameObject> _label;
 };

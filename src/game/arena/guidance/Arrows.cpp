@@ -39,7 +39,7 @@ void ArrowToClosestEnemy::Show()
 {
     AbstractArrow::Show();
     _selectEnemyCoroutine = Service<ICoroutineRunnerService>().StartCoroutine(SelectEnemy());
-    CrusherLevelStatus::OnEnemyEaten.Subscribe(this, &ArrowToClosestEnemy::EnemyEaten_Handler);
+    CrusherLevelStatus::OnEnemyEaten.Subscribe(this, &ArrowToClosestEnemy::OnEnemyEaten_Handler);
     CustomDebug::Log("[ARROW] Select enemy coroutine started");
 }
 
@@ -68,7 +68,7 @@ engine::Routine ArrowToClosestEnemy::SelectEnemy()
     }
 }
 
-void ArrowToClosestEnemy::EnemyEaten_Handler()
+void ArrowToClosestEnemy::OnEnemyEaten_Handler()
 {
     SetSleep(true);
     _waitCoroutine.Stop();
@@ -141,7 +141,7 @@ void ArrowToSellBonesZone::OnCreate()
         ArrowMediator::Show(this);
     else
         Hide();
-    TinyPlayerData::OnAnyCurrencyChanged.Subscribe(this, &ArrowToSellBonesZone::CurrencyChanged_Handler);
+    TinyPlayerData::OnAnyCurrencyChanged.Subscribe(this, &ArrowToSellBonesZone::OnAnyCurrencyChanged_Handler);
 }
 
 engine::GameObject* ArrowToSellBonesZone::Target() const
@@ -150,7 +150,7 @@ engine::GameObject* ArrowToSellBonesZone::Target() const
     return level ? ObjectOf(level->SellBonesPoint()) : nullptr;
 }
 
-void ArrowToSellBonesZone::CurrencyChanged_Handler(CurrencyType type, int amount)
+void ArrowToSellBonesZone::OnAnyCurrencyChanged_Handler(CurrencyType type, int amount)
 {
     if (type != CurrencyType::Bones)
         return;

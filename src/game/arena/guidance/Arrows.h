@@ -26,7 +26,7 @@ private:
 
     engine::Routine SelectEnemy();
     engine::Routine WaitUntilFar();
-    void EnemyEaten_Handler();
+    void OnEnemyEaten_Handler();
 
     engine::Ref<engine::GameObject> _target;
     float _farDistance = 0;
@@ -70,7 +70,7 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
-    void CurrencyChanged_Handler(CurrencyType type, int amount);
+    void OnAnyCurrencyChanged_Handler(CurrencyType type, int amount);
 };
 
 /// Shown by the tutorial, until the creature reaches the upgrade point.

@@ -53,11 +53,11 @@ void EatEnemiesTutorialLabel::Hide()
 void SellBonesTutorialLabel::OnCreate()
 {
     if (!IsCapacityUpgraded())
-        TinyPlayerData::OnAnyCurrencyChanged.Subscribe(this, &SellBonesTutorialLabel::CurrencyChanged_Handler);
+        TinyPlayerData::OnAnyCurrencyChanged.Subscribe(this, &SellBonesTutorialLabel::OnAnyCurrencyChanged_Handler);
     TutorialLabel::OnCreate();
 }
 
-void SellBonesTutorialLabel::CurrencyChanged_Handler(CurrencyType type, int amount)
+void SellBonesTutorialLabel::OnAnyCurrencyChanged_Handler(CurrencyType type, int amount)
 {
     // After the upgrade the step would pass again at once, and bring the upgrades overlay back with it.
     if (type != CurrencyType::Bones || amount < CrusherUpgradesConfig::CurrentCapacity() || IsCapacityUpgraded())

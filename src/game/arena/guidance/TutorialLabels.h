@@ -32,7 +32,7 @@ private:
     void OnCreate() override;
     bool IsPassed() const override;
     void OnPassed() override;
-    void CurrencyChanged_Handler(CurrencyType type, int amount);
+    void OnAnyCurrencyChanged_Handler(CurrencyType type, int amount);
 
     engine::Ref<TutorialLabel> _upgradeTutorialLabel;
 };

@@ -107,11 +107,11 @@ void BackToCoreTutorial::OnEnable()
     _inputService = Service<IInputService>();
     HideOverlay();
     _wiring.backToCoreButton->OnClick.Subscribe(this, &BackToCoreTutorial::BackToCoreButton_OnClick);
-    TinyPlayerData::OnBonesCountChanged.Subscribe(this, &BackToCoreTutorial::BonesCountChanged_Handler);
+    TinyPlayerData::OnBonesCountChanged.Subscribe(this, &BackToCoreTutorial::OnBonesCountChanged_Handler);
     _wiring.stateSwapper->SetState(true);
 }
 
-void BackToCoreTutorial::BonesCountChanged_Handler(int visits)
+void BackToCoreTutorial::OnBonesCountChanged_Handler(int visits)
 {
     if (visits <= 1 || TinyPlayerData::IsBackToCoreTutorialShowed() || !TinyPlayerData::IsUpgradesTutorialShowed())
         return;

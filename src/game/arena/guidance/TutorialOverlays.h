@@ -84,7 +84,7 @@ private:
     void Show();
     void Hide();
     void SetPlayAllowed(bool isAllowed) const;
-    void BonesCountChanged_Handler(int visits);
+    void OnBonesCountChanged_Handler(int visits);
     void BackToCoreButton_OnClick();
 
     Wiring _wiring;

@@ -43,7 +43,7 @@ CrusherEnemySpawnBuilding::CrusherEnemySpawnBuilding(Wiring wiring)
 
 void CrusherEnemySpawnBuilding::OnCreate()
 {
-    CrusherLevelStatus::OnEnemyEaten.Subscribe(this, &CrusherEnemySpawnBuilding::EnemyEaten_Handler);
+    CrusherLevelStatus::OnEnemyEaten.Subscribe(this, &CrusherEnemySpawnBuilding::OnEnemyEaten_Handler);
 }
 
 void CrusherEnemySpawnBuilding::Init(ResourcesService& resources, CrusherCreaturePlayer& player,
@@ -136,7 +136,7 @@ void CrusherEnemySpawnBuilding::ReleaseToMovingZone()
     }
 }
 
-void CrusherEnemySpawnBuilding::EnemyEaten_Handler()
+void CrusherEnemySpawnBuilding::OnEnemyEaten_Handler()
 {
     if (!IsActiveAndEnabled() || _buildingState != BuildingState::Default || SpawnedCount() != MaxSpawnCount())
         return;

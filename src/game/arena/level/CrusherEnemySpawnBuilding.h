@@ -66,7 +66,7 @@ private:
     void ProduceEnemy();
     void ReleaseToMovingZone();
 
-    void EnemyEaten_Handler();
+    void OnEnemyEaten_Handler();
     engine::Routine Collapse();
     /// The collapse's coins and chest are stored as it starts; the counter counts them once it has played out.
     void StoreReward() const;

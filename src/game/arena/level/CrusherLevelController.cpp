@@ -58,9 +58,9 @@ CrusherLevelController* CrusherLevelController::Current()
 
 void CrusherLevelController::OnEnable()
 {
-    _wiring.deathTrigger->OnEnterTrigger.Subscribe(this, &CrusherLevelController::DeathTrigger_Handler);
+    _wiring.deathTrigger->OnEnterTrigger.Subscribe(this, &CrusherLevelController::DeathTrigger_OnEnterTrigger);
     if (auto* tools = GetComponent<CreativeCameraTools>())
-        tools->OnCameraChanged.Subscribe(this, &CrusherLevelController::CameraChanged_Handler);
+        tools->OnCameraChanged.Subscribe(this, &CrusherLevelController::OnCameraChanged_Handler);
 }
 
 void CrusherLevelController::OnDisable()
@@ -239,7 +239,7 @@ void CrusherLevelController::UpdateNavMesh() const
         surface->BuildNavMesh();
 }
 
-void CrusherLevelController::DeathTrigger_Handler(engine::Collider& other)
+void CrusherLevelController::DeathTrigger_OnEnterTrigger(engine::Collider& other)
 {
     // The arena's own creature keeps to the navigation mesh; only one of the running mode could fall in.
     auto* creature = other.GetComponent<CreaturePlayer>();
@@ -251,7 +251,7 @@ void CrusherLevelController::DeathTrigger_Handler(engine::Collider& other)
     OnPlayerDied.Raise();
 }
 
-void CrusherLevelController::CameraChanged_Handler(engine::VirtualCamera& camera)
+void CrusherLevelController::OnCameraChanged_Handler(engine::VirtualCamera& camera)
 {
     _wiring.levelCamera = camera;
     camera.SetFollow(_playerTarget);

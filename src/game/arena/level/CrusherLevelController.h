@@ -82,8 +82,8 @@ private:
     void StartLevel(CrusherLevelStatus& status, int levelIndex) const;
     void RestoreLevel(CrusherLevelStatus& status) const;
 
-    void DeathTrigger_Handler(engine::Collider& other);
-    void CameraChanged_Handler(engine::VirtualCamera& camera);
+    void DeathTrigger_OnEnterTrigger(engine::Collider& other);
+    void OnCameraChanged_Handler(engine::VirtualCamera& camera);
 
     Wiring _wiring;
     engine::Ref<CrusherArena> _crusherArena;

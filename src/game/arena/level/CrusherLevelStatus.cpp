@@ -2,10 +2,10 @@
 
 #include "engine/assets/Record.h"
 #include "engine/core/Log.h"
-#include "engine/storage/Preferences.h"
 #include "game/arena/level/CrusherLevelController.h"
 #include "game/common/Constants.h"
 #include "game/common/CustomDebug.h"
+#include "game/player/TinyPlayerData.h"
 
 #include <algorithm>
 #include <numeric>
@@ -147,7 +147,7 @@ CrusherLevelStatus* CrusherLevelStatus::Instance()
 
 CrusherLevelStatus& CrusherLevelStatus::LoadStatus()
 {
-    const std::string stored = engine::Preferences::GetString(Constants::Keys::CRUSHER_LEVEL_STATUS_KEY);
+    const std::string stored = TinyPlayerData::CrusherLevelStatusJSON();
     current = Parse(stored);
     if (!current) {
         if (!stored.empty())
@@ -160,7 +160,7 @@ CrusherLevelStatus& CrusherLevelStatus::LoadStatus()
 void CrusherLevelStatus::SaveStatus(CrusherLevelStatus& status)
 {
     StampTime(status);
-    engine::Preferences::SetString(Constants::Keys::CRUSHER_LEVEL_STATUS_KEY, status.ToJson());
+    TinyPlayerData::SetCrusherLevelStatusJSON(status.ToJson());
     CustomDebug::Log("[STATUS] Status saved");
     OnStatusUpdated.Raise();
 }

@@ -1,14 +1,11 @@
 #include "game/arena/level/CrusherLevelsMangerService.h"
 
-#include "engine/storage/Preferences.h"
 #include "game/arena/level/CrusherArena.h"
 #include "game/arena/level/CrusherGameService.h"
 #include "game/arena/level/CrusherLevelController.h"
 #include "game/arena/level/CrusherStyleService.h"
-#include "game/boot/GameSceneReferences.h"
 #include "game/config/GameConfig.h"
-#include "game/player/StoredNumbers.h"
-#include "game/services/AddressableCoroutineService.h"
+#include "game/player/TinyPlayerData.h"
 #include "game/services/GameObjectsService.h"
 #include "game/services/ResourcesService.h"
 #include "game/services/ServicesHubBase.h"
@@ -17,15 +14,7 @@ namespace game {
 
 namespace {
 
-using LevelHandle = engine::AssetHandle<engine::Template>;
-
-void StartLoading(const LevelReference& reference, std::function<void(const LevelHandle&)> onCompleted)
-{
-    GameSceneReferences::GetAddressableCoroutineService().GetLoadingTask<engine::Template>().StartLoading(
-        reference, std::move(onCompleted));
-}
-
-void RequireSuccess(const LevelHandle& handle)
+void RequireSuccess(const engine::AssetHandle<engine::Template>& handle)
 {
     if (handle.Status() != engine::LoadStatus::Succeeded)
         throw std::runtime_error("Level prefab is not loaded: " + handle.Error());
@@ -36,14 +25,13 @@ void RequireSuccess(const LevelHandle& handle)
 CrusherLevelsMangerService::CrusherLevelsMangerService(GameObjectsService& gameObjectsService,
                                                        ResourcesService& resourcesService,
                                                        CrusherStyleService& styleService)
-    : _gameObjectsService(gameObjectsService), _resourcesService(resourcesService), _styleService(styleService)
+    : LevelsMangerServiceBase(gameObjectsService, resourcesService), _styleService(styleService)
 {}
 
 void CrusherLevelsMangerService::Init()
 {
-    _currentLevelIndex = _prevLevelIndex = LoadCount(CURRENT_LEVEL_KEY);
-    _isDebugMode = _resourcesService.GetGameConfig().IsDebugMode;
-    Service<CrusherGameService>().OnGameStarted.Subscribe(this, &CrusherLevelsMangerService::GameStarted_Handler);
+    Restore(TinyPlayerData::CrusherLevelIndex());
+    Service<CrusherGameService>().OnGameStarted.Subscribe(this, &CrusherLevelsMangerService::OnGameStarted_Handler);
 
     _currentLevelReference = _resourcesService.LoadCrusherLevelPrefab(_currentLevelIndex);
     StartLoading(_currentLevelReference, engine::Bind(this, [this](const LevelHandle& handle) {
@@ -58,7 +46,7 @@ void CrusherLevelsMangerService::Dispose()
     _nextLevelReference.Release();
 }
 
-void CrusherLevelsMangerService::GameStarted_Handler()
+void CrusherLevelsMangerService::OnGameStarted_Handler()
 {
     if (_isDebugMode)
         return;
@@ -109,18 +97,9 @@ void CrusherLevelsMangerService::TakeNextLevel()
     _currentLevelReference = std::exchange(_nextLevelReference, {});
 }
 
-void CrusherLevelsMangerService::IncreaseLevelIndex()
-{
-    if (_isDebugMode)
-        return;
-    ++_currentLevelIndex;
-    Save();
-}
-
 void CrusherLevelsMangerService::Save() const
 {
-    engine::Preferences::SetInt(CURRENT_LEVEL_KEY, _currentLevelIndex);
-    engine::Preferences::Save();
+    TinyPlayerData::SetCrusherLevelIndex(_currentLevelIndex);
 }
 
 } // namespace game

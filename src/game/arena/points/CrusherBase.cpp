@@ -15,7 +15,7 @@ CrusherBase::CrusherBase(CollisionHandler& returnToBaseInterTrigger)
 
 void CrusherBase::OnEnable()
 {
-    _returnToBaseInterTrigger->OnEnterTrigger.Subscribe(this, &CrusherBase::EnterTrigger_Handler);
+    _returnToBaseInterTrigger->OnEnterTrigger.Subscribe(this, &CrusherBase::OnEnterTrigger_Handler);
 }
 
 void CrusherBase::OnDisable()
@@ -23,7 +23,7 @@ void CrusherBase::OnDisable()
     _returnToBaseInterTrigger->OnEnterTrigger.Unsubscribe(this);
 }
 
-void CrusherBase::EnterTrigger_Handler(engine::Collider& other) const
+void CrusherBase::OnEnterTrigger_Handler(engine::Collider& other) const
 {
     const auto* player = other.GetComponent<CrusherCreaturePlayer>();
     if (!player)

@@ -15,7 +15,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void EnterTrigger_Handler(engine::Collider& other) const;
+    void OnEnterTrigger_Handler(engine::Collider& other) const;
 
     engine::Ref<CollisionHandler> _returnToBaseInterTrigger;
 };

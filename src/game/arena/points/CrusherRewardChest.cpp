@@ -38,8 +38,8 @@ void CrusherRewardChest::OnCreate()
 void CrusherRewardChest::OnEnable()
 {
     // A stay counts too, for a creature that had to wait here for another chest's popup to go.
-    _wiring.collisionHandler->OnEnterTrigger.Subscribe(this, &CrusherRewardChest::Trigger_Handler);
-    _wiring.collisionHandler->OnStayTrigger.Subscribe(this, &CrusherRewardChest::Trigger_Handler);
+    _wiring.collisionHandler->OnEnterTrigger.Subscribe(this, &CrusherRewardChest::OnTrigger_Handler);
+    _wiring.collisionHandler->OnStayTrigger.Subscribe(this, &CrusherRewardChest::OnTrigger_Handler);
 }
 
 void CrusherRewardChest::OnDisable()
@@ -64,7 +64,7 @@ void CrusherRewardChest::ShowHint() const
         ArrowMediator::Hide(ArrowToNextLevel::Instance());
 }
 
-void CrusherRewardChest::Trigger_Handler(engine::Collider& other)
+void CrusherRewardChest::OnTrigger_Handler(engine::Collider& other)
 {
     if (_isOpened || !other.GetComponent<CrusherCreaturePlayer>())
         return;

@@ -36,7 +36,7 @@ private:
     void OnDisable() override;
 
     void ShowHint() const;
-    void Trigger_Handler(engine::Collider& other);
+    void OnTrigger_Handler(engine::Collider& other);
     engine::Routine Vanish();
 
     Wiring _wiring;

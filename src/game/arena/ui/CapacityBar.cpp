@@ -28,7 +28,7 @@ float Fill()
 void CapacityBar::OnCreate()
 {
     _instance = this;
-    TinyPlayerData::OnCrusherUpgraded.Subscribe(this, &CapacityBar::CrusherUpgraded_Handler);
+    TinyPlayerData::OnCrusherUpgraded.Subscribe(this, &CapacityBar::OnCrusherUpgraded_Handler);
 }
 
 void CapacityBar::OnUpdate()
@@ -37,7 +37,7 @@ void CapacityBar::OnUpdate()
     SetBlinking(Fill() >= 1);
 }
 
-void CapacityBar::CrusherUpgraded_Handler(CrusherUpgrades upgrade)
+void CapacityBar::OnCrusherUpgraded_Handler(CrusherUpgrades upgrade)
 {
     if (upgrade == CrusherUpgrades::Capacity)
         RefreshSize();

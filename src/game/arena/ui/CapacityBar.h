@@ -39,7 +39,7 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
-    void CrusherUpgraded_Handler(CrusherUpgrades upgrade);
+    void OnCrusherUpgraded_Handler(CrusherUpgrades upgrade);
 
     void RefreshSize();
     engine::Color ColorOf(float fill) const;

@@ -52,7 +52,7 @@ void CrusherUICompleteLevelPopup::OnButton()
     auto& screens = Service<ScreenService>();
     screens.ShowPanelByType(UIPanelType::LOAD_META_LEVEL, true);
     if (auto* panel = dynamic_cast<UILoadLevelPanel*>(screens.CurrentPanel()))
-        panel->OnComplete.Subscribe(this, &CrusherUICompleteLevelPopup::ArenaLoaded_Handler);
+        panel->OnComplete.Subscribe(this, &CrusherUICompleteLevelPopup::OnArenaLoaded_Handler);
 
     Tween::Scale(arena, 0.0f, LEVEL_CHANGE_DURATION);
     Tween::Move(arena, arena.Position() + _offset, LEVEL_CHANGE_DURATION).OnComplete(this, [this] { LoadNextArena(); });
@@ -72,7 +72,7 @@ void CrusherUICompleteLevelPopup::LoadNextArena() const
     arena.Activate();
 }
 
-void CrusherUICompleteLevelPopup::ArenaLoaded_Handler()
+void CrusherUICompleteLevelPopup::OnArenaLoaded_Handler()
 {
     _isClickable = true;
     const std::string placement = Constants::Placements::Inter::META_COMPLETE_LEVEL;

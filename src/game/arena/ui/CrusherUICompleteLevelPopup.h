@@ -21,7 +21,7 @@ public:
 
 private:
     void LoadNextArena() const;
-    void ArenaLoaded_Handler();
+    void OnArenaLoaded_Handler();
 
     engine::Vector3 _offset;
     bool _isClickable = true;

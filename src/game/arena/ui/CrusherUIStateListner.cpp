@@ -2,7 +2,6 @@
 
 #include "game/boot/CrusherStates.h"
 #include "game/services/ServicesHubBase.h"
-#include "game/ui/panels/AppOpenInterstitialPanel.h"
 #include "game/ui/screens/ScreenService.h"
 
 namespace game {
@@ -23,17 +22,6 @@ void CrusherUIStateListner::OnDisable()
     CrusherResultState::OnPlayerLost.Unsubscribe(this);
 }
 
-void CrusherUIStateListner::OnApplicationPause(bool isPaused)
-{
-    if (!isPaused && !LockAppOpenInter)
-        AppOpenInterstitialPanel::ShowIfAdIsReady();
-}
-
-void CrusherUIStateListner::OnStartGameplay() const
-{
-    Service<ScreenService>().ShowPanelByType(UIPanelType::GAMEPLAY_PANEL, true);
-}
-
 void CrusherUIStateListner::OnEnterMenuState() const
 {
     LockAppOpenInter = false;
@@ -41,13 +29,6 @@ void CrusherUIStateListner::OnEnterMenuState() const
     // Every other panel that leads here has hidden itself.
     screens.ShowPanelByType(UIPanelType::MAIN_MENU_PANEL,
                             screens.CurrentPanelType() == UIPanelType::LEVEL_FAILED_PANEL);
-}
-
-void CrusherUIStateListner::OnPlayerLost() const
-{
-    auto& screens = Service<ScreenService>();
-    screens.HideCurrentPanel();
-    screens.ShowPanelByType(UIPanelType::LEVEL_FAILED_PANEL, true);
 }
 
 } // namespace game

@@ -1,24 +1,23 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/ui/screens/UIStateListnerBase.h"
 
 namespace game {
 
 /// Turns the arena's state changes into panel switches, and starts the resume interstitial when the application comes
 /// back to the foreground.
-class CrusherUIStateListner final : public engine::Component {
+class CrusherUIStateListner final : public UIStateListnerBase {
 public:
     /// While set, a resume starts no interstitial. Entering the menu clears it.
     static inline bool LockAppOpenInter = false;
 
+    CrusherUIStateListner() : UIStateListnerBase(LockAppOpenInter) {}
+
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnApplicationPause(bool isPaused) override;
 
-    void OnStartGameplay() const;
     void OnEnterMenuState() const;
-    void OnPlayerLost() const;
 };
 
 } // namespace game

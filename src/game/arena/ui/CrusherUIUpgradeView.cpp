@@ -15,60 +15,42 @@
 
 namespace game {
 
-namespace {
-
-void SetButton(engine::Button& button, bool isShown, bool isInteractable)
-{
-    button.Host().SetActive(isShown);
-    button.SetInteractable(isInteractable);
-}
-
-} // namespace
-
 void CrusherUIUpgradeView::OnEnable()
 {
-    _wiring.coinsState->OnClick.Subscribe(this, &CrusherUIUpgradeView::CoinButton_OnClick);
-    _wiring.rewardedState->OnClick.Subscribe(this, &CrusherUIUpgradeView::RewardedButton_OnClick);
+    Card().coinsState->OnClick.Subscribe(this, &CrusherUIUpgradeView::CoinButton_OnClick);
+    Card().rewardedState->OnClick.Subscribe(this, &CrusherUIUpgradeView::RewardedButton_OnClick);
 }
 
 void CrusherUIUpgradeView::OnDisable()
 {
-    _wiring.coinsState->OnClick.Unsubscribe(this);
-    _wiring.rewardedState->OnClick.Unsubscribe(this);
+    Card().coinsState->OnClick.Unsubscribe(this);
+    Card().rewardedState->OnClick.Unsubscribe(this);
 }
 
-void CrusherUIUpgradeView::Init()
-{
-    _adWait.Stop();
-    if (_wiring.fx)
-        _wiring.fx->Stop();
-    Refresh();
-}
-
-void CrusherUIUpgradeView::Refresh() const
+void CrusherUIUpgradeView::Refresh()
 {
     if (IsFullyUpgraded()) {
         Host().SetActive(false);
         return;
     }
-    _wiring.lvlInfo->SetText(fmt::format("{}\nLVL", TinyPlayerData::GetLevel(_wiring.upgradeType) + 1));
-    _wiring.upgradePrice->SetText(std::to_string(CrusherUpgradesConfig::GetPrice(_wiring.upgradeType)));
+    Card().lvlInfo->SetText(fmt::format("{}\nLVL", TinyPlayerData::GetLevel(_upgradeType) + 1));
+    Card().upgradePrice->SetText(std::to_string(CrusherUpgradesConfig::GetPrice(_upgradeType)));
 }
 
 bool CrusherUIUpgradeView::IsFullyUpgraded() const
 {
-    return TinyPlayerData::GetLevel(_wiring.upgradeType) >= CrusherUpgradesConfig::MaxLevel(_wiring.upgradeType);
+    return TinyPlayerData::GetLevel(_upgradeType) >= CrusherUpgradesConfig::MaxLevel(_upgradeType);
 }
 
 bool CrusherUIUpgradeView::HasMoney() const
 {
-    const PlayerUpgradeableSetting& setting = CrusherUpgradesConfig::RequireSetting(_wiring.upgradeType);
+    const PlayerUpgradeableSetting& setting = CrusherUpgradesConfig::RequireSetting(_upgradeType);
     return !IsFullyUpgraded() && TinyPlayerData::GetCurrency(setting.PriceType) >= setting.Price();
 }
 
 std::string CrusherUIUpgradeView::GetPlacementByType() const
 {
-    switch (_wiring.upgradeType) {
+    switch (_upgradeType) {
     case CrusherUpgrades::Speed: return Constants::Placements::Rewarded::META_SPEED_UPGRADE;
     case CrusherUpgrades::Capacity: return Constants::Placements::Rewarded::META_SNAKECOUNT_UPGRADE;
     default: return Constants::Placements::Rewarded::META_REGENERATIONTIME_UPGRADE;
@@ -80,7 +62,7 @@ void CrusherUIUpgradeView::CoinButton_OnClick()
     if (IsFullyUpgraded())
         return;
     if (HasMoney()) {
-        const PlayerUpgradeableSetting& setting = CrusherUpgradesConfig::RequireSetting(_wiring.upgradeType);
+        const PlayerUpgradeableSetting& setting = CrusherUpgradesConfig::RequireSetting(_upgradeType);
         TinyPlayerData::AddCurrency(setting.PriceType, -setting.Price(), true);
         Upgrade();
         Service<VibrationService>().Vibrate(VibrationPlaceType::Upgrade);
@@ -97,11 +79,11 @@ void CrusherUIUpgradeView::RewardedButton_OnClick()
     OnClick.Raise();
 }
 
-void CrusherUIUpgradeView::Upgrade() const
+void CrusherUIUpgradeView::Upgrade()
 {
-    if (_wiring.fx)
-        _wiring.fx->Play();
-    TinyPlayerData::AddLevel(_wiring.upgradeType, 1);
+    if (Card().fx)
+        Card().fx->Play();
+    TinyPlayerData::AddLevel(_upgradeType, 1);
     Refresh();
 }
 
@@ -118,12 +100,8 @@ void CrusherUIUpgradeView::SetInactive() const
 
 void CrusherUIUpgradeView::SetCoinsUsable(bool isUsable) const
 {
-    _adWait.Stop();
-    SetNotification(isUsable);
-    _wiring.loadingIcon->SetActive(false);
-    SetButton(*_wiring.coinsState, true, isUsable);
-    SetButton(*_wiring.rewardedState, false, false);
-    SetImagesActive(_wiring.imagesToDeactivate, isUsable);
+    StopAdWait();
+    ShowCoinsState(isUsable);
 }
 
 bool CrusherUIUpgradeView::IsAdReady() const
@@ -139,7 +117,7 @@ void CrusherUIUpgradeView::SetRewardedView()
         SetLoading();
 }
 
-void CrusherUIUpgradeView::EnableRewardButton() const
+void CrusherUIUpgradeView::EnableRewardButton()
 {
     SetAdReady(true);
 }
@@ -147,33 +125,19 @@ void CrusherUIUpgradeView::EnableRewardButton() const
 void CrusherUIUpgradeView::SetLoading()
 {
     SetAdReady(false);
-    _adWait.Stop();
-    if (Host().IsActiveInHierarchy())
-        _adWait = StartCoroutine(WaitForAd());
-}
-
-engine::Routine CrusherUIUpgradeView::WaitForAd()
-{
-    co_await engine::Until([this] { return IsAdReady(); });
-    EnableRewardButton();
+    RestartAdWait();
 }
 
 void CrusherUIUpgradeView::SetAdReady(bool isReady) const
 {
-    if (_wiring.videoIcon)
-        _wiring.videoIcon->SetActive(isReady);
-    for (engine::GameObject* object : _wiring.objectsToHide)
-        object->SetActive(isReady);
-    SetNotification(isReady);
-    _wiring.loadingIcon->SetActive(!isReady);
-    SetButton(*_wiring.coinsState, false, false);
-    SetButton(*_wiring.rewardedState, true, isReady);
+    ShowAdState(isReady);
+    HideCoinsButton();
 }
 
 void CrusherUIUpgradeView::SetNotification(bool isShown) const
 {
     if (TinyPlayerData::IsUpgradesTutorialShowed())
-        _wiring.notification->SetActive(isShown);
+        UpgradeCardView::SetNotification(isShown);
 }
 
 } // namespace game

@@ -1,44 +1,29 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/scene/Component.h"
-#include "game/ui/widgets/ActiveImage.h"
-
-namespace engine {
-class Button;
-class ParticleSystem;
-class Text;
-} // namespace engine
+#include "game/ui/widgets/UpgradeCardView.h"
 
 namespace game {
 
 enum class CrusherUpgrades;
 
-/// One upgrade's card: its next level and price, and a button that pays, shows an ad, or waits for one.
-class CrusherUIUpgradeView : public engine::Component {
+/// One arena upgrade's card: its next level and price, and a button that pays in the upgrade's currency, shows an ad,
+/// or waits for one. Its notification badge is left alone until the upgrades tutorial is over, and the coins button is
+/// hidden whenever the ad button shows.
+class CrusherUIUpgradeView : public UpgradeCardView {
 public:
     struct Wiring {
         CrusherUpgrades upgradeType{};
-        engine::Ref<engine::ParticleSystem> fx;       ///< Optional; played on a purchase.
-        engine::Ref<engine::GameObject> notification; ///< A badge, left alone until the tutorial is over.
-        engine::Ref<engine::Text> lvlInfo;
-        engine::Ref<engine::Text> upgradePrice;
-        engine::Ref<engine::GameObject> videoIcon; ///< Optional.
-        engine::Ref<engine::GameObject> loadingIcon;
-        engine::Ref<engine::Button> coinsState;
-        engine::Ref<engine::Button> rewardedState;
-        std::vector<ActiveImage> imagesToDeactivate;
-        std::vector<engine::Ref<engine::GameObject>> objectsToHide; ///< While it waits for an ad.
+        UpgradeCardView::Wiring card;
     };
-    explicit CrusherUIUpgradeView(Wiring wiring) : _wiring(std::move(wiring)) {}
+    explicit CrusherUIUpgradeView(Wiring wiring)
+        : UpgradeCardView(std::move(wiring.card)), _upgradeType(wiring.upgradeType)
+    {}
 
     /// After a tap on either button, whether or not it bought anything.
     engine::Event<> OnClick;
 
-    /// Ends any wait for an ad, and refreshes.
-    void Init();
-    /// Writes the level and the price, or hides a card that is fully upgraded.
-    void Refresh() const;
+    void Refresh() override;
 
     bool IsFullyUpgraded() const;
     bool HasMoney() const;
@@ -55,18 +40,16 @@ private:
 
     void CoinButton_OnClick();
     void RewardedButton_OnClick();
-    void Upgrade() const;
+    void Upgrade();
 
-    bool IsAdReady() const;
-    void EnableRewardButton() const;
+    bool IsAdReady() const override;
+    void EnableRewardButton() override;
     void SetLoading();
-    engine::Routine WaitForAd();
     void SetAdReady(bool isReady) const;
     void SetCoinsUsable(bool isUsable) const;
-    void SetNotification(bool isShown) const;
+    void SetNotification(bool isShown) const override;
 
-    Wiring _wiring;
-    engine::RoutineHandle _adWait;
+    CrusherUpgrades _upgradeType;
 };
 
 } // namespace game

@@ -10,11 +10,11 @@ constexpr float SPLASH_SECONDS = 1.5f;
 
 void UILoadLevelPanel::OnShow()
 {
-    _splash->OnComplete.Subscribe(this, &UILoadLevelPanel::SplashComplete_Handler);
+    _splash->OnComplete.Subscribe(this, &UILoadLevelPanel::Splash_OnComplete);
     _splash->Enable(SPLASH_SECONDS);
 }
 
-void UILoadLevelPanel::SplashComplete_Handler()
+void UILoadLevelPanel::Splash_OnComplete()
 {
     OnComplete.Raise();
     OnComplete.Clear();

@@ -21,7 +21,7 @@ public:
 
 private:
     void OnShow() override;
-    void SplashComplete_Handler();
+    void Splash_OnComplete();
 
     engine::Ref<SplashPanel> _splash;
 };

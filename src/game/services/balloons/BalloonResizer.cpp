@@ -12,7 +12,7 @@ void BalloonResizer::OnCreate()
 
 void BalloonResizer::Enable()
 {
-    _wiring.animatedTexture->OnPlaybackStarted.Subscribe(this, &BalloonResizer::PlaybackStarted_Handler);
+    _wiring.animatedTexture->OnPlaybackStarted.Subscribe(this, &BalloonResizer::OnPlaybackStarted_Handler);
 }
 
 void BalloonResizer::Disable()
@@ -21,7 +21,7 @@ void BalloonResizer::Disable()
     _wiring.targetObject->SetLocalScale(_initTargetObjectScale);
 }
 
-void BalloonResizer::PlaybackStarted_Handler()
+void BalloonResizer::OnPlaybackStarted_Handler()
 {
     const float ratio = _wiring.animatedTexture->Host().LocalScale().x / _initTextureScale.x;
     _wiring.targetObject->SetLocalScale(_initTargetObjectScale * (ratio < 1 ? 2 - ratio : 1));

@@ -23,7 +23,7 @@ public:
 
 private:
     void OnCreate() override;
-    void PlaybackStarted_Handler();
+    void OnPlaybackStarted_Handler();
 
     Wiring _wiring;
     engine::Vector3 _initTextureScale = engine::Vec::One;

@@ -2,10 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/storage/Preferences.h"
 #include "game/config/GameConfig.h"
 #include "game/config/RemoteConfigData.h"
-#include "game/player/StoredNumbers.h"
+#include "game/player/TinyPlayerData.h"
 #include "game/services/AdsService.h"
 #include "game/services/LevelsMangerService.h"
 #include "game/services/ServicesHubBase.h"
@@ -14,12 +13,8 @@
 namespace game {
 
 using engine::Log;
-using engine::Preferences;
 
 namespace {
-
-constexpr char ACTIVATION_DATE_KEY[] = "interstitial_activation_time";
-constexpr char COUNT_KEY[] = "interstitial_count";
 
 std::string Today()
 {
@@ -85,8 +80,7 @@ void DynamicInterstitialDelayByInterCount_ABTestBehaviour::ApplyTest(const Remot
     ApplyCount(data, TodaysCount());
     Service<AdsService>().OnInterstitialSuccess.Subscribe(this, [this, &data] {
         const int count = TodaysCount() + 1;
-        Preferences::SetInt(COUNT_KEY, count);
-        Preferences::Save();
+        TinyPlayerData::SetInterstitialCount(count);
         ApplyCount(data, count);
     });
     ReportStart(data, {data.base_inter_timer, data.inter_timer_by_inter_count_target_count,
@@ -96,14 +90,13 @@ void DynamicInterstitialDelayByInterCount_ABTestBehaviour::ApplyTest(const Remot
 int DynamicInterstitialDelayByInterCount_ABTestBehaviour::TodaysCount()
 {
     const std::string today = Today();
-    if (Preferences::GetString(ACTIVATION_DATE_KEY, today) != today) {
-        Preferences::SetInt(COUNT_KEY, 0);
+    if (TinyPlayerData::InterstitialActivationDate(today) != today) {
+        TinyPlayerData::SetInterstitialCount(0);
         Log::Info("[ABTestBehaviour]: Reset inter counter and activation date");
     }
     // Also on the first day, or the second could never be told from it.
-    Preferences::SetString(ACTIVATION_DATE_KEY, today);
-    Preferences::Save();
-    return LoadCount(COUNT_KEY);
+    TinyPlayerData::SetInterstitialActivationDate(today);
+    return TinyPlayerData::InterstitialCount();
 }
 
 void DynamicInterstitialDelayByInterCount_ABTestBehaviour::ApplyCount(const RemoteConfigData& data, int count)

@@ -7,7 +7,7 @@ namespace game {
 
 CrusherRateUsService::CrusherRateUsService(ICoroutineRunnerService& coroutineRunner,
                                            CrusherLevelsMangerService& levelsMangerService)
-    : _levelsMangerService(levelsMangerService), _review(coroutineRunner)
+    : RateUsServiceBase(coroutineRunner), _levelsMangerService(levelsMangerService)
 {}
 
 bool CrusherRateUsService::IsNeedToShow() const
@@ -21,7 +21,7 @@ void CrusherRateUsService::ShowRateUs(engine::Action onCompleted)
         onCompleted();
         return;
     }
-    _review.ShowReview([onCompleted = std::move(onCompleted)] {
+    GetReview().ShowReview([onCompleted = std::move(onCompleted)] {
         TinyPlayerData::SetIsRateUsShowed(true);
         onCompleted();
     });

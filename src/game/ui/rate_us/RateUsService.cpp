@@ -11,8 +11,8 @@ namespace game {
 
 RateUsService::RateUsService(ICoroutineRunnerService& coroutineRunner, LevelsMangerService& levelsMangerService,
                              ScreenService& screenService, ResourcesService& resourcesService)
-    : _levelsMangerService(levelsMangerService), _screenService(screenService), _resourcesService(resourcesService),
-      _review(coroutineRunner)
+    : RateUsServiceBase(coroutineRunner), _levelsMangerService(levelsMangerService), _screenService(screenService),
+      _resourcesService(resourcesService)
 {}
 
 const RateUsSettings& RateUsService::Settings() const
@@ -43,7 +43,7 @@ void RateUsService::ShowRateUsPopup(engine::Action onCompleted)
 
 void RateUsService::ShowReview()
 {
-    _review.ShowReview(engine::Bind(this, [this] {
+    GetReview().ShowReview(engine::Bind(this, [this] {
         TinyPlayerData::SetIsRateUsShowed(true);
         RaiseOnCompleteEvent();
     }));
@@ -53,7 +53,7 @@ void RateUsService::RaiseOnCompleteEvent()
 {
     RunContinuation();
     // Coming back from the store's sheet is no reason for an ad either.
-    if (!_review.IsLaunching())
+    if (!GetReview().IsLaunching())
         UIStateListner::LockAppOpenInter = false;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/services/IService.h"
-#include "game/ui/rate_us/Review.h"
+#include "game/ui/rate_us/RateUsServiceBase.h"
 
 namespace game {
 
@@ -11,19 +10,13 @@ class ScreenService;
 struct RateUsSettings;
 
 /// Decides after which won levels the player is asked for a rating, and holds the win back until they have answered.
-class RateUsService final : public engine::Object, public IService {
+class RateUsService final : public RateUsServiceBase {
 public:
     RateUsService(ICoroutineRunnerService& coroutineRunner, LevelsMangerService& levelsMangerService,
                   ScreenService& screenService, ResourcesService& resourcesService);
 
-    void Init() override {}
-    void Dispose() override {}
-
     const RateUsSettings& Settings() const;
     bool IsNeedToShow() const;
-    static bool IsPlayServicesAvailable() { return Review::IsStoreAvailable(); }
-    /// Prepares the store's review ahead of the popup.
-    void InitializeReview() { _review.Initialize(); }
 
     /// Asks for a rating if that is due. `onCompleted` runs exactly once: when the popup or the review has ended,
     /// whichever comes first, or at once when nothing is shown.
@@ -38,7 +31,6 @@ private:
     engine::Ref<LevelsMangerService> _levelsMangerService;
     engine::Ref<ScreenService> _screenService;
     engine::Ref<ResourcesService> _resourcesService;
-    Review _review;
     engine::Action _onComplete;
 };
 

@@ -4,25 +4,6 @@
 
 namespace game {
 
-void UIPanel::SetActive(bool isActive)
-{
-    Root().SetActive(isActive);
-    if (_panel.panelCanvas)
-        _panel.panelCanvas->SetEnabled(isActive);
-    _isVisible = isActive;
-}
-
-void UIPanel::Show()
-{
-    SetActive(true);
-    UpdateView();
-    OnShow();
-}
-
-void UIPanel::Hide()
-{
-    SetActive(false);
-    OnHide();
-}
+UIPanel::UIPanel(const Wiring& wiring) : UIShownRoot(wiring.root, wiring.panelCanvas), _panelType(wiring.panelType) {}
 
 } // namespace game

@@ -2,23 +2,6 @@
 
 namespace game {
 
-void UIPopup::SetActive(bool isActive)
-{
-    Root().SetActive(isActive);
-    _isVisible = isActive;
-}
-
-void UIPopup::Show()
-{
-    SetActive(true);
-    UpdateView();
-    OnShow();
-}
-
-void UIPopup::Hide()
-{
-    SetActive(false);
-    OnHide();
-}
+UIPopup::UIPopup(const Wiring& wiring) : UIShownRoot(wiring.root, {}), _popupType(wiring.popupType) {}
 
 } // namespace game

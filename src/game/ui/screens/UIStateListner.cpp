@@ -33,26 +33,9 @@ void UIStateListner::OnDisable()
     ResultState::OnPlayerWin.Unsubscribe(this);
 }
 
-void UIStateListner::OnApplicationPause(bool isPaused)
-{
-    if (!isPaused && !LockAppOpenInter)
-        AppOpenInterstitialPanel::ShowIfAdIsReady();
-}
-
-void UIStateListner::OnStartGameplay()
-{
-    ShowPanel(UIPanelType::GAMEPLAY_PANEL);
-}
-
 void UIStateListner::OnEnterMenuState()
 {
     ShowPanel(UIPanelType::MAIN_MENU_PANEL);
-}
-
-void UIStateListner::OnPlayerLost()
-{
-    Service<ScreenService>().HideCurrentPanel();
-    ShowPanel(UIPanelType::LEVEL_FAILED_PANEL);
 }
 
 void UIStateListner::OnPlayerWin()

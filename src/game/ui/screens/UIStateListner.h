@@ -1,24 +1,23 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "game/ui/screens/UIStateListnerBase.h"
 
 namespace game {
 
-/// Turns the running mode's state changes into panel switches, and starts the resume interstitial when the application
-/// comes back to the foreground.
-class UIStateListner final : public engine::Component {
+/// Turns the running mode's state changes into panel switches, holding the level-complete screen back while the resume
+/// interstitial runs, and starts that interstitial when the application comes back to the foreground.
+class UIStateListner final : public UIStateListnerBase {
 public:
     /// While set, a resume starts no interstitial. It outlives scenes.
     static inline bool LockAppOpenInter = false;
 
+    UIStateListner() : UIStateListnerBase(LockAppOpenInter) {}
+
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnApplicationPause(bool isPaused) override;
 
-    void OnStartGameplay();
     void OnEnterMenuState();
-    void OnPlayerLost();
     void OnPlayerWin();
     engine::Routine WaitWhileAppOpenWork();
     void ShowComplete();

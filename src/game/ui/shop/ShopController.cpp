@@ -1,22 +1,13 @@
 #include "game/ui/shop/ShopController.h"
 
 #include "engine/core/Log.h"
-#include "engine/storage/Preferences.h"
-#include "game/player/StoredNumbers.h"
 #include "game/player/TinyPlayerData.h"
 
 namespace game {
 
 using engine::Json;
-using engine::Preferences;
 
 namespace {
-
-constexpr char GIFT_ID_KEY[] = "GiftID";
-constexpr char GIFT_PROGRESS_KEY[] = "GiftProgress";
-constexpr char CURRENT_HAT_INDEX_KEY[] = "CURRENT_HAT_INDEX_KEY";
-/// Where a record of purchases that cannot be read is kept, so that it can still be rescued.
-constexpr char INVALID_PURCHASES_KEY[] = "PurchasesJSON_Invalid";
 
 /// The record of the owned items: {"Items":["Snake 1",...]}.
 struct PurchaseData {
@@ -105,8 +96,8 @@ void ShopController::LoadPurchases()
         SetGiftID(0);
         SetGiftProgress(0);
     } else {
-        engine::Log::Warning("PurchasesJSON is not a valid record; it is kept under {}", INVALID_PURCHASES_KEY);
-        Preferences::SetString(INVALID_PURCHASES_KEY, text);
+        engine::Log::Warning("PurchasesJSON is not a valid record; it is kept under PurchasesJSON_Invalid");
+        TinyPlayerData::SetInvalidPurchasesJSON(text);
     }
 }
 
@@ -195,24 +186,22 @@ void ShopController::CountUnlock(ShopItemType type)
 
 int ShopController::GiftID()
 {
-    return LoadCount(GIFT_ID_KEY);
+    return TinyPlayerData::GiftID();
 }
 
 void ShopController::SetGiftID(int id)
 {
-    Preferences::SetInt(GIFT_ID_KEY, id);
-    Preferences::Save();
+    TinyPlayerData::SetGiftID(id);
 }
 
 int ShopController::GiftProgress()
 {
-    return LoadCount(GIFT_PROGRESS_KEY);
+    return TinyPlayerData::GiftProgress();
 }
 
 void ShopController::SetGiftProgress(int levels)
 {
-    Preferences::SetInt(GIFT_PROGRESS_KEY, levels);
-    Preferences::Save();
+    TinyPlayerData::SetGiftProgress(levels);
 }
 
 float ShopController::GetGiftProgress() const
@@ -277,12 +266,12 @@ void ShopController::RefreshGiftCounters(int levelNumber)
 
 int ShopController::CurrentHatIndex()
 {
-    return Preferences::GetInt(CURRENT_HAT_INDEX_KEY);
+    return TinyPlayerData::CurrentHatIndex();
 }
 
 void ShopController::SetCurrentHatIndex(int index)
 {
-    Preferences::SetInt(CURRENT_HAT_INDEX_KEY, index);
+    TinyPlayerData::SetCurrentHatIndex(index);
 }
 
 int ShopController::ValidHatIndex() const

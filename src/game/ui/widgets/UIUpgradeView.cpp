@@ -12,32 +12,14 @@
 
 namespace game {
 
-namespace {
-
-void SetButton(engine::Button& button, bool isShown, bool isInteractable)
-{
-    button.Host().SetActive(isShown);
-    button.SetInteractable(isInteractable);
-}
-
-} // namespace
-
 UIUpgradeView::UIUpgradeView(Wiring wiring, std::string_view placement)
-    : _wiring(std::move(wiring)), _placement(placement)
+    : UpgradeCardView(std::move(wiring)), _placement(placement)
 {}
 
 void UIUpgradeView::OnCreate()
 {
-    _wiring.coinsState->OnClick.Subscribe(this, &UIUpgradeView::G_Upgrade);
-    _wiring.rewardedState->OnClick.Subscribe(this, &UIUpgradeView::G_RewardUpgrade);
-}
-
-void UIUpgradeView::Init()
-{
-    _adWait.Stop();
-    if (_wiring.fx)
-        _wiring.fx->Stop();
-    Refresh();
+    Card().coinsState->OnClick.Subscribe(this, &UIUpgradeView::G_Upgrade);
+    Card().rewardedState->OnClick.Subscribe(this, &UIUpgradeView::G_RewardUpgrade);
 }
 
 const UpgradesConfig& UIUpgradeView::Config()
@@ -65,22 +47,18 @@ void UIUpgradeView::Refresh()
         Host().SetActive(false);
         return;
     }
-    _wiring.lvlInfo->SetText(std::to_string(ShownLevel()) + "\nLVL");
-    _wiring.upgradePrice->SetText(PriceText(*price));
+    Card().lvlInfo->SetText(std::to_string(ShownLevel()) + "\nLVL");
+    Card().upgradePrice->SetText(PriceText(*price));
 }
 
 void UIUpgradeView::SetCoinView()
 {
-    _wiring.notification->SetActive(true);
-    _wiring.loadingIcon->SetActive(false);
-    SetButton(*_wiring.coinsState, true, true);
-    SetButton(*_wiring.rewardedState, false, false);
-    SetImagesActive(_wiring.imagesToDeactivate, true);
+    ShowCoinsState(true);
 }
 
 void UIUpgradeView::SetRewardedView()
 {
-    if (IsRewardedAdReady(_placement))
+    if (IsAdReady())
         EnableRewardButton();
     else
         SetLoading();
@@ -88,50 +66,32 @@ void UIUpgradeView::SetRewardedView()
 
 void UIUpgradeView::SetLoading()
 {
-    SetButton(*_wiring.coinsState, false, false);
-    SetAdReady(false);
-    _adWait.Stop();
-    if (Host().IsActiveInHierarchy())
-        _adWait = StartCoroutine(WaitForAd());
+    HideCoinsButton();
+    ShowAdState(false);
+    RestartAdWait();
 }
 
 void UIUpgradeView::EnableRewardButton()
 {
-    SetAdReady(true);
+    ShowAdState(true);
 }
 
-void UIUpgradeView::SetAdReady(bool isReady)
+bool UIUpgradeView::IsAdReady() const
 {
-    if (_wiring.videoIcon)
-        _wiring.videoIcon->SetActive(isReady);
-    for (const engine::Ref<engine::GameObject>& object : _wiring.objectsToHide)
-        object->SetActive(isReady);
-    _wiring.notification->SetActive(isReady);
-    _wiring.loadingIcon->SetActive(!isReady);
-    SetButton(*_wiring.rewardedState, true, isReady);
-}
-
-engine::Routine UIUpgradeView::WaitForAd()
-{
-    co_await engine::Until([this] { return IsRewardedAdReady(_placement); });
-    EnableRewardButton();
+    return IsRewardedAdReady(_placement);
 }
 
 void UIUpgradeView::SetInactive()
 {
-    _adWait.Stop();
-    _wiring.loadingIcon->SetActive(false);
-    _wiring.notification->SetActive(false);
-    SetButton(*_wiring.rewardedState, false, false);
-    SetButton(*_wiring.coinsState, true, false);
-    SetImagesActive(_wiring.imagesToDeactivate, false);
+    StopAdWait();
+    ShowCoinsState(false);
 }
 
 void UIUpgradeView::PlayFx()
 {
-    if (_wiring.fx) {
-        _wiring.fx->Clear();
-        _wiring.fx->Play();
+    if (Card().fx) {
+        Card().fx->Clear();
+        Card().fx->Play();
     }
 }
 

@@ -56,7 +56,7 @@ void AppLovinModule<Module>::ReportLoadFailed(const AdError& error)
 }
 
 template<class Module>
-void AppLovinModule<Module>::RevenuePaid_Handler(const AdInfo& adInfo)
+void AppLovinModule<Module>::OnRevenuePaid_Handler(const AdInfo& adInfo)
 {
     IAdActionParamsWriter record = FilledRecord(Result::Unknown, adInfo);
     record.ImpressionParameters = {{"adUnitId", adInfo.adUnitId},
@@ -73,13 +73,13 @@ template<class Module>
 void AppLovinFullScreenModule<Module>::Initialize()
 {
     vendors::AdCallbacks& callbacks = this->Callbacks();
-    callbacks.OnLoaded.Subscribe(this, &AppLovinFullScreenModule::Loaded_Handler);
-    callbacks.OnLoadFailed.Subscribe(this, &AppLovinFullScreenModule::LoadFailed_Handler);
-    callbacks.OnDisplayed.Subscribe(this, &AppLovinFullScreenModule::Displayed_Handler);
-    callbacks.OnDisplayFailed.Subscribe(this, &AppLovinFullScreenModule::DisplayFailed_Handler);
-    callbacks.OnClicked.Subscribe(this, &AppLovinFullScreenModule::Clicked_Handler);
-    callbacks.OnHidden.Subscribe(this, &AppLovinFullScreenModule::Hidden_Handler);
-    callbacks.OnRevenuePaid.Subscribe(this, &AppLovinFullScreenModule::RevenuePaid_Handler);
+    callbacks.OnLoaded.Subscribe(this, &AppLovinFullScreenModule::OnLoaded_Handler);
+    callbacks.OnLoadFailed.Subscribe(this, &AppLovinFullScreenModule::OnLoadFailed_Handler);
+    callbacks.OnDisplayed.Subscribe(this, &AppLovinFullScreenModule::OnDisplayed_Handler);
+    callbacks.OnDisplayFailed.Subscribe(this, &AppLovinFullScreenModule::OnDisplayFailed_Handler);
+    callbacks.OnClicked.Subscribe(this, &AppLovinFullScreenModule::OnClicked_Handler);
+    callbacks.OnHidden.Subscribe(this, &AppLovinFullScreenModule::OnHidden_Handler);
+    callbacks.OnRevenuePaid.Subscribe(this, &AppLovinFullScreenModule::OnRevenuePaid_Handler);
     Load();
 }
 
@@ -133,7 +133,7 @@ engine::Routine AppLovinFullScreenModule<Module>::ReloadAfter(double seconds)
 }
 
 template<class Module>
-void AppLovinFullScreenModule<Module>::Loaded_Handler(const AdInfo& adInfo)
+void AppLovinFullScreenModule<Module>::OnLoaded_Handler(const AdInfo& adInfo)
 {
     _isLoaded = true;
     _retryAttempt = 0;
@@ -141,7 +141,7 @@ void AppLovinFullScreenModule<Module>::Loaded_Handler(const AdInfo& adInfo)
 }
 
 template<class Module>
-void AppLovinFullScreenModule<Module>::LoadFailed_Handler(const AdError& error)
+void AppLovinFullScreenModule<Module>::OnLoadFailed_Handler(const AdError& error)
 {
     _isLoaded = false;
     _reloadCoroutine.Stop();
@@ -155,14 +155,14 @@ void AppLovinFullScreenModule<Module>::LoadFailed_Handler(const AdError& error)
 }
 
 template<class Module>
-void AppLovinFullScreenModule<Module>::Displayed_Handler(const AdInfo& adInfo)
+void AppLovinFullScreenModule<Module>::OnDisplayed_Handler(const AdInfo& adInfo)
 {
     this->Invoke_OnAdShow(this->FilledRecord(Result::Success, adInfo));
     Loader().ResetLoop();
 }
 
 template<class Module>
-void AppLovinFullScreenModule<Module>::DisplayFailed_Handler(const AdError& error, const AdInfo& adInfo)
+void AppLovinFullScreenModule<Module>::OnDisplayFailed_Handler(const AdError& error, const AdInfo& adInfo)
 {
     IAdActionParamsWriter record = this->FilledRecord(Result::Error, adInfo);
     record.SetError(error.code, error.message);
@@ -171,7 +171,7 @@ void AppLovinFullScreenModule<Module>::DisplayFailed_Handler(const AdError& erro
 }
 
 template<class Module>
-void AppLovinFullScreenModule<Module>::Clicked_Handler(const AdInfo& adInfo)
+void AppLovinFullScreenModule<Module>::OnClicked_Handler(const AdInfo& adInfo)
 {
     this->Invoke_OnAdClick(this->FilledRecord(Result::Unknown, adInfo));
 }
@@ -182,7 +182,7 @@ template class AppLovinModule<BannerModuleImplementor>;
 template class AppLovinFullScreenModule<InterstitialModuleImplementor>;
 template class AppLovinFullScreenModule<RewardedVideoModuleImplementor>;
 
-void AppLovinInterstitialModuleImplementor::Hidden_Handler(const AdInfo& adInfo)
+void AppLovinInterstitialModuleImplementor::OnHidden_Handler(const AdInfo& adInfo)
 {
     const IAdActionParamsWriter record = FilledRecord(Result::Unknown, adInfo);
     Invoke_OnAdFullyWatch(record);
@@ -199,7 +199,7 @@ void AppLovinRewardedVideoModuleImplementor::Initialize()
     OnAdClosed.Subscribe(this, [this] { LoadNextAd(); });
 }
 
-void AppLovinRewardedVideoModuleImplementor::Hidden_Handler(const AdInfo& adInfo)
+void AppLovinRewardedVideoModuleImplementor::OnHidden_Handler(const AdInfo& adInfo)
 {
     Invoke_OnAdHide(FilledRecord(Result::Unknown, adInfo));
     Loader().ResetLoop();
@@ -208,11 +208,11 @@ void AppLovinRewardedVideoModuleImplementor::Hidden_Handler(const AdInfo& adInfo
 void AppLovinBannerModuleImplementor::Initialize()
 {
     vendors::AdCallbacks& callbacks = Callbacks();
-    callbacks.OnLoaded.Subscribe(this, &AppLovinBannerModuleImplementor::Loaded_Handler);
+    callbacks.OnLoaded.Subscribe(this, &AppLovinBannerModuleImplementor::OnLoaded_Handler);
     callbacks.OnLoadFailed.Subscribe(this, &AppLovinBannerModuleImplementor::ReportLoadFailed);
     callbacks.OnClicked.Subscribe(
         this, [this](const AdInfo& adInfo) { Invoke_OnAdClick(FilledRecord(Result::Success, adInfo)); });
-    callbacks.OnRevenuePaid.Subscribe(this, &AppLovinBannerModuleImplementor::RevenuePaid_Handler);
+    callbacks.OnRevenuePaid.Subscribe(this, &AppLovinBannerModuleImplementor::OnRevenuePaid_Handler);
     _isBannerAvailable = true;
 }
 
@@ -247,7 +247,7 @@ engine::Routine AppLovinBannerModuleImplementor::CreateBanner(std::string placem
     Mediation().SetBannerBackgroundColor(AdUnitId(), settings.BannerBackgroundColor);
 }
 
-void AppLovinBannerModuleImplementor::Loaded_Handler(const AdInfo& adInfo)
+void AppLovinBannerModuleImplementor::OnLoaded_Handler(const AdInfo& adInfo)
 {
     _bannerAdNetworkName = adInfo.networkName;
     Invoke_OnAdRespond(FilledRecord(Result::Success, adInfo));

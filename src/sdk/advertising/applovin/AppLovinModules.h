@@ -21,7 +21,7 @@ protected:
     /// Lets every adapter that has not yet bid for this kind do so, side by side, and waits for them all.
     engine::Routine RequestBids();
     void ReportLoadFailed(const vendors::AdError& error);
-    void RevenuePaid_Handler(const vendors::AdInfo& adInfo);
+    void OnRevenuePaid_Handler(const vendors::AdInfo& adInfo);
 };
 
 /// Keeps one ad loaded. A failed load moves on to the waterfall's next unit at once; when all have failed, the next
@@ -43,12 +43,12 @@ private:
     engine::Routine LoadRoutine();
     engine::Routine ReloadAfter(double seconds);
 
-    void Loaded_Handler(const vendors::AdInfo& adInfo);
-    void LoadFailed_Handler(const vendors::AdError& error);
-    void Displayed_Handler(const vendors::AdInfo& adInfo);
-    void DisplayFailed_Handler(const vendors::AdError& error, const vendors::AdInfo& adInfo);
-    void Clicked_Handler(const vendors::AdInfo& adInfo);
-    virtual void Hidden_Handler(const vendors::AdInfo& adInfo) = 0;
+    void OnLoaded_Handler(const vendors::AdInfo& adInfo);
+    void OnLoadFailed_Handler(const vendors::AdError& error);
+    void OnDisplayed_Handler(const vendors::AdInfo& adInfo);
+    void OnDisplayFailed_Handler(const vendors::AdError& error, const vendors::AdInfo& adInfo);
+    void OnClicked_Handler(const vendors::AdInfo& adInfo);
+    virtual void OnHidden_Handler(const vendors::AdInfo& adInfo) = 0;
 
     engine::RoutineHandle _loadCoroutine;
     engine::RoutineHandle _reloadCoroutine;
@@ -58,7 +58,7 @@ private:
 
 /// An interstitial that is closed counts as watched.
 class AppLovinInterstitialModuleImplementor final : public AppLovinFullScreenModule<InterstitialModuleImplementor> {
-    void Hidden_Handler(const vendors::AdInfo& adInfo) override;
+    void OnHidden_Handler(const vendors::AdInfo& adInfo) override;
 };
 
 class AppLovinRewardedVideoModuleImplementor final : public AppLovinFullScreenModule<RewardedVideoModuleImplementor> {
@@ -66,7 +66,7 @@ public:
     void Initialize() override;
 
 private:
-    void Hidden_Handler(const vendors::AdInfo& adInfo) override;
+    void OnHidden_Handler(const vendors::AdInfo& adInfo) override;
 };
 
 /// Creates the banner at the first show. From then on the mediation refreshes it by itself.
@@ -79,7 +79,7 @@ public:
 
 private:
     engine::Routine CreateBanner(std::string placement);
-    void Loaded_Handler(const vendors::AdInfo& adInfo);
+    void OnLoaded_Handler(const vendors::AdInfo& adInfo);
 
     std::string _bannerAdNetworkName;
     bool _isBannerAvailable = false;

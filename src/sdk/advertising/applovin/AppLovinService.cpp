@@ -87,7 +87,7 @@ void AppLovinAdvertisingServiceImplementor::Initialize(bool isTrackingEnabled)
     AbstractInitializable::Initialize(isTrackingEnabled);
     for (IAppLovinCustomAdapter* adapter : _customAdapters)
         adapter->Initialize();
-    Mediation().OnSdkInitialized.Subscribe(this, &AppLovinAdvertisingServiceImplementor::SdkInitialized_Handler);
+    Mediation().OnSdkInitialized.Subscribe(this, &AppLovinAdvertisingServiceImplementor::OnSdkInitialized_Handler);
 
     DebugLog::Log("[Waterfall] Initialize waterfalls");
     Waterfalls().Initialize(GetSettings().AdUnitId(AdType::Interstitial),
@@ -169,7 +169,8 @@ void AppLovinAdvertisingServiceImplementor::SetPostInitParameters(AdFormat forma
         Mediation().SetAdExtraParameter(format, id, "disable_auto_retries", "true");
 }
 
-void AppLovinAdvertisingServiceImplementor::SdkInitialized_Handler(const vendors::MediationConfiguration& configuration)
+void AppLovinAdvertisingServiceImplementor::OnSdkInitialized_Handler(
+    const vendors::MediationConfiguration& configuration)
 {
     _isInitialized = configuration.isSuccessfullyInitialized;
     SetPostInitParameters(AdFormat::Interstitial, "interstitial");

@@ -56,7 +56,7 @@ private:
     void StartFacebookAdapter() const;
     void SetPreInitParameters() const;
     void SetPostInitParameters(vendors::AdFormat format, std::string_view label) const;
-    void SdkInitialized_Handler(const vendors::MediationConfiguration& configuration);
+    void OnSdkInitialized_Handler(const vendors::MediationConfiguration& configuration);
 
     IServiceLocator* _serviceLocator = nullptr;
     const AppLovinSdkSettings* _appLovinSdkSettings = nullptr;

@@ -1,0 +1,27 @@
+#include "game/ui/screens/UIStateListnerBase.h"
+
+#include "game/services/ServicesHubBase.h"
+#include "game/ui/panels/AppOpenInterstitialPanel.h"
+#include "game/ui/screens/ScreenService.h"
+
+namespace game {
+
+void UIStateListnerBase::OnStartGameplay() const
+{
+    Service<ScreenService>().ShowPanelByType(UIPanelType::GAMEPLAY_PANEL, true);
+}
+
+void UIStateListnerBase::OnPlayerLost() const
+{
+    auto& screens = Service<ScreenService>();
+    screens.HideCurrentPanel();
+    screens.ShowPanelByType(UIPanelType::LEVEL_FAILED_PANEL, true);
+}
+
+void UIStateListnerBase::OnApplicationPause(bool isPaused)
+{
+    if (!isPaused && !_lockAppOpenInter)
+        AppOpenInterstitialPanel::ShowIfAdIsReady();
+}
+
+} // namespace game

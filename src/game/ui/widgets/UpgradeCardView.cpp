@@ -1,0 +1,69 @@
+#include "game/ui/widgets/UpgradeCardView.h"
+
+#include "engine/canvas/Button.h"
+#include "engine/particles/ParticleSystem.h"
+
+namespace game {
+
+namespace {
+
+void SetButton(engine::Button& button, bool isShown, bool isInteractable)
+{
+    button.Host().SetActive(isShown);
+    button.SetInteractable(isInteractable);
+}
+
+} // namespace
+
+void UpgradeCardView::Init()
+{
+    _adWait.Stop();
+    if (_card.fx)
+        _card.fx->Stop();
+    Refresh();
+}
+
+void UpgradeCardView::SetNotification(bool isShown) const
+{
+    _card.notification->SetActive(isShown);
+}
+
+void UpgradeCardView::ShowCoinsState(bool isUsable) const
+{
+    SetNotification(isUsable);
+    _card.loadingIcon->SetActive(false);
+    SetButton(*_card.coinsState, true, isUsable);
+    SetButton(*_card.rewardedState, false, false);
+    SetImagesActive(_card.imagesToDeactivate, isUsable);
+}
+
+void UpgradeCardView::ShowAdState(bool isReady) const
+{
+    if (_card.videoIcon)
+        _card.videoIcon->SetActive(isReady);
+    for (const engine::Ref<engine::GameObject>& object : _card.objectsToHide)
+        object->SetActive(isReady);
+    SetNotification(isReady);
+    _card.loadingIcon->SetActive(!isReady);
+    SetButton(*_card.rewardedState, true, isReady);
+}
+
+void UpgradeCardView::HideCoinsButton() const
+{
+    SetButton(*_card.coinsState, false, false);
+}
+
+void UpgradeCardView::RestartAdWait()
+{
+    _adWait.Stop();
+    if (Host().IsActiveInHierarchy())
+        _adWait = StartCoroutine(WaitForAd());
+}
+
+engine::Routine UpgradeCardView::WaitForAd()
+{
+    co_await engine::Until([this] { return IsAdReady(); });
+    EnableRewardButton();
+}
+
+} // namespace game
