@@ -247,6 +247,20 @@ void TinyPlayerData::SetCrusherLevelStatusJSON(std::string_view value)
     Store<std::string>(Constants::Keys::CRUSHER_LEVEL_STATUS_KEY, value, Flush::Later);
 }
 
+std::string TinyPlayerData::CrusherUnopenedChestsJSON()
+{
+    return Preferences::GetString(Constants::Keys::CRUSHER_UNOPENED_CHESTS_KEY);
+}
+
+void TinyPlayerData::SetCrusherUnopenedChestsJSON(std::string_view value)
+{
+    if (value.empty())
+        Preferences::DeleteKey(Constants::Keys::CRUSHER_UNOPENED_CHESTS_KEY);
+    else
+        Preferences::SetString(Constants::Keys::CRUSHER_UNOPENED_CHESTS_KEY, value);
+    Preferences::Save();
+}
+
 int TinyPlayerData::BonesSoldCount()
 {
     return Load<int>(BONES_SOLD_KEY, 0);

@@ -116,6 +116,10 @@ public:
     static std::string CrusherLevelStatusJSON();
     /// Written without a save of its own.
     static void SetCrusherLevelStatusJSON(std::string_view value);
+    /// The arena's earned and unopened chests, as JSON; empty when there are none.
+    static std::string CrusherUnopenedChestsJSON();
+    /// Saved at once, with the coins that go with it; an empty value removes the key.
+    static void SetCrusherUnopenedChestsJSON(std::string_view value);
     /// Visits of the sell point.
     static int BonesSoldCount();
     static void SetBonesSoldCount(int value);

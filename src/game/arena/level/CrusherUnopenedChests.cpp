@@ -2,16 +2,13 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "engine/storage/Preferences.h"
-#include "game/common/Constants.h"
+#include "game/player/TinyPlayerData.h"
 
 #include <algorithm>
 
 namespace game {
 
-using Constants::Keys::CRUSHER_UNOPENED_CHESTS_KEY;
 using engine::Json;
-using engine::Preferences;
 
 namespace {
 
@@ -22,7 +19,7 @@ struct Stored {
 
 Stored Load()
 {
-    const std::string text = Preferences::GetString(CRUSHER_UNOPENED_CHESTS_KEY);
+    const std::string text = TinyPlayerData::CrusherUnopenedChestsJSON();
     if (text.empty())
         return {};
     const std::optional<Json> json = Json::Parse(text);
@@ -49,16 +46,14 @@ Stored Load()
 void Save(const Stored& stored)
 {
     if (stored.Chests.empty()) {
-        Preferences::DeleteKey(CRUSHER_UNOPENED_CHESTS_KEY);
-    } else {
-        Json::Array chests;
-        for (const CrusherUnopenedChests::Chest& chest : stored.Chests)
-            chests.emplace_back(Json::Object{{"Building", chest.Building}, {"Reward", chest.Reward}});
-        const Json json = Json::Object{{"LevelIndex", stored.LevelIndex}, {"Chests", std::move(chests)}};
-        Preferences::SetString(CRUSHER_UNOPENED_CHESTS_KEY, json.Dump());
+        TinyPlayerData::SetCrusherUnopenedChestsJSON("");
+        return;
     }
-    // With the coins that go with it, in the same commit.
-    Preferences::Save();
+    Json::Array chests;
+    for (const CrusherUnopenedChests::Chest& chest : stored.Chests)
+        chests.emplace_back(Json::Object{{"Building", chest.Building}, {"Reward", chest.Reward}});
+    const Json json = Json::Object{{"LevelIndex", stored.LevelIndex}, {"Chests", std::move(chests)}};
+    TinyPlayerData::SetCrusherUnopenedChestsJSON(json.Dump());
 }
 
 } // namespace
@@ -86,7 +81,7 @@ void CrusherUnopenedChests::Remove(int levelIndex, int building)
 
 void CrusherUnopenedChests::KeepOnly(int levelIndex, const std::vector<int>& ruinedBuildings)
 {
-    const bool isStored = Preferences::HasKey(CRUSHER_UNOPENED_CHESTS_KEY);
+    const bool isStored = !TinyPlayerData::CrusherUnopenedChestsJSON().empty();
     Stored stored{levelIndex, Of(levelIndex)};
     const std::size_t count = stored.Chests.size();
     std::erase_if(stored.Chests, [&](const Chest& chest) {
