@@ -1,6 +1,9 @@
 #include "CanvasTest.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/DistanceField.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shapes.h"
+#include "engine/scene/Template.h"
 #include "engine/window/Window.h"
 
 namespace engine {
@@ -62,6 +65,35 @@ TEST_F(CanvasPictureTest, WhatWasHiddenForLongComesBackTheSame)
     const Texture first = draw(true, 1);
     EXPECT_FALSE(std::ranges::equal(draw(false, 700).Pixels(), first.Pixels()));
     EXPECT_TRUE(std::ranges::equal(draw(true, 1).Pixels(), first.Pixels()));
+}
+
+TEST_F(CanvasPictureTest, APhotoComesInOverTwoPicturesAndIsTakenAgainWhenItWasDroppedForLong)
+{
+    Template::Register("Ball", [](GameObject& root) {
+        root.AddComponent<MeshRenderer>(std::make_shared<Mesh>(Shapes::Sphere(Vec::One, 12)),
+                                        Material::Create({1, 0, 0}));
+    });
+    const auto sprite = std::make_shared<Sprite>();
+    const Json photo = *Json::Parse(R"({"subject": "Ball", "size": 32})");
+    RecordReader record(Field(photo, "Photo"));
+    sprite->Read(record);
+    Window window({.width = 27, .height = 48, .isOffscreen = true});
+    AddRect(_root, "Photo", Place::Fill()).Host().AddComponent<Image>(sprite);
+    const auto draw = [&](bool isShown, int steps) {
+        _root.SetActive(isShown);
+        Step(steps);
+        window.Draw();
+        return window.Picture();
+    };
+
+    const Texture clear = draw(true, 1);
+    EXPECT_TRUE(std::ranges::equal(draw(true, 1).Pixels(), clear.Pixels())) << "it is drawn, but not yet outlined";
+    const Texture taken = draw(true, 1);
+    EXPECT_FALSE(std::ranges::equal(taken.Pixels(), clear.Pixels()));
+    draw(false, 700);
+    EXPECT_TRUE(std::ranges::equal(draw(true, 1).Pixels(), clear.Pixels())) << "the device has dropped it";
+    draw(true, 1);
+    EXPECT_TRUE(std::ranges::equal(draw(true, 1).Pixels(), taken.Pixels()));
 }
 
 TEST(DistanceField, MeasuresADiscToAFractionOfAPixel)
