@@ -34,6 +34,10 @@ std::vector<float> NumbersOf(std::string_view element, std::string_view attribut
     return numbers;
 }
 
+/// Pixels a side of the largest photo that one picture takes whole; a larger one is drawn in one picture and
+/// outlined in the next.
+constexpr int WHOLE_PHOTO_SIDE = 256;
+
 struct WaitingPhoto {
     std::weak_ptr<Texture> sheet;
     std::shared_ptr<const Photo> photo;
@@ -120,15 +124,18 @@ bool Sprite::TakeWaitingPhoto()
     while (!waiting.empty()) {
         WaitingPhoto& next = waiting.front();
         const std::shared_ptr<Texture> sheet = next.sheet.lock();
-        if (sheet && !next.drawn) {
-            next.drawn = next.photo->Draw();
-            return true;
+        if (!sheet) {
+            waiting.pop_front();
+            continue;
         }
-        if (sheet)
-            sheet->Paste({0, 0}, std::make_shared<Texture>(Photo::Develop(*next.drawn)));
+        if (!next.drawn) {
+            next.drawn = next.photo->Draw();
+            if (next.photo->size > WHOLE_PHOTO_SIDE)
+                return true;
+        }
+        sheet->Paste({0, 0}, std::make_shared<Texture>(Photo::Develop(*next.drawn)));
         waiting.pop_front();
-        if (sheet)
-            return true;
+        return true;
     }
     return false;
 }

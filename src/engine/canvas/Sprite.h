@@ -37,8 +37,8 @@ public:
     /// Where it is drawn from. The picture is made when this is first called; a photo is taken later, and is clear
     /// until then.
     const TextureRegion& Region() const;
-    /// Takes the photo that has waited longest, and says whether there was one. A photo takes longer than a frame
-    /// has to spare, so a picture takes one at most.
+    /// Takes the photo that has waited longest, or the first half of a large one, and says whether there was one.
+    /// A photo takes about as long as a picture, so a picture takes one at most.
     static bool TakeWaitingPhoto();
 
 private:

@@ -67,33 +67,44 @@ TEST_F(CanvasPictureTest, WhatWasHiddenForLongComesBackTheSame)
     EXPECT_TRUE(std::ranges::equal(draw(true, 1).Pixels(), first.Pixels()));
 }
 
-TEST_F(CanvasPictureTest, APhotoComesInOverTwoPicturesAndIsTakenAgainWhenItWasDroppedForLong)
+TEST_F(CanvasPictureTest, APhotoComesInOverTheNextPicturesAndIsTakenAgainWhenItWasDroppedForLong)
 {
     Template::Register("Ball", [](GameObject& root) {
         root.AddComponent<MeshRenderer>(std::make_shared<Mesh>(Shapes::Sphere(Vec::One, 12)),
                                         Material::Create({1, 0, 0}));
     });
-    const auto sprite = std::make_shared<Sprite>();
-    const Json photo = *Json::Parse(R"({"subject": "Ball", "size": 32})");
-    RecordReader record(Field(photo, "Photo"));
-    sprite->Read(record);
     Window window({.width = 27, .height = 48, .isOffscreen = true});
-    AddRect(_root, "Photo", Place::Fill()).Host().AddComponent<Image>(sprite);
+    Image& image = AddRect(_root, "Photo", Place::Fill()).Host().AddComponent<Image>();
     const auto draw = [&](bool isShown, int steps) {
         _root.SetActive(isShown);
         Step(steps);
         window.Draw();
         return window.Picture();
     };
+    const auto isSame = [](const Texture& one, const Texture& other) {
+        return std::ranges::equal(one.Pixels(), other.Pixels());
+    };
 
-    const Texture clear = draw(true, 1);
-    EXPECT_TRUE(std::ranges::equal(draw(true, 1).Pixels(), clear.Pixels())) << "it is drawn, but not yet outlined";
-    const Texture taken = draw(true, 1);
-    EXPECT_FALSE(std::ranges::equal(taken.Pixels(), clear.Pixels()));
-    draw(false, 700);
-    EXPECT_TRUE(std::ranges::equal(draw(true, 1).Pixels(), clear.Pixels())) << "the device has dropped it";
-    draw(true, 1);
-    EXPECT_TRUE(std::ranges::equal(draw(true, 1).Pixels(), taken.Pixels()));
+    // A large one is drawn in one picture and outlined in the next.
+    for (const auto& [size, waits] : {std::pair{32, 1}, std::pair{300, 2}}) {
+        SCOPED_TRACE(size);
+        const auto sprite = std::make_shared<Sprite>();
+        const Json photo = *Json::Parse(fmt::format(R"({{"subject": "Ball", "size": {}}})", size));
+        RecordReader record(Field(photo, "Photo"));
+        sprite->Read(record);
+        image.SetSprite(sprite);
+
+        const Texture clear = draw(true, 1);
+        for (int picture = 1; picture < waits; ++picture)
+            EXPECT_TRUE(isSame(draw(true, 1), clear));
+        const Texture taken = draw(true, 1);
+        EXPECT_FALSE(isSame(taken, clear));
+        draw(false, 700);
+        EXPECT_TRUE(isSame(draw(true, 1), clear)) << "the device has dropped it";
+        for (int picture = 1; picture < waits; ++picture)
+            draw(true, 1);
+        EXPECT_TRUE(isSame(draw(true, 1), taken));
+    }
 }
 
 TEST(DistanceField, MeasuresADiscToAFractionOfAPixel)
