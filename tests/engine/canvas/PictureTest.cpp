@@ -1,6 +1,7 @@
 #include "CanvasTest.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/DistanceField.h"
+#include "engine/canvas/Font.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shapes.h"
 #include "engine/scene/Template.h"
@@ -104,6 +105,17 @@ TEST_F(CanvasPictureTest, APhotoComesInOverTheNextPicturesAndIsTakenAgainWhenItW
         for (int picture = 1; picture < waits; ++picture)
             draw(true, 1);
         EXPECT_TRUE(isSame(draw(true, 1), taken));
+    }
+}
+
+TEST_F(CanvasPictureTest, EachCharacterThatTextsUseFindsRoomOnTheGlyphSheet)
+{
+    std::u32string characters = U"×÷“”";
+    for (char32_t character = U'!'; character <= U'~'; ++character)
+        characters += character;
+    for (const char32_t character : characters) {
+        const Font::Glyph& glyph = Font::GlyphOf(character);
+        EXPECT_TRUE(glyph.area.width > 0 && glyph.uv.width > 0) << static_cast<std::uint32_t>(character);
     }
 }
 
