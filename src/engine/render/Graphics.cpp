@@ -236,7 +236,7 @@ Texture Graphics::DrawApart(std::span<const Renderer* const> renderers, const Vi
     _device->painter.SetApart(true);
     _device->DrawBatches();
     apart.End();
-    const Texture picture = apart.Read();
+    Texture picture = apart.Read();
     _device->painter.EndPicture();
     _device->painter.SetApart(false);
     return picture;
