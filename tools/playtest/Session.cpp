@@ -5,6 +5,7 @@
 #include "device/Notifications.h"
 #include "engine/assets/AssetPatch.h"
 #include "engine/canvas/CanvasProbe.h"
+#include "engine/canvas/Sprite.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Loop.h"
@@ -212,6 +213,12 @@ void Session::SavePicture(const std::string& file)
     if (!_options.isRendering)
         throw Failure("there is no picture with --no-render");
     Draw();
+    // The photos that come in over the next pictures are in it.
+    if (engine::Sprite::TakeWaitingPhoto()) {
+        while (engine::Sprite::TakeWaitingPhoto()) {
+        }
+        Draw();
+    }
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ignored);
     _window->Picture().SavePng(file);

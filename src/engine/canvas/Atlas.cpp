@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 
-constexpr int PAGE_SIDE = 1536;
+constexpr int PAGE_SIDE = 1024;
 constexpr int MAX_SPRITE_SIDE = 400;
 /// Pixels of repeated edge around each sprite, which keep its neighbours out of the smaller mip levels.
 constexpr int PADDING = 4;

@@ -15,8 +15,9 @@ namespace {
 constexpr const char* FONT_PATH = "Fonts/Quicksand-Bold";
 constexpr int EM_PIXELS = 64;
 constexpr int SPREAD_PIXELS = static_cast<int>(Font::SPREAD * EM_PIXELS);
-/// Room for about 400 glyphs; any beyond those are left blank.
-constexpr int TEXTURE_SIDE = 1536;
+/// Room for about 150 glyphs, half again as many as the characters that all texts use; any beyond those are left
+/// blank.
+constexpr int TEXTURE_SIDE = 1024;
 
 class Typeface {
 public:

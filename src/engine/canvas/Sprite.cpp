@@ -5,7 +5,9 @@
 #include "engine/render/Photo.h"
 
 #include <charconv>
+#include <deque>
 #include <map>
+#include <optional>
 
 namespace engine {
 
@@ -30,6 +32,22 @@ std::vector<float> NumbersOf(std::string_view element, std::string_view attribut
         }
     }
     return numbers;
+}
+
+/// Pixels a side of the largest photo that one picture takes whole; a larger one is drawn in one picture and
+/// outlined in the next.
+constexpr int WHOLE_PHOTO_SIDE = 256;
+
+struct WaitingPhoto {
+    std::weak_ptr<Texture> sheet;
+    std::shared_ptr<const Photo> photo;
+    std::optional<Texture> drawn; ///< Its first half, done.
+};
+
+std::deque<WaitingPhoto>& WaitingPhotos()
+{
+    static std::deque<WaitingPhoto> waiting;
+    return waiting;
 }
 
 } // namespace
@@ -86,13 +104,40 @@ const TextureRegion& Sprite::Region() const
     static std::map<std::string, TextureRegion> regions;
     TextureRegion& shared = regions[_path];
     if (!shared.texture && _photo) {
-        // Photos are many and large, and would leave the pages half empty.
-        shared.texture = Texture::CreateSheet(_photo->size, Texture::Format::Rgba);
-        shared.texture->Paste({0, 0}, MakePicture());
+        // Photos are many and large, and would leave the pages half empty. The device may drop one that is long
+        // unused, and it is then taken again.
+        auto sheet = Texture::CreateSheet(_photo->size, Texture::Format::Rgba);
+        sheet->SetRepaste([photo = _photo, weak = std::weak_ptr<Texture>(sheet)] {
+            WaitingPhotos().push_back({weak, photo});
+        });
+        WaitingPhotos().push_back({sheet, _photo});
+        shared.texture = std::move(sheet);
     } else if (!shared.texture) {
         shared = Atlas::Add(MakePicture());
     }
     return _region = shared;
+}
+
+bool Sprite::TakeWaitingPhoto()
+{
+    std::deque<WaitingPhoto>& waiting = WaitingPhotos();
+    while (!waiting.empty()) {
+        WaitingPhoto& next = waiting.front();
+        const std::shared_ptr<Texture> sheet = next.sheet.lock();
+        if (!sheet) {
+            waiting.pop_front();
+            continue;
+        }
+        if (!next.drawn) {
+            next.drawn = next.photo->Draw();
+            if (next.photo->size > WHOLE_PHOTO_SIDE)
+                return true;
+        }
+        sheet->Paste({0, 0}, std::make_shared<Texture>(Photo::Develop(*next.drawn)));
+        waiting.pop_front();
+        return true;
+    }
+    return false;
 }
 
 } // namespace engine

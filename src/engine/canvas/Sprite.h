@@ -34,8 +34,12 @@ public:
     Insets Border() const { return _border; }
     /// Reads the file, or takes the photo, anew.
     std::shared_ptr<Texture> MakePicture() const;
-    /// Where it is drawn from. The picture is made when this is first called.
+    /// Where it is drawn from. The picture is made when this is first called; a photo is taken later, and is clear
+    /// until then.
     const TextureRegion& Region() const;
+    /// Takes the photo that has waited longest, or the first half of a large one, and says whether there was one.
+    /// A photo takes about as long as a picture, so a picture takes one at most.
+    static bool TakeWaitingPhoto();
 
 private:
     std::string _path;

@@ -233,10 +233,13 @@ Texture Graphics::DrawApart(std::span<const Renderer* const> renderers, const Vi
     _device->list.End();
     _device->painter.Load(_device->list);
     _device->painter.SetScene(viewpoint, {});
+    _device->painter.SetApart(true);
     _device->DrawBatches();
     apart.End();
+    Texture picture = apart.Read();
     _device->painter.EndPicture();
-    return apart.Read();
+    _device->painter.SetApart(false);
+    return picture;
 }
 
 void Graphics::SetTransparentBackground(bool isTransparent)

@@ -77,9 +77,14 @@ Texture Outlined(Texture icon)
 
 Texture Photo::Take() const
 {
+    return Graphics::Current() ? Develop(Draw()) : Texture(size, size);
+}
+
+Texture Photo::Draw() const
+{
     Graphics* graphics = Graphics::Current();
     if (!graphics)
-        return {size, size};
+        return {2 * size, 2 * size};
 
     GameObject& studio = GameObject::Create("Photo");
     studio.SetActive(false);
@@ -98,10 +103,15 @@ Texture Photo::Take() const
     const Quaternion rotation = Euler(pitch, 0, 0);
     const Vector3 eye = EyeFor(points, rotation, SUBJECT_SHARE);
     const Matrix4 lens = glm::perspectiveLH_NO(FIELD_OF_VIEW * DEG_TO_RAD, 1.0f, 0.2f, 200.0f);
-    const Texture picture =
+    Texture picture =
         graphics->DrawApart(renderers, {lens * glm::inverse(Compose(eye, rotation, Vec::One)), eye}, 2 * size);
     studio.DestroyImmediate();
-    return Outlined(Halved(picture));
+    return picture;
+}
+
+Texture Photo::Develop(const Texture& drawn)
+{
+    return Outlined(Halved(drawn));
 }
 
 void Photo::Read(RecordReader& read)

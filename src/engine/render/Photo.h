@@ -17,6 +17,9 @@ struct Photo {
 
     /// The subject is built but never activated, so the scene does not notice. Empty without a graphics device.
     Texture Take() const;
+    /// The two halves of Take, which can go into two pictures: the drawing at twice the size, and its finish.
+    Texture Draw() const;
+    static Texture Develop(const Texture& drawn);
     void Read(RecordReader& read);
 
     /// Where an eye turned by `rotation` sees all the points over `share` of a square picture's side.

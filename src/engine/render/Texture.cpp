@@ -96,6 +96,12 @@ void Texture::Paste(glm::ivec2 corner, std::shared_ptr<const Texture> picture)
     MarkChanged();
 }
 
+void Texture::NoteCopied() const
+{
+    if (std::exchange(_isCopied, true) && _repaste)
+        _repaste();
+}
+
 void Texture::SavePng(const std::string& file) const
 {
     std::ofstream stream(file, std::ios::binary);

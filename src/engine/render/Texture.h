@@ -4,6 +4,7 @@
 #include "engine/render/Resource.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -43,7 +44,8 @@ public:
     /// For `Assets::Load<Texture>("Sprites/Coin")`: a PNG among the assets, or the one baked from an SVG. It stays
     /// compressed until its pixels are asked for.
     static std::shared_ptr<Texture> LoadAsset(const std::string& path);
-    /// A blank square to Paste on. Only the device keeps its pixels, and never drops them.
+    /// A blank square to Paste on. Only the device keeps its pixels, and never drops them unless the sheet can be
+    /// pasted on again.
     static std::shared_ptr<Texture> CreateSheet(int side, Format format);
     /// One opaque white pixel.
     static const std::shared_ptr<Texture>& White();
@@ -69,6 +71,12 @@ public:
     void Paste(glm::ivec2 corner, std::shared_ptr<const Texture> picture);
     /// For the device: what has been pasted since it last asked.
     std::vector<Pasted> TakePasted() const { return std::exchange(_pasted, {}); }
+    /// Lets the device drop its copy of a sheet when that is long unused: `paste` is called when the sheet is drawn
+    /// again, and pastes all of it anew. The sheet is clear until then.
+    void SetRepaste(std::function<void()> paste) { _repaste = std::move(paste); }
+    bool CanRepaste() const { return static_cast<bool>(_repaste); }
+    /// For the device, which calls it for each new copy; all but the first ask for the pastes again.
+    void NoteCopied() const;
 
     /// Throws when the file cannot be written.
     void SavePng(const std::string& file) const;
@@ -85,6 +93,8 @@ private:
     std::string _path, _png;                   ///< Of an asset; the bytes go when it is edited.
     mutable std::vector<std::uint8_t> _pixels; ///< Empty until they are asked for.
     mutable std::vector<Pasted> _pasted;
+    std::function<void()> _repaste;
+    mutable bool _isCopied = false;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/window/Window.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Sprite.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -286,6 +287,8 @@ PictureStats Window::Draw()
 {
     if (_surface->pausedSince)
         return {};
+    // One asked for in a picture shows from the next.
+    Sprite::TakeWaitingPhoto();
     const PictureStats stats = _surface->graphics.Draw(Screen::Width(), Screen::Height(), Canvas::BuildPicture());
     if (_surface->isOffscreen)
         _surface->graphics.Finish();

@@ -1,6 +1,10 @@
 #include "CanvasTest.h"
 #include "engine/assets/Assets.h"
 #include "engine/canvas/DistanceField.h"
+#include "engine/canvas/Font.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shapes.h"
+#include "engine/scene/Template.h"
 #include "engine/window/Window.h"
 
 namespace engine {
@@ -62,6 +66,57 @@ TEST_F(CanvasPictureTest, WhatWasHiddenForLongComesBackTheSame)
     const Texture first = draw(true, 1);
     EXPECT_FALSE(std::ranges::equal(draw(false, 700).Pixels(), first.Pixels()));
     EXPECT_TRUE(std::ranges::equal(draw(true, 1).Pixels(), first.Pixels()));
+}
+
+TEST_F(CanvasPictureTest, APhotoComesInOverTheNextPicturesAndIsTakenAgainWhenItWasDroppedForLong)
+{
+    Template::Register("Ball", [](GameObject& root) {
+        root.AddComponent<MeshRenderer>(std::make_shared<Mesh>(Shapes::Sphere(Vec::One, 12)),
+                                        Material::Create({1, 0, 0}));
+    });
+    Window window({.width = 27, .height = 48, .isOffscreen = true});
+    Image& image = AddRect(_root, "Photo", Place::Fill()).Host().AddComponent<Image>();
+    const auto draw = [&](bool isShown, int steps) {
+        _root.SetActive(isShown);
+        Step(steps);
+        window.Draw();
+        return window.Picture();
+    };
+    const auto isSame = [](const Texture& one, const Texture& other) {
+        return std::ranges::equal(one.Pixels(), other.Pixels());
+    };
+
+    // A large one is drawn in one picture and outlined in the next.
+    for (const auto& [size, waits] : {std::pair{32, 1}, std::pair{300, 2}}) {
+        SCOPED_TRACE(size);
+        const auto sprite = std::make_shared<Sprite>();
+        const Json photo = *Json::Parse(fmt::format(R"({{"subject": "Ball", "size": {}}})", size));
+        RecordReader record(Field(photo, "Photo"));
+        sprite->Read(record);
+        image.SetSprite(sprite);
+
+        const Texture clear = draw(true, 1);
+        for (int picture = 1; picture < waits; ++picture)
+            EXPECT_TRUE(isSame(draw(true, 1), clear));
+        const Texture taken = draw(true, 1);
+        EXPECT_FALSE(isSame(taken, clear));
+        draw(false, 700);
+        EXPECT_TRUE(isSame(draw(true, 1), clear)) << "the device has dropped it";
+        for (int picture = 1; picture < waits; ++picture)
+            draw(true, 1);
+        EXPECT_TRUE(isSame(draw(true, 1), taken));
+    }
+}
+
+TEST_F(CanvasPictureTest, EachCharacterThatTextsUseFindsRoomOnTheGlyphSheet)
+{
+    std::u32string characters = U"×÷“”";
+    for (char32_t character = U'!'; character <= U'~'; ++character)
+        characters += character;
+    for (const char32_t character : characters) {
+        const Font::Glyph& glyph = Font::GlyphOf(character);
+        EXPECT_TRUE(glyph.area.width > 0 && glyph.uv.width > 0) << static_cast<std::uint32_t>(character);
+    }
 }
 
 TEST(DistanceField, MeasuresADiscToAFractionOfAPixel)

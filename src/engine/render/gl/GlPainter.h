@@ -32,6 +32,8 @@ public:
 
     /// Returns what the picture cost.
     PictureStats EndPicture();
+    /// Marks what follows as a picture apart: the device copies that it alone needs go at its end.
+    void SetApart(bool isApart) { _resources.SetApart(isApart); }
 
 private:
     void Use(std::string_view shader, const Look& look);

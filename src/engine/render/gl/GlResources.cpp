@@ -70,12 +70,17 @@ void Allocate(const Texture& texture, int levels)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isRgba ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
-/// Glyphs have no padding, so filtering reaches what lies between them.
-void ClearSheet(const Texture& sheet)
+/// Glyphs have no padding, so filtering reaches what lies between them; and a sheet that waits for its pastes is
+/// drawn clear meanwhile.
+void ClearSheet(const Texture& sheet, int levels)
 {
-    const Texture row(sheet.Width(), 1, sheet.GetFormat());
-    for (int y = 0; y < sheet.Height(); ++y)
-        Upload(row, {0, y}, 1);
+    const std::vector<std::uint8_t> row(static_cast<std::size_t>(sheet.Width()) * sheet.BytesPerPixel());
+    const GLenum format = sheet.GetFormat() == Texture::Format::Rgba ? GL_RGBA : GL_RED;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int level = 0; level < levels; ++level)
+        for (int y = 0; y < std::max(sheet.Height() >> level, 1); ++y)
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, y, std::max(sheet.Width() >> level, 1), 1, format,
+                            GL_UNSIGNED_BYTE, row.data());
 }
 
 } // namespace
@@ -83,7 +88,8 @@ void ClearSheet(const Texture& sheet)
 void GlResources::Bind(const Mesh& mesh)
 {
     MeshCopy& copy = _meshes.try_emplace(mesh.Id(), mesh).first->second;
-    copy.lastDrawnAt = Time::UnscaledNow();
+    if (!_isApart)
+        copy.lastDrawnAt = Time::UnscaledNow();
     glBindVertexArray(copy.array);
     if (copy.revision == mesh.Revision())
         return;
@@ -108,7 +114,8 @@ void GlResources::Bind(const Texture& texture, GLuint unit, GLint wrap)
         known != _textures.end() && known->second.size != texture.Size())
         _textures.erase(known);
     TextureCopy& copy = _textures.try_emplace(texture.Id(), texture).first->second;
-    copy.lastDrawnAt = Time::UnscaledNow();
+    if (!_isApart)
+        copy.lastDrawnAt = Time::UnscaledNow();
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy.name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -116,10 +123,11 @@ void GlResources::Bind(const Texture& texture, GLuint unit, GLint wrap)
     if (copy.levels == 0) {
         copy.size = texture.Size();
         copy.levels = LevelCount(texture, wrap);
-        copy.isOnlyCopy = texture.IsSheet();
+        copy.isOnlyCopy = texture.IsSheet() && !texture.CanRepaste();
         Allocate(texture, copy.levels);
-        if (texture.IsSheet() && texture.GetFormat() == Texture::Format::DistanceField)
-            ClearSheet(texture);
+        if (texture.IsSheet() && (texture.GetFormat() == Texture::Format::DistanceField || texture.CanRepaste()))
+            ClearSheet(texture, copy.levels);
+        texture.NoteCopied();
     }
 
     if (std::exchange(copy.revision, texture.Revision()) == texture.Revision())

@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlName.h"
 
+#include <cmath>
 #include <unordered_map>
 
 namespace engine {
@@ -17,6 +18,9 @@ public:
     void Bind(const Texture& texture, GLuint unit, GLint wrap);
     /// Ends a picture: drops the copies of what is gone or has not been drawn for long.
     void Sweep();
+    /// While it holds, binding counts as no drawing: a copy made then goes at the next Sweep unless the screen
+    /// shows it too.
+    void SetApart(bool isApart) { _isApart = isApart; }
 
 private:
     struct Copy {
@@ -24,7 +28,7 @@ private:
 
         std::weak_ptr<const void> source;
         std::uint32_t revision = 0;
-        double lastDrawnAt = 0;
+        double lastDrawnAt = -INFINITY;
         bool isOnlyCopy = false;
     };
     struct MeshCopy : Copy {
@@ -47,6 +51,7 @@ private:
     std::unordered_map<std::uint64_t, MeshCopy> _meshes;
     std::unordered_map<std::uint64_t, TextureCopy> _textures;
     std::vector<Vertex> _vertices;
+    bool _isApart = false;
 };
 
 } // namespace engine
