@@ -23,6 +23,7 @@
 #include "game/ui/rewards/RewardBase.h"
 #include "game/ui/rewards/RewardsConfig.h"
 #include "game/ui/shop/ShopConfig.h"
+#include "game/ui/shop/UISwipeGalleryPage.h"
 #include "support/EngineTest.h"
 
 #include <set>
@@ -91,6 +92,18 @@ TEST_F(TablesTest, EverySelectableIdIsUniqueAndInEveryTable)
     EXPECT_EQ(shop->DefaultCreature->ID, "Snake 1");
     EXPECT_EQ(shop->Skins.at(0), shop->DefaultCreature);
     EXPECT_LE(std::max({shop->Skins.size(), shop->Creatures.size(), shop->Hats.size()}), 18u) << "a page's two grids";
+}
+
+TEST_F(TablesTest, NoGridOfTheShopIsMostlyEmpty)
+{
+    // A family of four or fewer is laid out two by two; any other fills grids of nine in order.
+    constexpr std::size_t cells = game::UISwipeGalleryPage::GRID_MAX;
+    const std::pair<const char*, std::size_t> families[] = {
+        {"Skins", shop->Skins.size()}, {"Creatures", shop->Creatures.size()}, {"Hats", shop->Hats.size()}};
+    for (const auto& [family, count] : families) {
+        const std::size_t onLastGrid = count == 0 ? 0 : (count - 1) % cells + 1;
+        EXPECT_TRUE(count <= 4 || 2 * onLastGrid > cells) << family << ": " << onLastGrid << " of " << cells;
+    }
 }
 
 TEST_F(TablesTest, EveryKindAndEveryHatIsSoldAndEachHatIsPosedOnceOnEachHead)
