@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 namespace game {
@@ -23,6 +24,7 @@ private:
     engine::Routine WaitWhileAppOpenWork();
     void ShowComplete();
     static bool IsNeedHatPromo();
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 
@@ -69,6 +70,7 @@ private:
     Wiring _wiring;
     engine::Action _onHideCallback;
     bool _isInitialized = false;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game
