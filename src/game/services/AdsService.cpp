@@ -98,12 +98,12 @@ AdsService::AdsService(ResourcesService& resourcesService, GameObjectsService& g
 void AdsService::Init()
 {
     InitializeTimer();
-    sdk::Halvoren::OnInitialized.Subscribe(this, &AdsService::InitializeAds);
-    HalvorenAdvertising::OnAdLoaded.Subscribe(this, &AdsService::AdLoaded_Handler);
-    HalvorenAdvertising::OnAdOpened.Subscribe(this, &AdsService::AdOpened_Handler);
-    HalvorenAdvertising::OnAdShowFailed.Subscribe(this, &AdsService::AdShowFailed_Handler);
-    HalvorenAdvertising::OnAdClosed.Subscribe(this, &AdsService::AdClosed_Handler);
-    HalvorenAdvertising::OnRewardedVideoAdRewarded.Subscribe(this, &AdsService::Rewarded_Handler);
+    _subscriptions.Add(sdk::Halvoren::OnInitialized.Subscribe(this, &AdsService::InitializeAds));
+    _subscriptions.Add(HalvorenAdvertising::OnAdLoaded.Subscribe(this, &AdsService::AdLoaded_Handler));
+    _subscriptions.Add(HalvorenAdvertising::OnAdOpened.Subscribe(this, &AdsService::AdOpened_Handler));
+    _subscriptions.Add(HalvorenAdvertising::OnAdShowFailed.Subscribe(this, &AdsService::AdShowFailed_Handler));
+    _subscriptions.Add(HalvorenAdvertising::OnAdClosed.Subscribe(this, &AdsService::AdClosed_Handler));
+    _subscriptions.Add(HalvorenAdvertising::OnRewardedVideoAdRewarded.Subscribe(this, &AdsService::Rewarded_Handler));
 
     _adLoadingScreen = _gameObjectsService.LoadScreen<AdLoadingScreen>();
     _adLoadingScreen->Hide();
@@ -127,12 +127,7 @@ void AdsService::Update()
 
 void AdsService::Dispose()
 {
-    sdk::Halvoren::OnInitialized.Unsubscribe(this);
-    HalvorenAdvertising::OnAdLoaded.Unsubscribe(this);
-    HalvorenAdvertising::OnAdOpened.Unsubscribe(this);
-    HalvorenAdvertising::OnAdShowFailed.Unsubscribe(this);
-    HalvorenAdvertising::OnAdClosed.Unsubscribe(this);
-    HalvorenAdvertising::OnRewardedVideoAdRewarded.Unsubscribe(this);
+    _subscriptions.Clear();
     engine::Tween::KillAll(this);
     // At quit the SDK may be gone already.
     if (_isInitialized && sdk::Halvoren::Instance())

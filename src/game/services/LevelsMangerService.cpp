@@ -38,7 +38,7 @@ LevelsMangerService::LevelsMangerService(GameObjectsService& gameObjectsService,
 void LevelsMangerService::Init()
 {
     _gameService = Service<GameService>();
-    _gameService->OnGameStarted.Subscribe(this, &LevelsMangerService::LoadNextLevel);
+    _subscriptions.Add(_gameService->OnGameStarted.Subscribe(this, &LevelsMangerService::LoadNextLevel));
     _isDebugMode = _resourcesService.GetGameConfig().IsDebugMode;
     _currentLevelIndex = _prevLevelIndex = TinyPlayerData::CurrentLevelIndex();
 
@@ -52,8 +52,7 @@ void LevelsMangerService::Init()
 
 void LevelsMangerService::Dispose()
 {
-    if (_gameService)
-        _gameService->OnGameStarted.Unsubscribe(this);
+    _subscriptions.Clear();
     _handles.clear();
 }
 

@@ -56,6 +56,7 @@ private:
     int _prevLevelIndex = -1; ///< Of the level object last built.
     bool _isDebugMode = false;
     bool _isReady = false;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game
