@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "game/arena/creature/CrusherCreatureControllerBase.h"
 #include "game/arena/creature/CrusherSteering.h"
 
@@ -27,6 +28,7 @@ private:
 
     engine::Ref<IInputService> _inputService;
     CrusherPlayerInputHandler _inputHandler;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

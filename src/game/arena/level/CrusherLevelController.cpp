@@ -57,16 +57,15 @@ CrusherLevelController* CrusherLevelController::Current()
 
 void CrusherLevelController::OnEnable()
 {
-    _wiring.deathTrigger->OnEnterTrigger.Subscribe(this, &CrusherLevelController::DeathTrigger_Handler);
+    _subscriptions.Add(
+        _wiring.deathTrigger->OnEnterTrigger.Subscribe(this, &CrusherLevelController::DeathTrigger_Handler));
     if (auto* tools = GetComponent<CreativeCameraTools>())
-        tools->OnCameraChanged.Subscribe(this, &CrusherLevelController::CameraChanged_Handler);
+        _subscriptions.Add(tools->OnCameraChanged.Subscribe(this, &CrusherLevelController::CameraChanged_Handler));
 }
 
 void CrusherLevelController::OnDisable()
 {
-    _wiring.deathTrigger->OnEnterTrigger.Unsubscribe(this);
-    if (auto* tools = GetComponent<CreativeCameraTools>())
-        tools->OnCameraChanged.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 engine::GameObject& CrusherLevelController::EnemiesParent() const

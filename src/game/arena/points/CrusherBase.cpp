@@ -15,12 +15,12 @@ CrusherBase::CrusherBase(CollisionHandler& returnToBaseInterTrigger)
 
 void CrusherBase::OnEnable()
 {
-    _returnToBaseInterTrigger->OnEnterTrigger.Subscribe(this, &CrusherBase::EnterTrigger_Handler);
+    _subscriptions.Add(_returnToBaseInterTrigger->OnEnterTrigger.Subscribe(this, &CrusherBase::EnterTrigger_Handler));
 }
 
 void CrusherBase::OnDisable()
 {
-    _returnToBaseInterTrigger->OnEnterTrigger.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void CrusherBase::EnterTrigger_Handler(engine::Collider& other) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -41,6 +42,7 @@ private:
     int _reward = 0;
     bool _shouldShowArrow = false;
     bool _isOpened = false;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 namespace game {
@@ -19,6 +20,7 @@ private:
     void OnStartGameplay() const;
     void OnEnterMenuState() const;
     void OnPlayerLost() const;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

@@ -27,14 +27,13 @@ void SetButton(engine::Button& button, bool isShown, bool isInteractable)
 
 void CrusherUIUpgradeView::OnEnable()
 {
-    _wiring.coinsState->OnClick.Subscribe(this, &CrusherUIUpgradeView::CoinButton_OnClick);
-    _wiring.rewardedState->OnClick.Subscribe(this, &CrusherUIUpgradeView::RewardedButton_OnClick);
+    _subscriptions.Add(_wiring.coinsState->OnClick.Subscribe(this, &CrusherUIUpgradeView::CoinButton_OnClick));
+    _subscriptions.Add(_wiring.rewardedState->OnClick.Subscribe(this, &CrusherUIUpgradeView::RewardedButton_OnClick));
 }
 
 void CrusherUIUpgradeView::OnDisable()
 {
-    _wiring.coinsState->OnClick.Unsubscribe(this);
-    _wiring.rewardedState->OnClick.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void CrusherUIUpgradeView::Init()

@@ -67,6 +67,7 @@ private:
 
     Wiring _wiring;
     engine::RoutineHandle _adWait;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game
