@@ -49,7 +49,7 @@ void CreatureControllerBase::Init()
 void CreatureControllerBase::SubscribeToEvents()
 {
     CreatureControllerCore::SubscribeToEvents();
-    _triggers->OnSnakeEnemy.Subscribe(this, &CreatureControllerBase::OnSnakeEnemy_Handler);
+    _subscriptions.Add(_triggers->OnSnakeEnemy.Subscribe(this, &CreatureControllerBase::OnSnakeEnemy_Handler));
 }
 
 void CreatureControllerBase::Update()

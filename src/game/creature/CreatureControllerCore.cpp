@@ -84,30 +84,19 @@ void CreatureControllerCore::Dispose()
 void CreatureControllerCore::SubscribeToEvents()
 {
     using Self = CreatureControllerCore;
-    _triggers->OnSnakeMovementChanged.Subscribe(this, &Self::SnakeTriggers_OnSnakeMovementChanged);
-    _triggers->OnFoodInsideArea.Subscribe(this, &Self::OnFoodInsideArea_Handler);
-    _triggers->OnDetectObstacle.Subscribe(this, &Self::OnDetectObstacle_Handler);
-    _collisionHandler->OnEnterTrigger.Subscribe(this, &Self::OnCollisionEnterTriggerHandler);
-    _model.OnNodesCountChanged.Subscribe(this, &Self::OnNodesCountChanged_Handler);
-    _level->OnSnakeDied.Subscribe(this, &Self::SnakeDied);
-    _level->OnLevelChanged.Subscribe(this, &Self::OnLevelChanged_Handler);
-    _movement.OnSnakeMovementChanged.Subscribe(this, &Self::OnSnakeMovementChanged_Handler);
+    _subscriptions.Add(_triggers->OnSnakeMovementChanged.Subscribe(this, &Self::SnakeTriggers_OnSnakeMovementChanged));
+    _subscriptions.Add(_triggers->OnFoodInsideArea.Subscribe(this, &Self::OnFoodInsideArea_Handler));
+    _subscriptions.Add(_triggers->OnDetectObstacle.Subscribe(this, &Self::OnDetectObstacle_Handler));
+    _subscriptions.Add(_collisionHandler->OnEnterTrigger.Subscribe(this, &Self::OnCollisionEnterTriggerHandler));
+    _subscriptions.Add(_model.OnNodesCountChanged.Subscribe(this, &Self::OnNodesCountChanged_Handler));
+    _subscriptions.Add(_level->OnSnakeDied.Subscribe(this, &Self::SnakeDied));
+    _subscriptions.Add(_level->OnLevelChanged.Subscribe(this, &Self::OnLevelChanged_Handler));
+    _subscriptions.Add(_movement.OnSnakeMovementChanged.Subscribe(this, &Self::OnSnakeMovementChanged_Handler));
 }
 
 void CreatureControllerCore::UnsubscribeFromEvents()
 {
-    if (_triggers) {
-        _triggers->OnSnakeMovementChanged.Unsubscribe(this);
-        _triggers->OnSnakeEnemy.Unsubscribe(this);
-        _triggers->OnFoodInsideArea.Unsubscribe(this);
-        _triggers->OnDetectObstacle.Unsubscribe(this);
-    }
-    if (_collisionHandler)
-        _collisionHandler->OnEnterTrigger.Unsubscribe(this);
-    _model.OnNodesCountChanged.Unsubscribe(this);
-    _level->OnSnakeDied.Unsubscribe(this);
-    _level->OnLevelChanged.Unsubscribe(this);
-    _movement.OnSnakeMovementChanged.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void CreatureControllerCore::SnakeDied()
