@@ -45,12 +45,6 @@ void CrusherCreaturePlayerController::SubscribeToEvents()
         TinyPlayerData::OnCrusherUpgraded.Subscribe(this, &CrusherCreaturePlayerController::OnCrusherUpgraded_Handler));
 }
 
-void CrusherCreaturePlayerController::UnsubscribeFromEvents()
-{
-    CrusherCreatureControllerBase::UnsubscribeFromEvents();
-    _subscriptions.Clear();
-}
-
 void CrusherCreaturePlayerController::OnCrusherUpgraded_Handler()
 {
     _vfxService->SpawnEffectToPosition(Constants::Effects::GET_HAT, _view->Head().UpwardEffectRoot().Position()).Play();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Event.h"
 #include "game/arena/creature/CrusherCreatureControllerBase.h"
 #include "game/arena/creature/CrusherSteering.h"
 
@@ -16,7 +15,6 @@ public:
 
     void Update() override;
     void SetInputActive(bool isActive) override { _inputHandler.SetActive(isActive); }
-    void UnsubscribeFromEvents() override;
 
     /// Whether a finger is held.
     bool IsMoving() const;
@@ -28,7 +26,6 @@ private:
 
     engine::Ref<IInputService> _inputService;
     CrusherPlayerInputHandler _inputHandler;
-    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game
