@@ -66,13 +66,17 @@ CreatureModel& CreatureFinishWithPillarsController::Model() const
 
 void CreatureFinishWithPillarsController::Init()
 {
-    _triggers->OnSnakeMovementChanged.Subscribe(this, &CreatureFinishWithPillarsController::OnMovementOffered_Handler);
-    _triggers->OnDetectObstacle.Subscribe(this, &CreatureFinishWithPillarsController::OnDetectObstacle_Handler);
-    Level().OnSnakeDied.Subscribe(this, &CreatureFinishWithPillarsController::OnSnakeDied_Handler);
-    Level().OnLevelChanged.Subscribe(this, &CreatureFinishWithPillarsController::OnLevelChanged_Handler);
-    Body().Movement().OnSnakeMovementChanged.Subscribe(
-        this, &CreatureFinishWithPillarsController::OnSnakeMovementChanged_Handler);
-    Model().OnNodesCountChanged.Subscribe(this, [this] { Body().LimbsSystem().RefreshPairsReferencesNodes(); });
+    _subscriptions.Add(_triggers->OnSnakeMovementChanged.Subscribe(
+        this, &CreatureFinishWithPillarsController::OnMovementOffered_Handler));
+    _subscriptions.Add(
+        _triggers->OnDetectObstacle.Subscribe(this, &CreatureFinishWithPillarsController::OnDetectObstacle_Handler));
+    _subscriptions.Add(Level().OnSnakeDied.Subscribe(this, &CreatureFinishWithPillarsController::OnSnakeDied_Handler));
+    _subscriptions.Add(
+        Level().OnLevelChanged.Subscribe(this, &CreatureFinishWithPillarsController::OnLevelChanged_Handler));
+    _subscriptions.Add(Body().Movement().OnSnakeMovementChanged.Subscribe(
+        this, &CreatureFinishWithPillarsController::OnSnakeMovementChanged_Handler));
+    _subscriptions.Add(
+        Model().OnNodesCountChanged.Subscribe(this, [this] { Body().LimbsSystem().RefreshPairsReferencesNodes(); }));
     _thrower->OnBulletThrowed.Subscribe(this, &CreatureFinishWithPillarsController::OnBulletThrowed_Handler);
 
     Model().SetFinishMultiplier(1);
@@ -85,12 +89,7 @@ void CreatureFinishWithPillarsController::Dispose()
 {
     View().Dispose();
     _snakeEffects.StopReversedProjectilesEffects();
-    _triggers->OnSnakeMovementChanged.Unsubscribe(this);
-    _triggers->OnDetectObstacle.Unsubscribe(this);
-    Level().OnSnakeDied.Unsubscribe(this);
-    Level().OnLevelChanged.Unsubscribe(this);
-    Body().Movement().OnSnakeMovementChanged.Unsubscribe(this);
-    Model().OnNodesCountChanged.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void CreatureFinishWithPillarsController::Update()
