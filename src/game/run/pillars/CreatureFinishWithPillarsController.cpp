@@ -196,20 +196,21 @@ void CreatureFinishWithPillarsController::StopAtPillar()
 
 void CreatureFinishWithPillarsController::OnMovementOffered_Handler(const std::shared_ptr<ISnakeMovement>& movement)
 {
-    if (auto* pipe = dynamic_cast<RotationMovement*>(movement.get())) {
+    if (movement && movement->Kind() == SnakeMovementKind::Pipe) {
         Body().Movement().RunMovementModifier(movement);
-        pipe->Initialize(Model().NodeScaleMultiplier() * 0.5f * Body().GetCreatureConfig()->Body.Diameter);
+        static_cast<RotationMovement&>(*movement).Initialize(Model().NodeScaleMultiplier() * 0.5f *
+                                                             Body().GetCreatureConfig()->Body.Diameter);
     }
 }
 
 void CreatureFinishWithPillarsController::OnSnakeMovementChanged_Handler(ISnakeMovement* movement)
 {
-    const bool isOnGround = dynamic_cast<BaseSnakeMovement*>(movement) != nullptr;
+    const bool isOnGround = movement && movement->IsSteeredOrPushed();
     Model().SetActivePositionEffects(isOnGround);
-    if (dynamic_cast<BackwardPushSnakeMovement*>(movement)) {
+    if (isOnGround && movement->Kind() == SnakeMovementKind::BackwardPush) {
         _movementApplier = std::make_unique<SmoothBackwardMovementApplier>(Body().Creature(), Model());
         Model().SetMovement(SnakeMovementType::BackwardPushSnakeMovement);
-    } else if (isOnGround && !dynamic_cast<PushSnakeMovement*>(movement)) {
+    } else if (isOnGround && movement->Kind() != SnakeMovementKind::Push) {
         UseForwardApplier();
         Model().SetEffectsActive(true);
         Model().SetMovement(SnakeMovementType::BaseSnakeMovement);
