@@ -42,7 +42,7 @@ CreatureControllerBase::CreatureControllerBase(std::shared_ptr<CreatureMovementC
 void CreatureControllerBase::Init()
 {
     InitializeBody();
-    _level->ChangeSnakeLevel(false, TinyPlayerData::LengthLevel(), false);
+    _level->ChangeSnakeLevel(TinyPlayerData::LengthLevel(), {.isDelayed = false});
     _limbSystem->Initialize(_model, _creatureConfig);
 }
 
@@ -78,7 +78,7 @@ void CreatureControllerBase::HandleEat(engine::Collider& other)
     if (!food)
         return;
 
-    _level->ChangeSnakeLevel(false, food->LevelToAdd(), true);
+    _level->ChangeSnakeLevel(food->LevelToAdd(), {.putToQueue = true});
     _model.AddNodesScaleEffect(food->GetScaleEffect(_model.Length(), _level->CurrentSnakeLevel()));
     _vibrationService->Vibrate(VibrationPlaceType::Blobs);
 

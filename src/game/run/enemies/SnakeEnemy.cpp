@@ -36,7 +36,7 @@ void SnakeEnemy::Refresh(int playerLevel)
 void SnakeEnemy::ChangeSnakeLevel(int amount)
 {
     if (amount > 0 && _wiring.shouldSyncLevelWithPlayerUpgrades)
-        _controller->Level().ChangeSnakeLevel(true, amount, false);
+        _controller->Level().ChangeSnakeLevel(amount, {.isDelayed = true});
 }
 
 void SnakeEnemy::OnCreate()

@@ -140,7 +140,7 @@ void CreatureFinishWithPillarsController::StopThrowMechanic()
 
 void CreatureFinishWithPillarsController::OnBulletThrowed_Handler()
 {
-    Level().ChangeSnakeLevel(true, -1, false);
+    Level().ChangeSnakeLevel(-1, {.isDelayed = true});
     Model().SetEffectsActive(true);
 }
 

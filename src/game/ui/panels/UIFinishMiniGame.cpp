@@ -56,7 +56,7 @@ void UIFinishMiniGame::Finish()
 {
     Host().SetActive(false);
     if (CreatureLevel* level = PillarsCreatureLevel())
-        level->ChangeSnakeLevel(true, _wiring.multiplyMiniGame->CurrentMultiplierValue(), false);
+        level->ChangeSnakeLevel(_wiring.multiplyMiniGame->CurrentMultiplierValue(), {.isDelayed = true});
     if (const engine::Action onComplete = std::exchange(_onComplete, nullptr))
         onComplete();
 }
