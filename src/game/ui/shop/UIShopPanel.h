@@ -52,7 +52,7 @@ public:
     void PurchaseRandomItem();
     void G_GetMoreCoins();
     void G_DoCurrentPageForward();
-    void G_DoCurrentPage_Bacward();
+    void G_DoCurrentPage_Bacward(); // NOLINT(readability-identifier-naming): a historical name
     void RebuildLayout();
 
 private:
