@@ -18,6 +18,11 @@ if(MAROVANE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(MAROVANE_SANITIZE_THREADS)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Paths are hashed relative to the checkout, so several checkouts share one cache.

@@ -2,12 +2,15 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
+
 namespace engine::detail {
 
 /// A removed handler only loses its owner. It is freed once no raise is under way, since it may be the one running.
-struct EventBase::State {
-    std::vector<std::unique_ptr<Handler>> handlers;
+struct EventState {
+    std::vector<std::unique_ptr<EventBase::Handler>> handlers;
     int raisesUnderWay = 0;
+    std::uint64_t lastId = 0; ///< Tells a Subscription's handler from a later one at the same address.
 
     void Sweep()
     {
@@ -16,16 +19,31 @@ struct EventBase::State {
     }
 };
 
-void EventBase::Add(Owner owner, Key key, Handler* handler)
+Subscription EventBase::Add(Owner owner, Key key, Handler* handler)
 {
     std::unique_ptr<Handler> owned(handler);
     owned->owner = owner;
     owned->key = key;
     if (!_state)
-        _state = std::make_shared<State>();
+        _state = std::make_shared<EventState>();
+    owned->id = ++_state->lastId;
     if (_state->handlers.size() == _state->handlers.capacity())
         _state->Sweep();
     _state->handlers.push_back(std::move(owned));
+    return {_state, _state->lastId};
+}
+
+void Subscription::End()
+{
+    const std::shared_ptr<EventState> state = _state.lock();
+    if (!state)
+        return;
+    _state.reset();
+    // The latest handlers are the likeliest to be ended first.
+    const auto handler = std::find_if(state->handlers.rbegin(), state->handlers.rend(),
+                                      [this](const auto& handler) { return handler->id == _id; });
+    if (handler != state->handlers.rend())
+        (*handler)->owner = {};
 }
 
 void EventBase::Remove(Owner owner, Key key)
@@ -59,7 +77,7 @@ void EventBase::Clear()
 
 void EventBase::CallAll(void* arguments) const
 {
-    const std::shared_ptr<State> state = _state; // A handler may destroy the event.
+    const std::shared_ptr<EventState> state = _state; // A handler may destroy the event.
     if (!state)
         return;
     ++state->raisesUnderWay;
@@ -71,3 +89,14 @@ void EventBase::CallAll(void* arguments) const
 }
 
 } // namespace engine::detail
+
+namespace engine {
+
+void Subscriptions::Clear()
+{
+    for (Subscription& subscription : _held)
+        subscription.End();
+    _held.clear();
+}
+
+} // namespace engine

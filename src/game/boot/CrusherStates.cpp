@@ -39,8 +39,8 @@ void CrusherMainMenuState::Exit()
 
 void CrusherGameplayState::Enter()
 {
-    _gameService.OnPlayerWin.Subscribe(this, &CrusherGameplayState::OnPlayerWin_Handler);
-    _gameService.OnPlayerLose.Subscribe(this, &CrusherGameplayState::OnPlayerLose_Handler);
+    _subscriptions.Add(_gameService.OnPlayerWin.Subscribe(this, &CrusherGameplayState::OnPlayerWin_Handler));
+    _subscriptions.Add(_gameService.OnPlayerLose.Subscribe(this, &CrusherGameplayState::OnPlayerLose_Handler));
     _gameService.StartGame();
 
     // Despite its name, the stored level is the last whose start was reported.
@@ -59,8 +59,7 @@ void CrusherGameplayState::Enter()
 void CrusherGameplayState::Exit()
 {
     _gameService.StopGame();
-    _gameService.OnPlayerWin.Unsubscribe(this);
-    _gameService.OnPlayerLose.Unsubscribe(this);
+    _subscriptions.Clear();
     UICoinDataView::Instance()->Hide();
     UIGemsDataView::Instance()->Hide();
 }

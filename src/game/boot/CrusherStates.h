@@ -71,6 +71,7 @@ private:
     CrusherLevelsMangerService& _levelsMangerService;
     CrusherGameService& _gameService;
     CrusherRateUsService& _rateUsService;
+    engine::Subscriptions _subscriptions;
 };
 
 /// Only announces the outcome: the interstitial after a win belongs to the next-level popup.

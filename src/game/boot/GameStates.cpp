@@ -73,8 +73,8 @@ GameplayState::GameplayState(IStateMachine& stateMachine, LevelsMangerService& l
 
 void GameplayState::Enter()
 {
-    _gameService.OnPlayerWin.Subscribe(this, &GameplayState::OnPlayerWin_Handler);
-    _gameService.OnPlayerLose.Subscribe(this, &GameplayState::OnPlayerLose_Handler);
+    _subscriptions.Add(_gameService.OnPlayerWin.Subscribe(this, &GameplayState::OnPlayerWin_Handler));
+    _subscriptions.Add(_gameService.OnPlayerLose.Subscribe(this, &GameplayState::OnPlayerLose_Handler));
     _gameService.StartGame();
     CommonEvents::NotifyLevelStart(LevelNumber(), std::to_string(LevelNumber()));
     _anzuAdsService.Enable();
@@ -95,8 +95,7 @@ void GameplayState::Exit()
 
 void GameplayState::UnsubscribeFromOutcome()
 {
-    _gameService.OnPlayerWin.Unsubscribe(this);
-    _gameService.OnPlayerLose.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 int GameplayState::LevelNumber() const

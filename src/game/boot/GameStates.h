@@ -86,6 +86,7 @@ private:
     GameService& _gameService;
     RateUsService& _rateUsService;
     AnzuAdsService& _anzuAdsService;
+    engine::Subscriptions _subscriptions;
 };
 
 /// Announces the outcome, after an interstitial when one is due.

@@ -27,19 +27,14 @@ void CreativeCameraTools::OnCreate()
 void CreativeCameraTools::OnEnable()
 {
     for (SwitchCameraTrigger* trigger : _wiring.cameraTriggers) {
-        trigger->OnEnter.Subscribe(this, &CreativeCameraTools::ActivateCameraByIndex);
-        trigger->OnExit.Subscribe(this, &CreativeCameraTools::ActivateCameraByIndex);
+        _subscriptions.Add(trigger->OnEnter.Subscribe(this, &CreativeCameraTools::ActivateCameraByIndex));
+        _subscriptions.Add(trigger->OnExit.Subscribe(this, &CreativeCameraTools::ActivateCameraByIndex));
     }
 }
 
 void CreativeCameraTools::OnDisable()
 {
-    for (SwitchCameraTrigger* trigger : _wiring.cameraTriggers) {
-        if (trigger) {
-            trigger->OnEnter.Unsubscribe(this);
-            trigger->OnExit.Unsubscribe(this);
-        }
-    }
+    _subscriptions.Clear();
 }
 
 void CreativeCameraTools::OnUpdate()

@@ -43,6 +43,7 @@ private:
     Wiring _wiring;
     engine::Ref<engine::VirtualCamera> _currentCamera;
     int _currentCameraIndex = 0;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

@@ -42,14 +42,14 @@ CreatureControllerBase::CreatureControllerBase(std::shared_ptr<CreatureMovementC
 void CreatureControllerBase::Init()
 {
     InitializeBody();
-    _level->ChangeSnakeLevel(false, TinyPlayerData::LengthLevel(), false);
+    _level->ChangeSnakeLevel(TinyPlayerData::LengthLevel(), {.isDelayed = false});
     _limbSystem->Initialize(_model, _creatureConfig);
 }
 
 void CreatureControllerBase::SubscribeToEvents()
 {
     CreatureControllerCore::SubscribeToEvents();
-    _triggers->OnSnakeEnemy.Subscribe(this, &CreatureControllerBase::OnSnakeEnemy_Handler);
+    _subscriptions.Add(_triggers->OnSnakeEnemy.Subscribe(this, &CreatureControllerBase::OnSnakeEnemy_Handler));
 }
 
 void CreatureControllerBase::Update()
@@ -78,7 +78,7 @@ void CreatureControllerBase::HandleEat(engine::Collider& other)
     if (!food)
         return;
 
-    _level->ChangeSnakeLevel(false, food->LevelToAdd(), true);
+    _level->ChangeSnakeLevel(food->LevelToAdd(), {.putToQueue = true});
     _model.AddNodesScaleEffect(food->GetScaleEffect(_model.Length(), _level->CurrentSnakeLevel()));
     _vibrationService->Vibrate(VibrationPlaceType::Blobs);
 
@@ -113,18 +113,22 @@ void CreatureControllerBase::SnakeTriggers_OnSnakeMovementChanged(std::shared_pt
         return;
     CreatureControllerCore::SnakeTriggers_OnSnakeMovementChanged(movement);
 
-    if (auto* pipe = dynamic_cast<RotationMovement*>(movement.get())) {
+    if (!movement)
+        return;
+    if (movement->Kind() == SnakeMovementKind::Pipe) {
+        auto& pipe = static_cast<RotationMovement&>(*movement);
         _model.SetUpVectorResolver(std::make_unique<PlaneUpVectorResolver>(
-            pipe->TargetPosition(), pipe->MainPoint().Position(), pipe->ExitPoint().Position(), AxisType::Z));
+            pipe.TargetPosition(), pipe.MainPoint().Position(), pipe.ExitPoint().Position(), AxisType::Z));
         _limbSystem->SetHardLookDirection(true);
-        pipe->OnComplete.Subscribe(this, [this] {
+        pipe.OnComplete.Subscribe(this, [this] {
             _limbSystem->SetHardLookDirection(false);
             _model.SetUpVectorResolver(std::make_unique<DefaultNodeUpVectorResolver>());
         });
-    } else if (const auto* body = dynamic_cast<FinishRotation*>(movement.get())) {
-        const Vector3 entry = body->EntryPoint().Position();
+    } else if (movement->Kind() == SnakeMovementKind::FinishRotation) {
+        const auto& body = static_cast<const FinishRotation&>(*movement);
+        const Vector3 entry = body.EntryPoint().Position();
         _model.SetUpVectorResolver(
-            std::make_unique<PlaneUpVectorResolver>(entry, entry, body->ExitPoint().Position(), body->GetAxisType()));
+            std::make_unique<PlaneUpVectorResolver>(entry, entry, body.ExitPoint().Position(), body.GetAxisType()));
     }
 }
 

@@ -84,30 +84,19 @@ void CreatureControllerCore::Dispose()
 void CreatureControllerCore::SubscribeToEvents()
 {
     using Self = CreatureControllerCore;
-    _triggers->OnSnakeMovementChanged.Subscribe(this, &Self::SnakeTriggers_OnSnakeMovementChanged);
-    _triggers->OnFoodInsideArea.Subscribe(this, &Self::OnFoodInsideArea_Handler);
-    _triggers->OnDetectObstacle.Subscribe(this, &Self::OnDetectObstacle_Handler);
-    _collisionHandler->OnEnterTrigger.Subscribe(this, &Self::OnCollisionEnterTriggerHandler);
-    _model.OnNodesCountChanged.Subscribe(this, &Self::OnNodesCountChanged_Handler);
-    _level->OnSnakeDied.Subscribe(this, &Self::SnakeDied);
-    _level->OnLevelChanged.Subscribe(this, &Self::OnLevelChanged_Handler);
-    _movement.OnSnakeMovementChanged.Subscribe(this, &Self::OnSnakeMovementChanged_Handler);
+    _subscriptions.Add(_triggers->OnSnakeMovementChanged.Subscribe(this, &Self::SnakeTriggers_OnSnakeMovementChanged));
+    _subscriptions.Add(_triggers->OnFoodInsideArea.Subscribe(this, &Self::OnFoodInsideArea_Handler));
+    _subscriptions.Add(_triggers->OnDetectObstacle.Subscribe(this, &Self::OnDetectObstacle_Handler));
+    _subscriptions.Add(_collisionHandler->OnEnterTrigger.Subscribe(this, &Self::OnCollisionEnterTriggerHandler));
+    _subscriptions.Add(_model.OnNodesCountChanged.Subscribe(this, &Self::OnNodesCountChanged_Handler));
+    _subscriptions.Add(_level->OnSnakeDied.Subscribe(this, &Self::SnakeDied));
+    _subscriptions.Add(_level->OnLevelChanged.Subscribe(this, &Self::OnLevelChanged_Handler));
+    _subscriptions.Add(_movement.OnSnakeMovementChanged.Subscribe(this, &Self::OnSnakeMovementChanged_Handler));
 }
 
 void CreatureControllerCore::UnsubscribeFromEvents()
 {
-    if (_triggers) {
-        _triggers->OnSnakeMovementChanged.Unsubscribe(this);
-        _triggers->OnSnakeEnemy.Unsubscribe(this);
-        _triggers->OnFoodInsideArea.Unsubscribe(this);
-        _triggers->OnDetectObstacle.Unsubscribe(this);
-    }
-    if (_collisionHandler)
-        _collisionHandler->OnEnterTrigger.Unsubscribe(this);
-    _model.OnNodesCountChanged.Unsubscribe(this);
-    _level->OnSnakeDied.Unsubscribe(this);
-    _level->OnLevelChanged.Unsubscribe(this);
-    _movement.OnSnakeMovementChanged.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void CreatureControllerCore::SnakeDied()
@@ -231,27 +220,36 @@ void CreatureControllerCore::OnLevelChanged_Handler(int level)
 
 void CreatureControllerCore::SnakeTriggers_OnSnakeMovementChanged(std::shared_ptr<ISnakeMovement> movement)
 {
-    auto* pipe = dynamic_cast<RotationMovement*>(movement.get());
-    if (IsBeingSuckedIn() || !(pipe || dynamic_cast<PathSnakeMovement*>(movement.get())))
+    if (IsBeingSuckedIn() || !movement)
         return;
-    if (pipe)
-        pipe->Initialize(_model.NodeScaleMultiplier() * _creatureConfig->Body.Diameter / 2);
+    const SnakeMovementKind kind = movement->Kind();
+    if (kind != SnakeMovementKind::Pipe && kind != SnakeMovementKind::Path)
+        return;
+    if (kind == SnakeMovementKind::Pipe) {
+        auto& pipe = static_cast<RotationMovement&>(*movement);
+        pipe.Initialize(_model.NodeScaleMultiplier() * _creatureConfig->Body.Diameter / 2);
+    }
     _movement.RunMovementModifier(std::move(movement));
 }
 
 void CreatureControllerCore::OnSnakeMovementChanged_Handler(ISnakeMovement* movement)
 {
-    const bool isSteeredOrPushed = dynamic_cast<BaseSnakeMovement*>(movement) != nullptr;
+    const bool isSteeredOrPushed = movement && movement->IsSteeredOrPushed();
     _model.SetActivePositionEffects(isSteeredOrPushed);
+    if (!movement)
+        return;
 
-    if (dynamic_cast<SuctionSnakeMovement*>(movement)) {
+    switch (movement->Kind()) {
+    case SnakeMovementKind::Suction:
         _movementApplier = std::make_unique<BackwardMovementApplier>(*_creature, _model);
         _model.SetEffectsActive(false);
         _model.SetMovement(SnakeMovementType::SuctionSnakeMovement);
-    } else if (dynamic_cast<BackwardPushSnakeMovement*>(movement)) {
+        break;
+    case SnakeMovementKind::BackwardPush:
         _movementApplier = std::make_unique<SmoothBackwardMovementApplier>(*_creature, _model);
         _model.SetMovement(SnakeMovementType::BackwardPushSnakeMovement);
-    } else if (movement) {
+        break;
+    default:
         // A pipe or a path too, since it may have displaced a movement in which the tail led.
         _movementApplier = GetMovementApplier();
         _model.SetMovement(SnakeMovementType::BaseSnakeMovement);
@@ -267,7 +265,7 @@ std::unique_ptr<IMovementApplier> CreatureControllerCore::GetMovementApplier()
 
 bool CreatureControllerCore::IsBeingSuckedIn() const
 {
-    return dynamic_cast<const BackwardMovementApplier*>(_movementApplier.get()) != nullptr;
+    return _movementApplier && _movementApplier->IsSuction();
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Routine.h"
 #include "game/creature/CreatureLevel.h"
 #include "game/creature/CreaturePhysics.h"
@@ -102,6 +103,8 @@ protected:
     std::unique_ptr<CreatureLevel> _level;
     /// Replaced whenever the movement changes, which may happen while the input is handled.
     std::unique_ptr<IMovementApplier> _movementApplier;
+    /// What SubscribeToEvents subscribes, here and in derived controllers; UnsubscribeFromEvents ends it.
+    engine::Subscriptions _subscriptions;
 
 private:
     void OnFoodInsideArea_Handler(bool isShouldOpenMouth);

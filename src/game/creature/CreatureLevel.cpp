@@ -31,19 +31,19 @@ void CreatureLevel::Initialize(int defaultLevel)
 {
     _currentSnakeLevel = defaultLevel;
     RefreshSnakeWidth(true);
-    RefreshSnakeLength(false, 0, defaultLevel, false);
+    RefreshSnakeLength(0, defaultLevel, {.isDelayed = false});
     RefreshSnakeLevelPanel();
     RefreshScaleTrigger();
     OnLevelChanged.Raise(defaultLevel);
 }
 
-void CreatureLevel::ChangeSnakeLevel(bool isDelayed, int amount, bool putToQueue)
+void CreatureLevel::ChangeSnakeLevel(int amount, LengthChange change)
 {
     if (amount == 0)
         return;
     const int previousLevel = _currentSnakeLevel;
     _currentSnakeLevel = std::max(0, engine::ToInt(double(previousLevel) + amount));
-    RefreshSnakeLength(isDelayed, previousLevel, amount, putToQueue);
+    RefreshSnakeLength(previousLevel, amount, change);
     PublishChange();
 }
 
@@ -78,24 +78,24 @@ void CreatureLevel::RefreshSnakeWidth(bool force)
     _model.SetNodeScaleMultiplier(width);
 }
 
-void CreatureLevel::RefreshSnakeLength(bool isDelayed, int previousLevel, int addedLevel, bool putToQueue)
+void CreatureLevel::RefreshSnakeLength(int previousLevel, int addedLevel, LengthChange change)
 {
-    const int change = NodesFor(addedLevel, *_config);
-    if (change > 0) {
-        _model.AddNodes(isDelayed, change, putToQueue);
+    const int nodes = NodesFor(addedLevel, *_config);
+    if (nodes > 0) {
+        _model.AddNodes(nodes, change);
         return;
     }
 
     const auto lengthAt = [this](int level) { return _config->InitNodesCount() + NodesFor(level, *_config); };
     const int cap = _model.MaxNodesCount();
-    int count = -change;
+    int count = -nodes;
     // The levels beyond the cap never added any nodes, so losing them takes none away.
     if (lengthAt(previousLevel) > cap)
         count = engine::Clamp(_model.NodesCount() - std::min(cap, lengthAt(_currentSnakeLevel)), 0, count);
     // For a body that is too short already this is negative, and a delayed removal grows it back.
     if (_currentSnakeLevel == 1)
         count = std::min(count, _model.NodesCount() - lengthAt(1));
-    _model.RemoveNodes(isDelayed, count);
+    _model.RemoveNodes(count, change);
 }
 
 void CreatureLevel::RefreshScaleTrigger()

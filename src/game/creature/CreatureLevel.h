@@ -16,6 +16,14 @@ class ScaleTrigger;
 class SnakeLevelPlaneController;
 struct CreatureConfig;
 
+/// How the length follows a change: `ChangeSnakeLevel(1, {.isDelayed = true})`.
+struct LengthChange {
+    /// Grow or shrink at the configured speed, not at once.
+    bool isDelayed = false;
+    /// Growth waits for the next scale effect and grows as it travels, whatever `isDelayed` says.
+    bool putToQueue = false;
+};
+
 /// A creature's size as one number, turned into its length, its width and its plate. The model and the view belong to
 /// the same controller.
 class CreatureLevel : public engine::Object {
@@ -32,7 +40,7 @@ public:
     CreatureModel& Model() const { return _model; }
 
     /// Changes the level by `amount`. The length follows at once, gradually when delayed, or with the next bulge.
-    void ChangeSnakeLevel(bool isDelayed, int amount, bool putToQueue);
+    void ChangeSnakeLevel(int amount, LengthChange change);
     /// Sets the level after a cut, and leaves the length alone.
     void ChangeSnakeLevel(int level);
     void SetLevelPlaneActive(bool isActive);
@@ -42,7 +50,7 @@ protected:
 
 private:
     void RefreshSnakeWidth(bool force);
-    void RefreshSnakeLength(bool isDelayed, int previousLevel, int addedLevel, bool putToQueue);
+    void RefreshSnakeLength(int previousLevel, int addedLevel, LengthChange change);
     void RefreshScaleTrigger();
     void PublishChange();
 

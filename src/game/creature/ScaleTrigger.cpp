@@ -32,9 +32,10 @@ void ScaleTrigger::Init(CreatureLevel& level)
     _level = engine::ToInt(double(next - current));
 }
 
-void ScaleTrigger::Execute(bool putToQueue)
+void ScaleTrigger::Execute(LengthChange change)
 {
-    _creatureLevel->ChangeSnakeLevel(true, _level, putToQueue);
+    change.isDelayed = true;
+    _creatureLevel->ChangeSnakeLevel(_level, change);
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/scene/Component.h"
+#include "game/creature/CreatureLevel.h"
 
 namespace game {
 
@@ -27,8 +28,8 @@ public:
 
     /// Works out the change for that creature. Throws std::out_of_range for the type None.
     void Init(CreatureLevel& level);
-    /// Changes the level at once and the length gradually. Queued nodes wait for the next bulge.
-    void Execute(bool putToQueue);
+    /// Changes the level at once and the length gradually, or with the next bulge when queued.
+    void Execute(LengthChange change);
 
 private:
     Wiring _wiring;

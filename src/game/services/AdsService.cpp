@@ -98,12 +98,13 @@ AdsService::AdsService(ResourcesService& resourcesService, GameObjectsService& g
 void AdsService::Init()
 {
     InitializeTimer();
-    sdk::Halvoren::OnInitialized.Subscribe(this, &AdsService::InitializeAds);
-    HalvorenAdvertising::OnAdLoaded.Subscribe(this, &AdsService::OnAdLoaded_Handler);
-    HalvorenAdvertising::OnAdOpened.Subscribe(this, &AdsService::OnAdOpened_Handler);
-    HalvorenAdvertising::OnAdShowFailed.Subscribe(this, &AdsService::OnAdShowFailed_Handler);
-    HalvorenAdvertising::OnAdClosed.Subscribe(this, &AdsService::OnAdClosed_Handler);
-    HalvorenAdvertising::OnRewardedVideoAdRewarded.Subscribe(this, &AdsService::OnRewardedVideoAdRewarded_Handler);
+    _subscriptions.Add(sdk::Halvoren::OnInitialized.Subscribe(this, &AdsService::InitializeAds));
+    _subscriptions.Add(HalvorenAdvertising::OnAdLoaded.Subscribe(this, &AdsService::OnAdLoaded_Handler));
+    _subscriptions.Add(HalvorenAdvertising::OnAdOpened.Subscribe(this, &AdsService::OnAdOpened_Handler));
+    _subscriptions.Add(HalvorenAdvertising::OnAdShowFailed.Subscribe(this, &AdsService::OnAdShowFailed_Handler));
+    _subscriptions.Add(HalvorenAdvertising::OnAdClosed.Subscribe(this, &AdsService::OnAdClosed_Handler));
+    _subscriptions.Add(
+        HalvorenAdvertising::OnRewardedVideoAdRewarded.Subscribe(this, &AdsService::OnRewardedVideoAdRewarded_Handler));
 
     _adLoadingScreen = _gameObjectsService.LoadScreen<AdLoadingScreen>();
     _adLoadingScreen->Hide();
@@ -127,12 +128,7 @@ void AdsService::Update()
 
 void AdsService::Dispose()
 {
-    sdk::Halvoren::OnInitialized.Unsubscribe(this);
-    HalvorenAdvertising::OnAdLoaded.Unsubscribe(this);
-    HalvorenAdvertising::OnAdOpened.Unsubscribe(this);
-    HalvorenAdvertising::OnAdShowFailed.Unsubscribe(this);
-    HalvorenAdvertising::OnAdClosed.Unsubscribe(this);
-    HalvorenAdvertising::OnRewardedVideoAdRewarded.Unsubscribe(this);
+    _subscriptions.Clear();
     engine::Tween::KillAll(this);
     // At quit the SDK may be gone already.
     if (_isInitialized && sdk::Halvoren::Instance())

@@ -121,6 +121,7 @@ private:
     bool _isInterstitialUnderWay = false;
     bool _isInitialized = false;
     bool _isActive = false;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

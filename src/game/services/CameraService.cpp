@@ -87,16 +87,14 @@ void CameraService::Init()
     RefreshConfig();
     if (!_camerasConfig->ShouldAutoAdjustCamera)
         return;
-    _playerService.OnPlayerLevelChanged.Subscribe(this, &CameraService::ForceSetCameraToLevel);
-    _levelsMangerService.OnLevelLoaded.Subscribe(this, &CameraService::OnLevelLoaded_Handler);
-    _levelsMangerService.OnLevelRemoved.Subscribe(this, [this] { StopBlend(); });
+    _subscriptions.Add(_playerService.OnPlayerLevelChanged.Subscribe(this, &CameraService::ForceSetCameraToLevel));
+    _subscriptions.Add(_levelsMangerService.OnLevelLoaded.Subscribe(this, &CameraService::OnLevelLoaded_Handler));
+    _subscriptions.Add(_levelsMangerService.OnLevelRemoved.Subscribe(this, [this] { StopBlend(); }));
 }
 
 void CameraService::Dispose()
 {
-    _playerService.OnPlayerLevelChanged.Unsubscribe(this);
-    _levelsMangerService.OnLevelLoaded.Unsubscribe(this);
-    _levelsMangerService.OnLevelRemoved.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void CameraService::RefreshConfig()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Routine.h"
 #include "game/services/IService.h"
@@ -66,6 +67,7 @@ private:
     PlayerService& _playerService;
     ResourcesService& _resourcesService;
     LevelsMangerService& _levelsMangerService;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

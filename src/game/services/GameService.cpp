@@ -29,9 +29,9 @@ void GameService::StartGame()
     _enemiesService.SetEnemiesActive(true);
 
     LevelController& level = *_levelsMangerService.CurrentLevelController();
-    _playerService.Player()->OnPlayerDied.Subscribe(this, &GameService::OnPlayerDied_Handler);
-    level.OnPlayerDied.Subscribe(this, &GameService::OnPlayerDied_Handler);
-    level.OnPlayerWon.Subscribe(this, &GameService::OnPlayerWon_Handler);
+    _subscriptions.Add(_playerService.Player()->OnPlayerDied.Subscribe(this, &GameService::OnPlayerDied_Handler));
+    _subscriptions.Add(level.OnPlayerDied.Subscribe(this, &GameService::OnPlayerDied_Handler));
+    _subscriptions.Add(level.OnPlayerWon.Subscribe(this, &GameService::OnPlayerWon_Handler));
 }
 
 void GameService::StopGame()
@@ -39,12 +39,7 @@ void GameService::StopGame()
     _inputService.EnableInput(false);
     _enemiesService.SetEnemiesActive(false);
 
-    if (CreaturePlayer* player = _playerService.Player())
-        player->OnPlayerDied.Unsubscribe(this);
-    if (LevelController* level = _levelsMangerService.CurrentLevelController()) {
-        level->OnPlayerDied.Unsubscribe(this);
-        level->OnPlayerWon.Unsubscribe(this);
-    }
+    _subscriptions.Clear();
 }
 
 } // namespace game

@@ -32,6 +32,7 @@ private:
     LevelsMangerService& _levelsMangerService;
     PlayerService& _playerService;
     EnemiesService& _enemiesService;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

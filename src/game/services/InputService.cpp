@@ -12,16 +12,13 @@ void InputServiceBase::SetInputHandler(InputHandler& inputHandler)
 {
     ReleaseInput();
     _inputHandler = inputHandler;
-    inputHandler.OnDown.Subscribe(this, &InputServiceBase::OnDown_Handler);
-    inputHandler.OnUp.Subscribe(this, &InputServiceBase::OnUp_Handler);
+    _subscriptions.Add(inputHandler.OnDown.Subscribe(this, &InputServiceBase::OnDown_Handler));
+    _subscriptions.Add(inputHandler.OnUp.Subscribe(this, &InputServiceBase::OnUp_Handler));
 }
 
 void InputServiceBase::ReleaseInput()
 {
-    if (!_inputHandler)
-        return;
-    _inputHandler->OnDown.Unsubscribe(this);
-    _inputHandler->OnUp.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void InputServiceBase::EnableInput(bool isActive)

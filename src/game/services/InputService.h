@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Routine.h"
 #include "game/services/IInputService.h"
 
@@ -42,6 +43,7 @@ private:
     engine::RoutineHandle _touchHoldCoroutine;
     bool _isActive = false;
     bool _isPointerHandled = false;
+    engine::Subscriptions _subscriptions;
 };
 
 /// The running mode's steering. Smoothed, x is the finger's movement over the last step as a share of the screen's

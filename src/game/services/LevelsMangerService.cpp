@@ -24,7 +24,7 @@ LevelsMangerService::LevelsMangerService(GameObjectsService& gameObjectsService,
 void LevelsMangerService::Init()
 {
     _gameService = Service<GameService>();
-    _gameService->OnGameStarted.Subscribe(this, &LevelsMangerService::LoadNextLevel);
+    _subscriptions.Add(_gameService->OnGameStarted.Subscribe(this, &LevelsMangerService::LoadNextLevel));
     Restore(TinyPlayerData::CurrentLevelIndex());
 
     if (SkipEmptyLevels()) {
@@ -37,8 +37,7 @@ void LevelsMangerService::Init()
 
 void LevelsMangerService::Dispose()
 {
-    if (_gameService)
-        _gameService->OnGameStarted.Unsubscribe(this);
+    _subscriptions.Clear();
     _handles.clear();
 }
 

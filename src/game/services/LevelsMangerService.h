@@ -42,6 +42,7 @@ private:
     std::string _nextLevelGuid; ///< Of the level prepared ahead, which is in `_handles` once it has arrived.
     engine::Ref<LevelController> _currentLevelController;
     bool _isReady = false;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

@@ -46,8 +46,9 @@ void PlayerService::CreatePlayer()
 {
     UnsubscribeFromPlayer();
     _player = _gameObjectsService.SpawnPlayer(_levelsMangerService.CurrentLevelController()->PlayerRoot());
-    _player->OnLevelChanged.Subscribe(this, [this](int level) { OnPlayerLevelChanged.Raise(level); });
-    _player->OnPlayerDied.Subscribe(this, &PlayerService::UnsubscribeFromPlayer);
+    _subscriptions.Add(
+        _player->OnLevelChanged.Subscribe(this, [this](int level) { OnPlayerLevelChanged.Raise(level); }));
+    _subscriptions.Add(_player->OnPlayerDied.Subscribe(this, &PlayerService::UnsubscribeFromPlayer));
     _player->Init();
 }
 
@@ -55,8 +56,7 @@ void PlayerService::UnsubscribeFromPlayer()
 {
     if (!_player)
         return;
-    _player->OnLevelChanged.Unsubscribe(this);
-    _player->OnPlayerDied.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 } // namespace game

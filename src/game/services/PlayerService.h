@@ -38,6 +38,7 @@ private:
     ResourcesService& _resourcesService;
     engine::Ref<CreaturePlayer> _player;
     CreatureType _currentCreatureType = CreatureType::Snake;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

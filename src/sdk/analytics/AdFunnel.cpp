@@ -10,19 +10,19 @@ namespace sdk {
 
 namespace {
 
-constexpr const char* MediationParameter = "med";
-constexpr const char* RetryParameter = "retry";
-constexpr const char* NumberParameter = "num";
-constexpr const char* ErrorCodeParameter = "errcode";
-constexpr const char* ErrorMessageParameter = "errtext";
-constexpr const char* IsAdCachedParameter = "ad_in_cache";
-constexpr const char* PlacementParameter = "placement";
-constexpr const char* CreativeIdParameter = "creative_id";
-constexpr const char* AdNetworkParameter = "ad_network";
-constexpr const char* VisibilityParameter = "visible";
-constexpr const char* AdapterParameter = "adapter";
-constexpr const char* TimeParameter = "time";
-constexpr const char* VersionParameter = "ver";
+constexpr const char* MEDIATION_PARAMETER = "med";
+constexpr const char* RETRY_PARAMETER = "retry";
+constexpr const char* NUMBER_PARAMETER = "num";
+constexpr const char* ERROR_CODE_PARAMETER = "errcode";
+constexpr const char* ERROR_MESSAGE_PARAMETER = "errtext";
+constexpr const char* IS_AD_CACHED_PARAMETER = "ad_in_cache";
+constexpr const char* PLACEMENT_PARAMETER = "placement";
+constexpr const char* CREATIVE_ID_PARAMETER = "creative_id";
+constexpr const char* AD_NETWORK_PARAMETER = "ad_network";
+constexpr const char* VISIBILITY_PARAMETER = "visible";
+constexpr const char* ADAPTER_PARAMETER = "adapter";
+constexpr const char* TIME_PARAMETER = "time";
+constexpr const char* VERSION_PARAMETER = "ver";
 
 constexpr std::chrono::seconds INTERSTITIAL_NEEDED_DELAY{15};
 constexpr std::chrono::seconds REWARDED_NEEDED_DELAY{60};
@@ -47,16 +47,17 @@ std::string TimeText(ICustomAdapterRequestAdData& data)
 void AbstractAnalyticsAdsWithCounters::Send(std::string_view step, IAdActionParams& params,
                                             const Parameters& parameters) const
 {
-    Parameters all{{MediationParameter, params.MediationName}};
+    Parameters all{{MEDIATION_PARAMETER, params.MediationName}};
     _analytics.SendEvent(fmt::format("ad_{}_{}", GetAdEventName(_adType), step),
                          ValueUtility::Add(all, parameters, true));
 }
 
 void AbstractAnalyticsAdsWithCounters::SendForAd(std::string_view step, IAdActionParams& params) const
 {
-    Send(
-        step, params,
-        {{NumberParameter, _number}, {PlacementParameter, params.Placement}, {CreativeIdParameter, params.CreativeId}});
+    Send(step, params,
+         {{NUMBER_PARAMETER, _number},
+          {PLACEMENT_PARAMETER, params.Placement},
+          {CREATIVE_ID_PARAMETER, params.CreativeId}});
 }
 
 void AbstractAnalyticsAdsWithCounters::BeginNextAd()
@@ -68,19 +69,19 @@ void AbstractAnalyticsAdsWithCounters::BeginNextAd()
 void AbstractAnalyticsAdsWithCounters::SendAdLoaded(IAdActionParams& params)
 {
     Send("response", params,
-         {{NumberParameter, _number},
-          {RetryParameter, _retry},
-          {AdNetworkParameter, params.AdNetworkName},
-          {CreativeIdParameter, params.CreativeId}});
+         {{NUMBER_PARAMETER, _number},
+          {RETRY_PARAMETER, _retry},
+          {AD_NETWORK_PARAMETER, params.AdNetworkName},
+          {CREATIVE_ID_PARAMETER, params.CreativeId}});
 }
 
 void AbstractAnalyticsAdsWithCounters::SendAdLoadFailed(IAdActionParams& params)
 {
     Send("response_error", params,
-         {{NumberParameter, _number},
-          {RetryParameter, _retry},
-          {ErrorCodeParameter, params.ErrorCode},
-          {ErrorMessageParameter, params.ErrorMessage}});
+         {{NUMBER_PARAMETER, _number},
+          {RETRY_PARAMETER, _retry},
+          {ERROR_CODE_PARAMETER, params.ErrorCode},
+          {ERROR_MESSAGE_PARAMETER, params.ErrorMessage}});
     ++_retry;
 }
 
@@ -92,8 +93,8 @@ void AbstractAnalyticsAdsWithCounters::SendAdClicked(IAdActionParams& params)
 void AbstractAnalyticsAdsWithCounters::SendAdImpressionReceived(IAdActionParams& params)
 {
     Parameters parameters = params.ImpressionParameters;
-    parameters.Set(NumberParameter, _number);
-    parameters.Set(CreativeIdParameter, params.CreativeId);
+    parameters.Set(NUMBER_PARAMETER, _number);
+    parameters.Set(CREATIVE_ID_PARAMETER, params.CreativeId);
     Send("ilrd", params, parameters);
 }
 
@@ -110,12 +111,12 @@ void AnalyticsBannerAdsWithCounters::SendAdLoaded(IAdActionParams& params)
 
 void AnalyticsBannerAdsWithCounters::SendAdShow(IAdActionParams& params)
 {
-    Send("visible", params, {{VisibilityParameter, "on"}, {PlacementParameter, params.Placement}});
+    Send("visible", params, {{VISIBILITY_PARAMETER, "on"}, {PLACEMENT_PARAMETER, params.Placement}});
 }
 
 void AnalyticsBannerAdsWithCounters::SendAdClosed(IAdActionParams& params)
 {
-    Send("visible", params, {{VisibilityParameter, "off"}, {PlacementParameter, params.Placement}});
+    Send("visible", params, {{VISIBILITY_PARAMETER, "off"}, {PLACEMENT_PARAMETER, params.Placement}});
 }
 
 AnalyticsFullScreenAdsWithCounters::AnalyticsFullScreenAdsWithCounters(IAnalyticsGameService& gameService,
@@ -128,7 +129,7 @@ AnalyticsFullScreenAdsWithCounters::AnalyticsFullScreenAdsWithCounters(IAnalytic
 
 void AnalyticsFullScreenAdsWithCounters::SendAdRequested(IAdActionParams& params)
 {
-    Send("request", params, {{NumberParameter, Number()}, {RetryParameter, Retry()}});
+    Send("request", params, {{NUMBER_PARAMETER, Number()}, {RETRY_PARAMETER, Retry()}});
 }
 
 void AnalyticsFullScreenAdsWithCounters::SendAdNeeded(IAdActionParams& params)
@@ -145,20 +146,20 @@ void AnalyticsFullScreenAdsWithCounters::SendAdNeeded(IAdActionParams& params)
     }
 
     Send("needed", params,
-         {{NumberParameter, Number()},
-          {IsAdCachedParameter, isAdCached ? 1 : 0},
-          {PlacementParameter, params.Placement}});
+         {{NUMBER_PARAMETER, Number()},
+          {IS_AD_CACHED_PARAMETER, isAdCached ? 1 : 0},
+          {PLACEMENT_PARAMETER, params.Placement}});
     _lastAdNeededLogs.push_back({params.MediationName, params.Placement, now, isAdCached});
 }
 
 void AnalyticsFullScreenAdsWithCounters::SendAdShowFailed(IAdActionParams& params)
 {
     Send("show_error", params,
-         {{NumberParameter, Number()},
-          {PlacementParameter, params.Placement},
-          {ErrorCodeParameter, params.ErrorCode},
-          {ErrorMessageParameter, params.ErrorMessage},
-          {CreativeIdParameter, params.CreativeId}});
+         {{NUMBER_PARAMETER, Number()},
+          {PLACEMENT_PARAMETER, params.Placement},
+          {ERROR_CODE_PARAMETER, params.ErrorCode},
+          {ERROR_MESSAGE_PARAMETER, params.ErrorMessage},
+          {CREATIVE_ID_PARAMETER, params.CreativeId}});
 }
 
 void AnalyticsFullScreenAdsWithCounters::SendAdFullyWatched(IAdActionParams& params)
@@ -175,17 +176,17 @@ void AnalyticsFullScreenAdsWithCounters::SendAdClosed(IAdActionParams& params)
 
 void AnalyticsAdMediations::SendMediationInit(std::string_view mediationName, std::string_view version)
 {
-    _analytics.SendEvent("med_sdk_init", {{MediationParameter, mediationName}, {VersionParameter, version}});
+    _analytics.SendEvent("med_sdk_init", {{MEDIATION_PARAMETER, mediationName}, {VERSION_PARAMETER, version}});
 }
 
 void AnalyticsAdMediations::SendMediationInitSuccess(std::string_view mediationName)
 {
-    _analytics.SendEvent("med_sdk_init_success", {{MediationParameter, mediationName}});
+    _analytics.SendEvent("med_sdk_init_success", {{MEDIATION_PARAMETER, mediationName}});
 }
 
 void AnalyticsAdMediations::SendMediationInitFail(std::string_view mediationName)
 {
-    _analytics.SendEvent("med_sdk_init_error", {{MediationParameter, mediationName}});
+    _analytics.SendEvent("med_sdk_init_error", {{MEDIATION_PARAMETER, mediationName}});
 }
 
 void AnalyticsAdMediations::SendCustomAdapterAdRequestStart(ICustomAdapterRequestAdData& data)
@@ -195,26 +196,26 @@ void AnalyticsAdMediations::SendCustomAdapterAdRequestStart(ICustomAdapterReques
 
 void AnalyticsAdMediations::SendCustomAdapterAdRequestSuccess(ICustomAdapterRequestAdData& data)
 {
-    Send("response", data, {{TimeParameter, TimeText(data)}});
+    Send("response", data, {{TIME_PARAMETER, TimeText(data)}});
 }
 
 void AnalyticsAdMediations::SendCustomAdapterAdRequestFail(ICustomAdapterRequestAdData& data)
 {
     Send("response_error", data,
-         {{ErrorCodeParameter, data.ErrorCode},
-          {ErrorMessageParameter, data.ErrorMessage},
-          {TimeParameter, TimeText(data)}});
+         {{ERROR_CODE_PARAMETER, data.ErrorCode},
+          {ERROR_MESSAGE_PARAMETER, data.ErrorMessage},
+          {TIME_PARAMETER, TimeText(data)}});
 }
 
 void AnalyticsAdMediations::SendCustomAdapterAdRequestTimeout(ICustomAdapterRequestAdData& data)
 {
-    Send("response_timeout", data, {{TimeParameter, TimeText(data)}});
+    Send("response_timeout", data, {{TIME_PARAMETER, TimeText(data)}});
 }
 
 void AnalyticsAdMediations::Send(std::string_view step, ICustomAdapterRequestAdData& data,
                                  const Parameters& parameters) const
 {
-    Parameters all{{MediationParameter, data.Mediation}, {AdapterParameter, data.Adapter}};
+    Parameters all{{MEDIATION_PARAMETER, data.Mediation}, {ADAPTER_PARAMETER, data.Adapter}};
     ValueUtility::Add(all, parameters, true);
     ValueUtility::Add(all, data.Data, false);
     _analytics.SendEvent(fmt::format("custom_ad_{}_{}", GetAdEventName(data.AdType), step), all);

@@ -32,8 +32,10 @@ void AnalyticsUserService::ResolveDependencies(IServiceLocator& locator)
     _userAnalyticsInfo = locator.Resolve<IUserAnalyticsInfo>();
     if (auto* observer = locator.Resolve<IInitObserver>())
         observer->OnInitDataReady.Subscribe(this, &AnalyticsUserService::SendHalvorenSdkInited);
-    AppState::OnForeground.Subscribe(this, [this] { _analyticsUsers.Call(&IAnalyticsUser::SendAppForeground); });
-    AppState::OnBackground.Subscribe(this, [this] { _analyticsUsers.Call(&IAnalyticsUser::SendAppBackground); });
+    _subscriptions.Add(
+        AppState::OnForeground.Subscribe(this, [this] { _analyticsUsers.Call(&IAnalyticsUser::SendAppForeground); }));
+    _subscriptions.Add(
+        AppState::OnBackground.Subscribe(this, [this] { _analyticsUsers.Call(&IAnalyticsUser::SendAppBackground); }));
 }
 
 void AnalyticsUserService::AddAnalyticsUser(std::shared_ptr<IAnalyticsUser> user)
@@ -51,7 +53,8 @@ void AnalyticsUserService::RegisterConversionSource(IConversionSource& source)
     if (std::ranges::count(_conversionSources, &source, &engine::Ref<IConversionSource>::Get) > 0)
         return;
     _conversionSources.emplace_back(source);
-    source.OnConversionDataReceived.Subscribe(this, &AnalyticsUserService::OnConversionDataReceived);
+    _subscriptions.Add(
+        source.OnConversionDataReceived.Subscribe(this, &AnalyticsUserService::OnConversionDataReceived));
 }
 
 void AnalyticsUserService::SendUserInfo()
@@ -81,11 +84,8 @@ void AnalyticsUserService::OnConversionDataReceived(const IConversionSource& sou
 
 void AnalyticsUserService::Dispose()
 {
-    AppState::OnForeground.Unsubscribe(this);
-    AppState::OnBackground.Unsubscribe(this);
-    for (IConversionSource* source : std::exchange(_conversionSources, {}))
-        if (source)
-            source->OnConversionDataReceived.Unsubscribe(this);
+    _subscriptions.Clear();
+    _conversionSources.clear();
     _analyticsUsers.Clear();
     _analyticsConversion.Clear();
 }

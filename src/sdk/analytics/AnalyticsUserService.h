@@ -2,6 +2,7 @@
 
 // Reports about the player's device and use of the app rather than about the game.
 
+#include "engine/core/Event.h"
 #include "engine/core/Time.h"
 #include "sdk/analytics/Listeners.h"
 #include "sdk/core/InitObserver.h"
@@ -110,6 +111,7 @@ private:
     Listeners<IAnalyticsUser> _analyticsUsers;
     Listeners<IAnalyticsConversion> _analyticsConversion;
     std::vector<engine::Ref<IConversionSource>> _conversionSources;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace sdk

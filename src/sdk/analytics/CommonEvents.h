@@ -30,6 +30,8 @@ public:
     static void SetGameSpecificAction(const std::string& name, int count = 1);
 };
 
+// The SDK's named values: `CurrencyNamePresets::Coins`.
+// NOLINTBEGIN(readability-identifier-naming)
 namespace CurrencyNamePresets {
 inline constexpr const char* Coins = "coins";
 inline constexpr const char* Dollars = "dollars";
@@ -57,5 +59,6 @@ inline constexpr const char* TryAgain = "try_again";
 inline constexpr const char* VibrationOn = "vibration_on";
 inline constexpr const char* VibrationOff = "vibration_off";
 } // namespace ScreenActionPresets
+// NOLINTEND(readability-identifier-naming)
 
 } // namespace sdk

@@ -105,7 +105,8 @@ void HeartbeatService::StartCollecting()
         engine::GameObject& object = engine::GameObject::Create("HeartbeatService", settings->ParentGameObject);
         _heartbeatsCounter = object.AddComponent<HeartbeatsCounter>(settings->HeartbeatsInterval);
         _heartbeatsCounter->SetEnabled(false);
-        _heartbeatsCounter->OnHeartbeatReady.Subscribe(this, &HeartbeatService::OnHeartbeatDataReady);
+        _subscriptions.Add(
+            _heartbeatsCounter->OnHeartbeatReady.Subscribe(this, &HeartbeatService::OnHeartbeatDataReady));
     }
     SetCollectingEnabled(true);
 }
@@ -155,8 +156,7 @@ void HeartbeatService::ClearAllStats()
 
 void HeartbeatService::Dispose()
 {
-    if (_heartbeatsCounter)
-        _heartbeatsCounter->OnHeartbeatReady.Unsubscribe(this);
+    _subscriptions.Clear();
     SetCollectingEnabled(false);
     _heartbeatListeners.Clear();
     _serviceLocator->Resolve<HeartbeatCurrentValues>()->getters.clear();

@@ -112,6 +112,7 @@ private:
     Parameters _gameActions;
     engine::Ref<HeartbeatsCounter> _heartbeatsCounter;
     bool _isCollectingEnabled = false;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace sdk

@@ -9,6 +9,8 @@ namespace sdk {
 /// A line is written when its level is at least the logger's, so `None` silences everything.
 ENGINE_ENUM(LogLevel, Info = 0, Warning = 1, Error = 2, None = 255);
 
+// Named values, like a type's: `LogColor::Red`.
+// NOLINTBEGIN(readability-identifier-naming)
 namespace LogColor {
 inline constexpr std::string_view Red = "#FF0000";
 inline constexpr std::string_view Black = "#000000";
@@ -19,6 +21,7 @@ inline constexpr std::string_view Gray = "#808080";
 inline constexpr std::string_view Magenta = "#FF00FF";
 inline constexpr std::string_view White = "#FFFFFF";
 inline constexpr std::string_view Yellow = "#FFEB04";
+// NOLINTEND(readability-identifier-naming)
 
 std::string ColorToHex(engine::Color color);
 } // namespace LogColor

@@ -30,13 +30,13 @@ void HalvorenConsole::CleanConsole()
 
 void HalvorenConsole::OnEnable()
 {
-    HalvorenDebug::OnLogMessage.Subscribe(this, &HalvorenConsole::ShowLog);
+    _subscriptions.Add(HalvorenDebug::OnLogMessage.Subscribe(this, &HalvorenConsole::ShowLog));
     ShowLog();
 }
 
 void HalvorenConsole::OnDisable()
 {
-    HalvorenDebug::OnLogMessage.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void HalvorenConsole::ShowLog()
@@ -99,13 +99,12 @@ void ButtonsComponent::OnClick(std::size_t index)
 void ButtonsComponent::OnEnable()
 {
     for (std::size_t i = 0; i < _wiring.tabs.size(); ++i)
-        _wiring.tabs[i].button->OnClick.Subscribe(this, [this, i] { OnClick(i); });
+        _subscriptions.Add(_wiring.tabs[i].button->OnClick.Subscribe(this, [this, i] { OnClick(i); }));
 }
 
 void ButtonsComponent::OnDisable()
 {
-    for (const Tab& tab : _wiring.tabs)
-        tab.button->OnClick.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void FrameRateCounter::OnUpdate()

@@ -3,6 +3,7 @@
 // The small controls and displays of the debug screen.
 
 #include "engine/canvas/CanvasBuilder.h"
+#include "engine/core/Event.h"
 
 namespace sdk {
 
@@ -18,6 +19,7 @@ private:
     void ShowLog();
 
     engine::Ref<engine::Text> _console;
+    engine::Subscriptions _subscriptions;
 };
 
 /// Says whether something is available: in green, in red, or in white when there is no one to ask.
@@ -78,6 +80,7 @@ private:
     void OnDisable() override;
 
     Wiring _wiring;
+    engine::Subscriptions _subscriptions;
 };
 
 /// Writes the frame rate into the text of its object, once a second.

@@ -33,14 +33,14 @@ void HalvorenDebug::CleanLog()
 
 HalvorenDebug::HalvorenDebug()
 {
-    engine::Log::OnMessage().Subscribe(this, [](engine::Severity, std::string_view message) { LogMessage(message); });
+    _logSubscriptions.Add(engine::Log::OnMessage().Subscribe(
+        this, [](engine::Severity, std::string_view message) { LogMessage(message); }));
     Halvoren::OnInitialized.Subscribe(this, &HalvorenDebug::Initialize);
 }
 
 void HalvorenDebug::Initialize()
 {
-    Resolve<IEngineEventsDispatcher>()->OnDispatcherDestroy.Subscribe(
-        this, [this] { engine::Log::OnMessage().Unsubscribe(this); });
+    Resolve<IEngineEventsDispatcher>()->OnDispatcherDestroy.Subscribe(this, [this] { _logSubscriptions.Clear(); });
 }
 
 void HalvorenDebug::LogMessage(std::string_view message)

@@ -27,6 +27,7 @@ private:
     static void LogMessage(std::string_view message);
 
     static inline std::string _log;
+    engine::Subscriptions _logSubscriptions;
 };
 
 /// Creates the collector, in a debug build only.

@@ -106,18 +106,18 @@ void PrivacyPolicyController::FitSafeArea()
 void PrivacyPolicyController::Activate(PrivacyWindowView& window)
 {
     if (_currentActiveWindow) {
-        _currentActiveWindow->OnAcceptClicked().Unsubscribe(this);
-        _currentActiveWindow->OnPrivacyLinkClicked().Unsubscribe(this);
-        _currentActiveWindow->OnTermsLinkClicked().Unsubscribe(this);
+        _subscriptions.Clear();
         _currentActiveWindow->Host().SetActive(false);
     }
     _currentActiveWindow = window;
     window.Host().SetActive(true);
     if (!_privacyPolicyService)
         return;
-    window.OnAcceptClicked().Subscribe(this, &PrivacyPolicyController::OnAcceptClicked_Handler);
-    window.OnPrivacyLinkClicked().Subscribe(this, [this] { _privacyPolicyService->OpenPrivacyPolicyLink(); });
-    window.OnTermsLinkClicked().Subscribe(this, [this] { _privacyPolicyService->OpenTermsOfUseLink(); });
+    _subscriptions.Add(window.OnAcceptClicked().Subscribe(this, &PrivacyPolicyController::OnAcceptClicked_Handler));
+    _subscriptions.Add(
+        window.OnPrivacyLinkClicked().Subscribe(this, [this] { _privacyPolicyService->OpenPrivacyPolicyLink(); }));
+    _subscriptions.Add(
+        window.OnTermsLinkClicked().Subscribe(this, [this] { _privacyPolicyService->OpenTermsOfUseLink(); }));
 }
 
 void PrivacyPolicyController::OnAcceptClicked_Handler()

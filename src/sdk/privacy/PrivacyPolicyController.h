@@ -78,6 +78,7 @@ private:
     Wiring _wiring;
     IPrivacyPolicyService* _privacyPolicyService = nullptr;
     engine::Ref<PrivacyWindowView> _currentActiveWindow;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace sdk

@@ -10,12 +10,14 @@ namespace sdk {
 class IConsentManager;
 struct PrivacyPolicySettings;
 
-/// Preference keys; 1 means accepted. Neither is ever cleared.
+/// Preference keys; 1 means accepted. Neither is ever cleared. The SDK's named values.
+// NOLINTBEGIN(readability-identifier-naming)
 namespace PrivacyPolicyConstants {
 inline constexpr std::string_view GdprKey = "HalvorenGDPR";
 /// Accepted in the window that announces the consent form.
 inline constexpr std::string_view TcfGdprKey = "HalvorenTcfGDPR";
 } // namespace PrivacyPolicyConstants
+// NOLINTEND(readability-identifier-naming)
 
 /// The player's acceptance of the terms, which the rest of the SDK waits for.
 class IPrivacyPolicyService {

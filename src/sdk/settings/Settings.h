@@ -8,12 +8,15 @@
 
 namespace sdk {
 
+// The SDK's named values: `HalvorenConstants::ResourcesFolder`.
+// NOLINTBEGIN(readability-identifier-naming)
 namespace HalvorenConstants {
 inline constexpr std::string_view ResourcesFolder = "Halvoren";
 inline constexpr std::string_view IronSourceServiceName = "IronSource";
 inline constexpr std::string_view AppLovinServiceName = "AppLovin";
 inline constexpr std::string_view EditorServiceName = "Editor";
 } // namespace HalvorenConstants
+// NOLINTEND(readability-identifier-naming)
 
 /// The one asset that the SDK is configured with: a section for each module and vendor.
 struct Settings {

@@ -66,6 +66,55 @@ TEST_F(Core, AnEventSurvivesWhatItsHandlersDoToIt)
     EXPECT_TRUE(TakeError("first failed"));
 }
 
+TEST_F(Core, SubscriptionsEndTogetherAndOnlyTheirOwn)
+{
+    Event<int> event;
+    Listener listener;
+    auto held = std::make_unique<Subscriptions>();
+    event.Subscribe(&listener, &Listener::Count); // Not held: outlives the holder.
+    held->Add(event.Subscribe(&listener, &Listener::Add));
+    held->Add(event.Subscribe(this, [&] { held->Clear(); }));
+    held->Add(event.Subscribe(this, [] { FAIL() << "ended earlier in the same raise"; }));
+    event.Raise(5);
+    held->Clear();
+    event.Raise(5);
+    EXPECT_EQ(listener.sum, 5);
+    EXPECT_EQ(listener.count, 2);
+
+    // Subscribing again after a clear, as on enabling again, counts once.
+    held->Add(event.Subscribe(&listener, &Listener::Add));
+    event.Raise(1);
+    held.reset();
+    event.Raise(1);
+    EXPECT_EQ(listener.sum, 6);
+    EXPECT_EQ(listener.count, 4);
+}
+
+TEST_F(Core, ASubscriptionOutlivesItsEventAndItsHandler)
+{
+    Subscriptions held;
+    {
+        Event<> gone;
+        held.Add(gone.Subscribe(this, [] {}));
+    }
+    held.Clear();
+
+    // A handler freed with its owner may leave its address to the next one, which the old subscription must spare.
+    Event<> event;
+    Listener listener;
+    for (int i = 0; i < 8; ++i) {
+        auto doomed = std::make_unique<Listener>();
+        held.Add(event.Subscribe(doomed.get(), &Listener::Count));
+        doomed.reset();
+        event.Raise();
+        event.Subscribe(&listener, &Listener::Count);
+        held.Clear();
+    }
+    listener.count = 0;
+    event.Raise();
+    EXPECT_EQ(listener.count, 8);
+}
+
 TEST_F(Core, PostedActionsRunInALaterStepOnTheMainThread)
 {
     std::string calls;

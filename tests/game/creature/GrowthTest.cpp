@@ -107,7 +107,7 @@ TEST_F(Growth, ACutLeavesThePieceBehindAndGivesAMomentOfSafety)
     Spawn(20);
     Step();
     const Vector3 cutAt = Nodes()[40].Position;
-    player->Level().ChangeSnakeLevel(true, 1, false);
+    player->Level().ChangeSnakeLevel(1, {.isDelayed = true});
     Cut(40);
     EXPECT_EQ(NodeCount(), 40);
     EXPECT_EQ(player->Model().NodesToChange(), 0);
@@ -155,7 +155,7 @@ TEST_F(Growth, LegsKeepTheirPlacesAndAreDroppedByACut)
     EXPECT_EQ(pairs[0]->CurrentNodeIndex(), 4);
     EXPECT_EQ(pairs[1]->CurrentNodeIndex(), 10);
 
-    player->Level().ChangeSnakeLevel(false, 80, false);
+    player->Level().ChangeSnakeLevel(80, {.isDelayed = false});
     RunTo(10);
     EXPECT_EQ(pairs[0]->CurrentNodeIndex(), 5) << "held near the head";
     const engine::GameObject& hind = pairs[1]->Limbs()->Host();

@@ -56,19 +56,19 @@ protected:
 
 TEST_F(Model, GrowsAndShrinksAtTheConfiguredPace)
 {
-    model.AddNodes(true, 4, false);
+    model.AddNodes(4, {.isDelayed = true});
     Simulate(25); // 6 nodes a second.
     EXPECT_EQ(nodes.size(), 12u);
     EXPECT_EQ(model.NodesCount(), 14);
     Simulate(20);
 
-    model.AddNodes(true, 25, false);
+    model.AddNodes(25, {.isDelayed = true});
     Simulate(5); // One in each step while 20 or more are pending.
     EXPECT_NEAR(nodes.size(), 19, 1);
 
     model.RemoveAllEffectSyncNodes();
     const std::size_t before = nodes.size();
-    model.RemoveNodes(true, 6);
+    model.RemoveNodes(6, {.isDelayed = true});
     Simulate(9);
     EXPECT_EQ(nodes.size(), before - 4);
     Simulate(60);
@@ -78,20 +78,20 @@ TEST_F(Model, GrowsAndShrinksAtTheConfiguredPace)
 TEST_F(Model, StaysBetweenTwoNodesAndTheCap)
 {
     model.ForceAddNodes(true);
-    model.AddNodes(true, 100, false);
+    model.AddNodes(100, {.isDelayed = true});
     Simulate(1);
     EXPECT_EQ(nodes.size(), 40u);
     EXPECT_EQ(model.NodesToChange(), 0);
 
     const Vector3 tail = nodes.back().Position;
-    model.RemoveNodes(false, 99);
+    model.RemoveNodes(99, {.isDelayed = false});
     ASSERT_EQ(nodes.size(), 2u);
     EXPECT_EQ(nodes.back().Position, tail);
 }
 
 TEST_F(Model, QueuedGrowthWaitsForItsBulgeAndOutlivesIt)
 {
-    model.AddNodes(false, 25, true);
+    model.AddNodes(25, {.putToQueue = true});
     Simulate(30);
     EXPECT_EQ(nodes.size(), 10u);
 
@@ -106,7 +106,7 @@ TEST_F(Model, QueuedGrowthWaitsForItsBulgeAndOutlivesIt)
     Simulate(300);
     EXPECT_EQ(nodes.size(), 35u);
 
-    model.AddNodes(false, 3, true);
+    model.AddNodes(3, {.putToQueue = true});
     model.AddNodesScaleEffect(std::make_shared<NodesScaleEffect>(1, 0.5f, 0.4f));
     model.RemoveNodeScaleEffects();
     EXPECT_EQ(model.NodesCount(), 38);
@@ -115,7 +115,7 @@ TEST_F(Model, QueuedGrowthWaitsForItsBulgeAndOutlivesIt)
 TEST_F(Model, EqualSwallowsShareOneShareOfGrowth)
 {
     for (int meal = 0; meal < 2; ++meal) {
-        model.AddNodes(false, 3, true);
+        model.AddNodes(3, {.putToQueue = true});
         model.AddNodesScaleEffect(std::make_shared<SwallowScaleEffect>(1, 0.3f, 0.5f));
     }
     Simulate(300);

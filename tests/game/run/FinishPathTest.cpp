@@ -115,7 +115,7 @@ TEST_F(FinishRideTest, AMealNotYetSwallowedCountsAtTheLine)
 {
     Open(LevelOf("", 10));
     ASSERT_TRUE(RunTo(9));
-    Body().Level().ChangeSnakeLevel(true, 39, true);
+    Body().Level().ChangeSnakeLevel(39, {.isDelayed = true, .putToQueue = true});
     ASSERT_TRUE(StepUntil([] { return !Player()->CreatureController(); }));
     EXPECT_EQ(std::ssize(Body().Model().Nodes()), 39 * Body().GetCreatureConfig()->LengthForOneLevel());
 }

@@ -98,7 +98,7 @@ TEST_F(LevelFileTest, OnEveryLevelAGentleDragTakesACreatureOffAWallOrTheRail)
                                          way < 0 ? "left" : "right"));
 
                 LoadNext();
-                Body().Level().ChangeSnakeLevel(false, 7, false);
+                Body().Level().ChangeSnakeLevel(7, {});
                 Player()->Host().SetPosition({from, Position().y, wall.min.z - 3});
                 Hold();
                 bool isPushed = false;

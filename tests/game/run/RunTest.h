@@ -35,7 +35,7 @@ protected:
             _config->BaseLevels->Levels = _config->LoopLevels->Levels = {game::LevelReference("Tests/Level")};
             LaunchToMenu();
         }
-        Body().Level().ChangeSnakeLevel(false, creatureLevel - 1, false);
+        Body().Level().ChangeSnakeLevel(creatureLevel - 1, {.isDelayed = false});
         Level().OnPlayerWon.Subscribe(this, [this] { ++_wins; });
     }
 

@@ -215,7 +215,7 @@ TEST_F(TrackTest, ALengthUpgradeComparesEnemiesAfterTheyHaveGrown)
     const auto levelOf = [&](int index) { return enemies[index]->Controller().Level().CurrentSnakeLevel(); };
     EXPECT_EQ((std::vector{CreatureLevel(), levelOf(0), levelOf(1)}), (std::vector{4, 4, 5}));
 
-    Body().Level().ChangeSnakeLevel(true, 1, false);
+    Body().Level().ChangeSnakeLevel(1, {.isDelayed = true});
     Service<EnemiesService>().UpgradeEnemiesLength(1);
     EXPECT_EQ((std::vector{CreatureLevel(), levelOf(0), levelOf(1)}), (std::vector{5, 4, 6}));
     EXPECT_TRUE(enemies[1]->IsTooBig());

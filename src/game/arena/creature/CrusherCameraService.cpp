@@ -15,17 +15,15 @@ void CrusherCameraService::Init()
     _camerasConfig = _resourcesService.GetGameConfig().CrusherCamerasConfig;
     if (!_camerasConfig->ShouldAutoAdjustCamera)
         return;
-    CrusherUpgradesConfig::RequireSetting(CrusherUpgrades::Capacity).OnLevelChanged.Subscribe(this, [this](int level) {
-        AdjustToLevel(level, true);
-    });
-    _levelsMangerService.OnLevelLoaded.Subscribe(
-        this, [this] { AdjustToLevel(TinyPlayerData::GetLevel(CrusherUpgrades::Capacity), false); });
+    _subscriptions.Add(CrusherUpgradesConfig::RequireSetting(CrusherUpgrades::Capacity)
+                           .OnLevelChanged.Subscribe(this, [this](int level) { AdjustToLevel(level, true); }));
+    _subscriptions.Add(_levelsMangerService.OnLevelLoaded.Subscribe(
+        this, [this] { AdjustToLevel(TinyPlayerData::GetLevel(CrusherUpgrades::Capacity), false); }));
 }
 
 void CrusherCameraService::Dispose()
 {
-    CrusherUpgradesConfig::RequireSetting(CrusherUpgrades::Capacity).OnLevelChanged.Unsubscribe(this);
-    _levelsMangerService.OnLevelLoaded.Unsubscribe(this);
+    _subscriptions.Clear();
     StopBlend();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "game/services/CameraService.h"
 
 namespace game {
@@ -23,6 +24,7 @@ private:
 
     ResourcesService& _resourcesService;
     CrusherLevelsMangerService& _levelsMangerService;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

@@ -20,7 +20,7 @@ const GameConfig& CrusherCreature::LoadGameConfig()
 void CrusherCreature::Run(std::unique_ptr<CrusherCreatureControllerBase> controller)
 {
     _creatureControllerBase = std::move(controller);
-    _creatureControllerBase->OnCreatureDied.Subscribe(this, &CrusherCreature::CreatureDiedHandler);
+    _subscriptions.Add(_creatureControllerBase->OnCreatureDied.Subscribe(this, &CrusherCreature::CreatureDiedHandler));
     _creatureControllerBase->OnCreatureLevelChanged.Subscribe(this, &CrusherCreature::CreatureLevelChangedHandler);
     _creatureControllerBase->Init();
     WearShopItems();
@@ -52,7 +52,7 @@ void CrusherCreature::OnLateUpdate()
 void CrusherCreature::OnDisable()
 {
     if (_creatureControllerBase) {
-        _creatureControllerBase->OnCreatureDied.Unsubscribe(this);
+        _subscriptions.Clear();
         _creatureControllerBase->Dispose();
     }
 }

@@ -36,6 +36,7 @@ private:
     void CreatureLevelChangedHandler(int level) { OnLevelChanged.Raise(level); }
 
     std::unique_ptr<CrusherCreatureControllerBase> _creatureControllerBase;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

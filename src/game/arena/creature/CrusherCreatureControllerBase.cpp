@@ -55,7 +55,7 @@ void CrusherCreatureControllerBase::Init()
     _movementApplier = GetMovementApplier();
     InitializeBody();
     _limbSystem->Initialize(_model, _creatureConfig);
-    _level->ChangeSnakeLevel(false, TinyPlayerData::LengthLevel(), false);
+    _level->ChangeSnakeLevel(TinyPlayerData::LengthLevel(), {.isDelayed = false});
 }
 
 CrusherCreatureTriggers& CrusherCreatureControllerBase::Triggers() const

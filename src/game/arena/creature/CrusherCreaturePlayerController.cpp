@@ -41,13 +41,8 @@ void CrusherCreaturePlayerController::Update()
 void CrusherCreaturePlayerController::SubscribeToEvents()
 {
     CrusherCreatureControllerBase::SubscribeToEvents();
-    TinyPlayerData::OnCrusherUpgraded.Subscribe(this, &CrusherCreaturePlayerController::OnCrusherUpgraded_Handler);
-}
-
-void CrusherCreaturePlayerController::UnsubscribeFromEvents()
-{
-    CrusherCreatureControllerBase::UnsubscribeFromEvents();
-    TinyPlayerData::OnCrusherUpgraded.Unsubscribe(this);
+    _subscriptions.Add(
+        TinyPlayerData::OnCrusherUpgraded.Subscribe(this, &CrusherCreaturePlayerController::OnCrusherUpgraded_Handler));
 }
 
 void CrusherCreaturePlayerController::OnCrusherUpgraded_Handler()

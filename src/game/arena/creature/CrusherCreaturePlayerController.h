@@ -15,7 +15,6 @@ public:
 
     void Update() override;
     void SetInputActive(bool isActive) override { _inputHandler.SetActive(isActive); }
-    void UnsubscribeFromEvents() override;
 
     /// Whether a finger is held.
     bool IsMoving() const;

@@ -28,13 +28,12 @@ void ArrowMediator::OnCreate()
 
 void ArrowMediator::OnEnable()
 {
-    _levelsService->OnLevelLoaded.Subscribe(this, &ArrowMediator::OnLevelLoaded_Handler);
+    _subscriptions.Add(_levelsService->OnLevelLoaded.Subscribe(this, &ArrowMediator::OnLevelLoaded_Handler));
 }
 
 void ArrowMediator::OnDisable()
 {
-    if (_levelsService)
-        _levelsService->OnLevelLoaded.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void ArrowMediator::OnLevelLoaded_Handler()

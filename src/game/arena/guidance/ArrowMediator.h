@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 namespace game {
@@ -36,6 +37,7 @@ private:
     std::vector<engine::Ref<AbstractArrow>> _arrows;
     int _currentIndex = NONE;
     engine::Ref<CrusherLevelsMangerService> _levelsService;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

@@ -39,14 +39,14 @@ void ArrowToClosestEnemy::Show()
 {
     AbstractArrow::Show();
     _selectEnemyCoroutine = Service<ICoroutineRunnerService>().StartCoroutine(SelectEnemy());
-    CrusherLevelStatus::OnEnemyEaten.Subscribe(this, &ArrowToClosestEnemy::OnEnemyEaten_Handler);
+    _subscriptions.Add(CrusherLevelStatus::OnEnemyEaten.Subscribe(this, &ArrowToClosestEnemy::OnEnemyEaten_Handler));
     CustomDebug::Log("[ARROW] Select enemy coroutine started");
 }
 
 void ArrowToClosestEnemy::Hide()
 {
     AbstractArrow::Hide();
-    CrusherLevelStatus::OnEnemyEaten.Unsubscribe(this);
+    _subscriptions.Clear();
     _waitCoroutine.Stop();
     _selectEnemyCoroutine.Stop();
     CustomDebug::Log("[ARROW] Select enemy coroutine killed");

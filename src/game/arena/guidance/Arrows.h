@@ -2,6 +2,7 @@
 
 // The arena's six arrows.
 
+#include "engine/core/Event.h"
 #include "game/arena/guidance/AbstractArrow.h"
 
 namespace game {
@@ -32,6 +33,7 @@ private:
     float _farDistance = 0;
     engine::RoutineHandle _selectEnemyCoroutine;
     engine::RoutineHandle _waitCoroutine;
+    engine::Subscriptions _subscriptions;
 };
 
 /// Points at the level's first building.

@@ -23,12 +23,12 @@ void EatEnemiesTutorialLabel::OnEnable()
     if (TinyPlayerData::IsCrusherTutorialLabelShowed())
         Host().SetActive(false);
     else
-        CrusherLevelStatus::OnEnemyEaten.Subscribe(this, &EatEnemiesTutorialLabel::Hide);
+        _subscriptions.Add(CrusherLevelStatus::OnEnemyEaten.Subscribe(this, &EatEnemiesTutorialLabel::Hide));
 }
 
 void EatEnemiesTutorialLabel::OnDisable()
 {
-    CrusherLevelStatus::OnEnemyEaten.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void EatEnemiesTutorialLabel::OnPlayerSpawned_Handler(CrusherCreaturePlayer& player)
@@ -46,7 +46,7 @@ void EatEnemiesTutorialLabel::Hide()
     ArrowMediator::Hide(TutorialArrowToEatItLabel::Instance());
     ArrowMediator::Show(ArrowToClosestEnemy::Instance());
     TinyPlayerData::SetIsCrusherTutorialLabelShowed(true);
-    CrusherLevelStatus::OnEnemyEaten.Unsubscribe(this);
+    _subscriptions.Clear();
     TutorialLabel::Hide();
 }
 

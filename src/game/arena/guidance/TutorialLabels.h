@@ -2,6 +2,7 @@
 
 // The hints that teach the arena's loop: eat, sell, upgrade.
 
+#include "engine/core/Event.h"
 #include "game/arena/guidance/TutorialLabel.h"
 
 namespace game {
@@ -19,6 +20,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnPlayerSpawned_Handler(CrusherCreaturePlayer& player) override;
+    engine::Subscriptions _subscriptions;
 };
 
 /// Comes up when the creature is full, until the first capacity upgrade; an empty belly passes on to the next hint.

@@ -65,14 +65,15 @@ void TutorialOverlay::HideOverlay()
 void UpgradesTutorialLabel::OnEnable()
 {
     HideOverlay();
-    _wiring.crusherUpgradeButton->OnClick.Subscribe(this, &UpgradesTutorialLabel::UpgradeButton_OnClick);
+    _subscriptions.Add(
+        _wiring.crusherUpgradeButton->OnClick.Subscribe(this, &UpgradesTutorialLabel::UpgradeButton_OnClick));
     if (!TinyPlayerData::IsUpgradesTutorialShowed() && TinyPlayerData::CanShowUpgradesTutorial())
         Show();
 }
 
 void UpgradesTutorialLabel::OnDisable()
 {
-    _wiring.crusherUpgradeButton->OnClick.Unsubscribe(this);
+    _subscriptions.Clear();
     Hide();
 }
 
@@ -106,8 +107,10 @@ void BackToCoreTutorial::OnEnable()
     _adsService = Service<AdsService>();
     _inputService = Service<IInputService>();
     HideOverlay();
-    _wiring.backToCoreButton->OnClick.Subscribe(this, &BackToCoreTutorial::BackToCoreButton_OnClick);
-    TinyPlayerData::OnBonesCountChanged.Subscribe(this, &BackToCoreTutorial::OnBonesCountChanged_Handler);
+    _subscriptions.Add(
+        _wiring.backToCoreButton->OnClick.Subscribe(this, &BackToCoreTutorial::BackToCoreButton_OnClick));
+    _subscriptions.Add(
+        TinyPlayerData::OnBonesCountChanged.Subscribe(this, &BackToCoreTutorial::OnBonesCountChanged_Handler));
     _wiring.stateSwapper->SetState(true);
 }
 
@@ -137,8 +140,7 @@ void BackToCoreTutorial::Hide()
     _delayedShow.Kill();
     HideOverlay();
     SetPlayAllowed(true);
-    TinyPlayerData::OnBonesCountChanged.Unsubscribe(this);
-    _wiring.backToCoreButton->OnClick.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void BackToCoreTutorial::SetPlayAllowed(bool isAllowed) const

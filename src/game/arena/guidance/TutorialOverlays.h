@@ -2,6 +2,7 @@
 
 // The two tutorial steps that dim the screen around one button.
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
@@ -65,6 +66,7 @@ private:
     void UpgradeButton_OnClick();
 
     Wiring _wiring;
+    engine::Subscriptions _subscriptions;
 };
 
 /// The last step: on a later visit to the sell point, leaves the player nothing but the way back to the running mode.
@@ -91,6 +93,7 @@ private:
     engine::Tween _delayedShow;
     engine::Ref<AdsService> _adsService;
     engine::Ref<IInputService> _inputService;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

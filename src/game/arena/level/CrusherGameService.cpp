@@ -55,10 +55,10 @@ void CrusherGameService::StartGame()
     OnGameStarted.Raise();
     CrusherLevelController& level = *_levelsMangerService.CurrentLevelController();
     const auto lose = [this] { OnPlayerLose.Raise(); };
-    _playerService.Player()->OnPlayerDied.Subscribe(this, lose);
-    level.OnPlayerDied.Subscribe(this, lose);
-    level.OnPlayerWon.Subscribe(this, [this] { OnPlayerWin.Raise(); });
-    CapacityUpgrade().OnLevelChanged.Subscribe(this, &CrusherGameService::SpawnSatelliteOnUpgrade);
+    _subscriptions.Add(_playerService.Player()->OnPlayerDied.Subscribe(this, lose));
+    _subscriptions.Add(level.OnPlayerDied.Subscribe(this, lose));
+    _subscriptions.Add(level.OnPlayerWon.Subscribe(this, [this] { OnPlayerWin.Raise(); }));
+    _subscriptions.Add(CapacityUpgrade().OnLevelChanged.Subscribe(this, &CrusherGameService::SpawnSatelliteOnUpgrade));
 }
 
 void CrusherGameService::StopGame()
@@ -70,13 +70,7 @@ void CrusherGameService::StopGame()
 
 void CrusherGameService::UnsubscribeFromEvents()
 {
-    if (CrusherCreaturePlayer* player = _playerService.Player())
-        player->OnPlayerDied.Unsubscribe(this);
-    if (CrusherLevelController* level = _levelsMangerService.CurrentLevelController()) {
-        level->OnPlayerDied.Unsubscribe(this);
-        level->OnPlayerWon.Unsubscribe(this);
-    }
-    CapacityUpgrade().OnLevelChanged.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void CrusherGameService::EnableAdsIfShould()

@@ -49,6 +49,7 @@ private:
     ResourcesService& _resourcesService;
     GameObjectsService& _gameObjectsService;
     float _deltaPhase = 0; ///< The start time of the last satellite, in seconds.
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

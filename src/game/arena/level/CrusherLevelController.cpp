@@ -58,16 +58,15 @@ CrusherLevelController* CrusherLevelController::Current()
 
 void CrusherLevelController::OnEnable()
 {
-    _wiring.deathTrigger->OnEnterTrigger.Subscribe(this, &CrusherLevelController::DeathTrigger_OnEnterTrigger);
+    _subscriptions.Add(
+        _wiring.deathTrigger->OnEnterTrigger.Subscribe(this, &CrusherLevelController::DeathTrigger_OnEnterTrigger));
     if (auto* tools = GetComponent<CreativeCameraTools>())
-        tools->OnCameraChanged.Subscribe(this, &CrusherLevelController::OnCameraChanged_Handler);
+        _subscriptions.Add(tools->OnCameraChanged.Subscribe(this, &CrusherLevelController::OnCameraChanged_Handler));
 }
 
 void CrusherLevelController::OnDisable()
 {
-    _wiring.deathTrigger->OnEnterTrigger.Unsubscribe(this);
-    if (auto* tools = GetComponent<CreativeCameraTools>())
-        tools->OnCameraChanged.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 engine::GameObject& CrusherLevelController::EnemiesParent() const

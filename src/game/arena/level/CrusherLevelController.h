@@ -92,6 +92,7 @@ private:
     std::vector<engine::Ref<CrusherEnemySpawnZone>> _spawnZones;
     std::vector<engine::Ref<EnemyContainer>> _containers; ///< The buildings, then the zones.
     std::vector<engine::Ref<StickmanEnemy>> _enemies;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

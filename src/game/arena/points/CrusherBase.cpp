@@ -15,12 +15,12 @@ CrusherBase::CrusherBase(CollisionHandler& returnToBaseInterTrigger)
 
 void CrusherBase::OnEnable()
 {
-    _returnToBaseInterTrigger->OnEnterTrigger.Subscribe(this, &CrusherBase::OnEnterTrigger_Handler);
+    _subscriptions.Add(_returnToBaseInterTrigger->OnEnterTrigger.Subscribe(this, &CrusherBase::OnEnterTrigger_Handler));
 }
 
 void CrusherBase::OnDisable()
 {
-    _returnToBaseInterTrigger->OnEnterTrigger.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void CrusherBase::OnEnterTrigger_Handler(engine::Collider& other) const

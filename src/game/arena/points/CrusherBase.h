@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 namespace game {
@@ -18,6 +19,7 @@ private:
     void OnEnterTrigger_Handler(engine::Collider& other) const;
 
     engine::Ref<CollisionHandler> _returnToBaseInterTrigger;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

@@ -38,14 +38,14 @@ void CrusherRewardChest::OnCreate()
 void CrusherRewardChest::OnEnable()
 {
     // A stay counts too, for a creature that had to wait here for another chest's popup to go.
-    _wiring.collisionHandler->OnEnterTrigger.Subscribe(this, &CrusherRewardChest::OnTrigger_Handler);
-    _wiring.collisionHandler->OnStayTrigger.Subscribe(this, &CrusherRewardChest::OnTrigger_Handler);
+    _subscriptions.Add(
+        _wiring.collisionHandler->OnEnterTrigger.Subscribe(this, &CrusherRewardChest::OnTrigger_Handler));
+    _subscriptions.Add(_wiring.collisionHandler->OnStayTrigger.Subscribe(this, &CrusherRewardChest::OnTrigger_Handler));
 }
 
 void CrusherRewardChest::OnDisable()
 {
-    _wiring.collisionHandler->OnEnterTrigger.Unsubscribe(this);
-    _wiring.collisionHandler->OnStayTrigger.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void CrusherRewardChest::Initialize(int reward)

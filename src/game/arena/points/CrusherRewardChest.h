@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ private:
     int _building = -1;
     bool _shouldShowArrow = false;
     bool _isOpened = false;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

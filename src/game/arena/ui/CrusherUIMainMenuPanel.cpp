@@ -13,14 +13,13 @@ namespace game {
 void CrusherUIMainMenuPanel::OnShow()
 {
     Service<IInputService>().SetInputHandler(*_wiring.inputHandler);
-    _wiring.inputHandler->OnDown.Subscribe(this, &CrusherUIMainMenuPanel::G_StartLevel);
+    _subscriptions.Add(_wiring.inputHandler->OnDown.Subscribe(this, &CrusherUIMainMenuPanel::G_StartLevel));
     _wiring.upgradesPopup->InitViews();
 }
 
 void CrusherUIMainMenuPanel::OnHide()
 {
-    if (_wiring.inputHandler)
-        _wiring.inputHandler->OnDown.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void CrusherUIMainMenuPanel::G_StartLevel() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "game/ui/screens/UIPanel.h"
 
 namespace game {
@@ -24,6 +25,7 @@ private:
     void OnHide() override;
 
     Wiring _wiring;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

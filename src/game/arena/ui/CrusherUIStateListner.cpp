@@ -10,16 +10,14 @@ void CrusherUIStateListner::OnEnable()
 {
     // Until the first menu there is no screen for the resume panel to go back to.
     LockAppOpenInter = true;
-    CrusherGameplayState::OnStateEnter.Subscribe(this, &CrusherUIStateListner::OnStartGameplay);
-    CrusherMainMenuState::OnEnterState.Subscribe(this, &CrusherUIStateListner::OnEnterMenuState);
-    CrusherResultState::OnPlayerLost.Subscribe(this, &CrusherUIStateListner::OnPlayerLost);
+    _subscriptions.Add(CrusherGameplayState::OnStateEnter.Subscribe(this, &CrusherUIStateListner::OnStartGameplay));
+    _subscriptions.Add(CrusherMainMenuState::OnEnterState.Subscribe(this, &CrusherUIStateListner::OnEnterMenuState));
+    _subscriptions.Add(CrusherResultState::OnPlayerLost.Subscribe(this, &CrusherUIStateListner::OnPlayerLost));
 }
 
 void CrusherUIStateListner::OnDisable()
 {
-    CrusherGameplayState::OnStateEnter.Unsubscribe(this);
-    CrusherMainMenuState::OnEnterState.Unsubscribe(this);
-    CrusherResultState::OnPlayerLost.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void CrusherUIStateListner::OnEnterMenuState() const

@@ -17,14 +17,13 @@ namespace game {
 
 void CrusherUIUpgradeView::OnEnable()
 {
-    Card().coinsState->OnClick.Subscribe(this, &CrusherUIUpgradeView::CoinButton_OnClick);
-    Card().rewardedState->OnClick.Subscribe(this, &CrusherUIUpgradeView::RewardedButton_OnClick);
+    _subscriptions.Add(Card().coinsState->OnClick.Subscribe(this, &CrusherUIUpgradeView::CoinButton_OnClick));
+    _subscriptions.Add(Card().rewardedState->OnClick.Subscribe(this, &CrusherUIUpgradeView::RewardedButton_OnClick));
 }
 
 void CrusherUIUpgradeView::OnDisable()
 {
-    Card().coinsState->OnClick.Unsubscribe(this);
-    Card().rewardedState->OnClick.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void CrusherUIUpgradeView::Refresh()

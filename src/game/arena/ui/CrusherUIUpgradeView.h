@@ -50,6 +50,7 @@ private:
     void SetNotification(bool isShown) const override;
 
     CrusherUpgrades _upgradeType;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

@@ -16,16 +16,14 @@ void CrusherUpgradesPopup::InitViews() const
 void CrusherUpgradesPopup::OnShow()
 {
     InitViews();
-    TinyPlayerData::OnAnyCurrencyChanged.Subscribe(this, &CrusherUpgradesPopup::Refresh);
+    _subscriptions.Add(TinyPlayerData::OnAnyCurrencyChanged.Subscribe(this, &CrusherUpgradesPopup::Refresh));
     for (CrusherUIUpgradeView* view : _wiring.upgradeViews)
-        view->OnClick.Subscribe(this, &CrusherUpgradesPopup::Refresh);
+        _subscriptions.Add(view->OnClick.Subscribe(this, &CrusherUpgradesPopup::Refresh));
 }
 
 void CrusherUpgradesPopup::OnHide()
 {
-    for (CrusherUIUpgradeView* view : _wiring.upgradeViews)
-        view->OnClick.Unsubscribe(this);
-    TinyPlayerData::OnAnyCurrencyChanged.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void CrusherUpgradesPopup::Refresh() const

@@ -22,7 +22,7 @@ void MissionLabel::Initialize()
     _wiring.missionDescription->SetText(_data.ObjectiveText);
     ShowProgress(_mission->GetProgressText());
     _mission->Initialize();
-    _mission->OnProgressChanged.Subscribe(this, &MissionLabel::ShowProgress);
+    _subscriptions.Add(_mission->OnProgressChanged.Subscribe(this, &MissionLabel::ShowProgress));
     CustomDebug::Log("[MISSION] Mission initialized");
 }
 
@@ -30,10 +30,9 @@ void MissionLabel::Dispose()
 {
     CustomDebug::Log("[MISSION] Mission disposed");
     _isInitialized = false;
-    if (_mission) {
-        _mission->OnProgressChanged.Unsubscribe(this);
+    _subscriptions.Clear();
+    if (_mission)
         _mission->Dispose();
-    }
 }
 
 void MissionLabel::ShowProgress(const std::string& text) const

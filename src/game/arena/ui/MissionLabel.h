@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Sprite.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -41,6 +42,7 @@ private:
     engine::Ref<EatAllEnemiesMission> _mission;
     MissionLabelDataBase _data;
     bool _isInitialized = false;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

@@ -8,12 +8,13 @@ namespace game {
 
 void EatAllEnemiesMission::Initialize()
 {
-    CrusherLevelStatus::OnStatusUpdated.Subscribe(this, &EatAllEnemiesMission::RaiseOnProgressChangedEvent);
+    _subscriptions.Add(
+        CrusherLevelStatus::OnStatusUpdated.Subscribe(this, &EatAllEnemiesMission::RaiseOnProgressChangedEvent));
 }
 
 void EatAllEnemiesMission::Dispose()
 {
-    CrusherLevelStatus::OnStatusUpdated.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 bool EatAllEnemiesMission::IsCompleted() const

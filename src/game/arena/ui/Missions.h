@@ -27,6 +27,9 @@ public:
 
     bool IsCompleted() const override;
     std::string GetProgressText() const override;
+
+private:
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

@@ -15,13 +15,13 @@ constexpr char INDEX_PREFIX[] = "LVL ";
 
 void UISwitchSceneButton::OnEnable()
 {
-    _wiring.switchSceneButton->OnClick.Subscribe(this,
-                                                 [this] { Service<SceneMangerService>().LoadScene(_wiring.gameType); });
+    _subscriptions.Add(_wiring.switchSceneButton->OnClick.Subscribe(
+        this, [this] { Service<SceneMangerService>().LoadScene(_wiring.gameType); }));
 }
 
 void UISwitchSceneButton::OnDisable()
 {
-    _wiring.switchSceneButton->OnClick.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void UISwitchSceneButtonUpdater::OnEnable()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ private:
     void OnDisable() override;
 
     Wiring _wiring;
+    engine::Subscriptions _subscriptions;
 };
 
 /// Writes the running level from which the arena is open.

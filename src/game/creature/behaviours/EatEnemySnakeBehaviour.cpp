@@ -27,7 +27,7 @@ void EatEnemySnakeBehaviour::Behave()
     ScaleTrigger& gain = _enemyController.Creature().RequireComponent<ScaleTrigger>();
     gain.Init(_playerController.Level());
     gain.RefreshLevel(std::max(gain.LevelToAdd(), 1));
-    gain.Execute(true);
+    gain.Execute({.putToQueue = true});
 
     const float speed = victimConfig.GetSuctionSpeed(victim.Length());
     const float bulge = Service<ResourcesService>().GetGameConfig().CreatureConfig->Effect.DefaultSwallowEffectScale;

@@ -20,7 +20,8 @@ PushSnakeBehaviour::PushSnakeBehaviour(engine::Vector3 targetDirection,
 void PushSnakeBehaviour::Behave()
 {
     // A side push runs on, so it would lead a bounce back into its wedge, over and over and deaf to the finger.
-    const bool isBouncing = dynamic_cast<const BackwardPushSnakeMovement*>(_movement.MovementModifier()) != nullptr;
+    const ISnakeMovement* modifier = _movement.MovementModifier();
+    const bool isBouncing = modifier && modifier->Kind() == SnakeMovementKind::BackwardPush;
     for (const engine::Vector3& side : {Vec::Left, Vec::Right}) {
         if (!isBouncing && VectorExtensions::IsRequiredVector(side, _targetDirection, 0)) {
             _movement.RunMovementModifier(std::make_shared<PushSnakeMovement>(_movementConfig, _bodyRadius, side,

@@ -29,14 +29,13 @@ void Limb::Dispose()
 
 void Limb::OnEnable()
 {
-    _wiring.collision->OnEnterTrigger.Subscribe(this, &Limb::OnEnterTrigger_Handler);
-    _wiring.collision->OnExitTrigger.Subscribe(this, &Limb::OnExitTrigger_Handler);
+    _subscriptions.Add(_wiring.collision->OnEnterTrigger.Subscribe(this, &Limb::OnEnterTrigger_Handler));
+    _subscriptions.Add(_wiring.collision->OnExitTrigger.Subscribe(this, &Limb::OnExitTrigger_Handler));
 }
 
 void Limb::OnDisable()
 {
-    _wiring.collision->OnEnterTrigger.Unsubscribe(this);
-    _wiring.collision->OnExitTrigger.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void Limb::OnEnterTrigger_Handler(engine::Collider& other)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/math/Curve.h"
 #include "engine/scene/Component.h"
 
@@ -45,6 +46,7 @@ private:
     engine::RoutineHandle _scaleLimbCoroutine;
     engine::Vector3 _lastScale = engine::Vec::One;
     std::shared_ptr<const CreatureConfig> _config;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

@@ -95,19 +95,19 @@ void CreatureModel::Simulate(float deltaTime)
 
 // Growing and shrinking
 
-void CreatureModel::AddNodes(bool isDelayed, int count, bool putToQueue)
+void CreatureModel::AddNodes(int count, LengthChange change)
 {
-    if (putToQueue)
+    if (change.putToQueue)
         _delayedNodes.push_back(count);
-    else if (isDelayed)
+    else if (change.isDelayed)
         _nodesToChange += count;
     else
         AddNodesFromEnd(count);
 }
 
-void CreatureModel::RemoveNodes(bool isDelayed, int count)
+void CreatureModel::RemoveNodes(int count, LengthChange change)
 {
-    if (isDelayed)
+    if (change.isDelayed)
         _nodesToChange -= count;
     else
         RemoveNodesFromTheEnd(count);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "game/creature/CreatureLevel.h"
 #include "game/creature/model/ICreatureModel.h"
 
 #include <cstdint>
@@ -58,9 +59,9 @@ public:
     /// The step of the track and the arena.
     void Simulate(float deltaTime, bool isRunning) override;
 
-    /// Queued nodes wait for the next scale effect and grow as it travels; delayed ones grow at the configured speed.
-    void AddNodes(bool isDelayed, int count, bool putToQueue);
-    void RemoveNodes(bool isDelayed, int count);
+    void AddNodes(int count, LengthChange change);
+    /// Only `isDelayed` counts.
+    void RemoveNodes(int count, LengthChange change);
     void AddNodesFromEnd(int count);
     /// Asking for the whole chain leaves its head and its last node.
     void RemoveNodes(int startIndex, int count);

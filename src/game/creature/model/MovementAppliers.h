@@ -18,6 +18,8 @@ class IMovementApplier {
 public:
     virtual ~IMovementApplier() = default;
     virtual void ApplyMovement(engine::Vector3 movement) = 0;
+    /// True while the creature is being sucked in.
+    virtual bool IsSuction() const { return false; }
 };
 
 /// The controller's appliers while the head leads: the root takes the step, and the head goes after it.
@@ -55,6 +57,7 @@ class BackwardMovementApplier final : public IMovementApplier {
 public:
     BackwardMovementApplier(engine::GameObject& snake, CreatureModel& model);
     void ApplyMovement(engine::Vector3 newPosition) override;
+    bool IsSuction() const override { return true; }
 
 private:
     engine::Ref<engine::GameObject> _snake;

@@ -14,6 +14,7 @@ public:
     void Initialize(engine::LayerMask layerMask, float bodyRadius, float borderOffset);
 
     SnakeMovementPriorityType Priority() const override { return SnakeMovementPriorityType::Low; }
+    SnakeMovementKind Kind() const override { return SnakeMovementKind::Steering; }
     engine::Vector3 GetMovementVector(float timeStep, engine::Vector3 input) override;
     void Complete() { OnComplete.Raise(); }
 

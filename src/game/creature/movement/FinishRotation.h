@@ -20,6 +20,7 @@ public:
     AxisType GetAxisType() const { return _axisType; }
 
     SnakeMovementPriorityType Priority() const override { return SnakeMovementPriorityType::None; }
+    SnakeMovementKind Kind() const override { return SnakeMovementKind::FinishRotation; }
     engine::Vector3 GetMovementVector(float /*timeStep*/, engine::Vector3 /*input*/) override
     {
         return engine::Vec::One;

@@ -11,6 +11,9 @@ struct CreatureMovementConfig;
 
 enum class SnakeMovementPriorityType { None, Low, Medium, High, Critical };
 
+/// What a movement is, for those who react when the creature's movement changes.
+enum class SnakeMovementKind { Steering, Push, BackwardPush, Suction, Pipe, Path, FinishRotation };
+
 /// Produces a creature's steps: its steering, or a modifier that takes over for a while.
 class ISnakeMovement : public engine::Object {
 public:
@@ -22,6 +25,14 @@ public:
     engine::Vector3 Position;
 
     virtual SnakeMovementPriorityType Priority() const = 0;
+    virtual SnakeMovementKind Kind() const = 0;
+    /// Steering or a push, which keep the creature on the ground, head first or tail first.
+    bool IsSteeredOrPushed() const
+    {
+        const SnakeMovementKind kind = Kind();
+        return kind == SnakeMovementKind::Steering || kind == SnakeMovementKind::Push ||
+               kind == SnakeMovementKind::BackwardPush;
+    }
     /// The displacement for this step. `input.x` steers, in screen widths, and `input.z` drives forward.
     virtual engine::Vector3 GetMovementVector(float timeStep, engine::Vector3 input) = 0;
     /// Another modifier has displaced this one.

@@ -16,6 +16,7 @@ public:
     explicit PathSnakeMovement(std::vector<engine::Ref<engine::GameObject>> points) : _points(std::move(points)) {}
 
     SnakeMovementPriorityType Priority() const override { return SnakeMovementPriorityType::Medium; }
+    SnakeMovementKind Kind() const override { return SnakeMovementKind::Path; }
     engine::Vector3 GetMovementVector(float timeStep, engine::Vector3 input) override;
 
 private:

@@ -28,6 +28,7 @@ private:
 class PushSnakeMovement final : public TimedPushMovement {
 public:
     using TimedPushMovement::TimedPushMovement;
+    SnakeMovementKind Kind() const override { return SnakeMovementKind::Push; }
 
 private:
     engine::Vector3 GetPush(float power, float timeStep, engine::Vector3 input) const override;
@@ -37,6 +38,7 @@ private:
 class BackwardPushSnakeMovement final : public TimedPushMovement {
 public:
     using TimedPushMovement::TimedPushMovement;
+    SnakeMovementKind Kind() const override { return SnakeMovementKind::BackwardPush; }
 
 private:
     engine::Vector3 GetPush(float power, float timeStep, engine::Vector3 input) const override;

@@ -20,6 +20,7 @@ public:
     void Initialize(float snakeRadius) { _snakeRadius = snakeRadius; }
 
     SnakeMovementPriorityType Priority() const override { return SnakeMovementPriorityType::High; }
+    SnakeMovementKind Kind() const override { return SnakeMovementKind::Pipe; }
     engine::Vector3 GetMovementVector(float timeStep, engine::Vector3 input) override;
 
     engine::Vector3 TargetPosition() const { return _targetPosition; }

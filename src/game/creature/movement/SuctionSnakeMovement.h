@@ -14,6 +14,7 @@ public:
     engine::GameObject* Target() const { return _target; }
 
     SnakeMovementPriorityType Priority() const override { return SnakeMovementPriorityType::High; }
+    SnakeMovementKind Kind() const override { return SnakeMovementKind::Suction; }
     /// Not a displacement, but the eater's world position.
     engine::Vector3 GetMovementVector(float /*timeStep*/, engine::Vector3 /*input*/) override
     {

@@ -19,18 +19,19 @@ void CreatureTriggers::Initialize()
         OnSnakeMovementChanged.Raise(movement);
     };
     if (_wiring.rotationTrigger)
-        _wiring.rotationTrigger->OnTriggered.Subscribe(this, offerMovement);
+        _subscriptions.Add(_wiring.rotationTrigger->OnTriggered.Subscribe(this, offerMovement));
     if (_wiring.snakeFoodTrigger)
-        _wiring.snakeFoodTrigger->OnFoodInsideArea.Subscribe(this, &CreatureTriggers::OnFoodInsideArea_Handler);
+        _subscriptions.Add(
+            _wiring.snakeFoodTrigger->OnFoodInsideArea.Subscribe(this, &CreatureTriggers::OnFoodInsideArea_Handler));
     if (_wiring.enemySnakeTrigger)
-        _wiring.enemySnakeTrigger->OnTriggered.Subscribe(
-            this, [this](SnakeEnemy& enemy, int partIndex) { OnSnakeEnemy.Raise(enemy, partIndex); });
+        _subscriptions.Add(_wiring.enemySnakeTrigger->OnTriggered.Subscribe(
+            this, [this](SnakeEnemy& enemy, int partIndex) { OnSnakeEnemy.Raise(enemy, partIndex); }));
     if (_obstaclesTrigger)
-        _obstaclesTrigger->OnObstaclesCollide.Subscribe(this, [this](engine::Vector3 direction, engine::Vector3 point) {
-            OnDetectObstacle.Raise(direction, point);
-        });
+        _subscriptions.Add(_obstaclesTrigger->OnObstaclesCollide.Subscribe(
+            this,
+            [this](engine::Vector3 direction, engine::Vector3 point) { OnDetectObstacle.Raise(direction, point); }));
     if (_pathTrigger)
-        _pathTrigger->OnTriggered.Subscribe(this, offerMovement);
+        _subscriptions.Add(_pathTrigger->OnTriggered.Subscribe(this, offerMovement));
 
     // A sensor may poll before the controller's first step.
     UpdatePosition(Host().Position());
@@ -38,16 +39,7 @@ void CreatureTriggers::Initialize()
 
 void CreatureTriggers::Dispose()
 {
-    if (_wiring.rotationTrigger)
-        _wiring.rotationTrigger->OnTriggered.Unsubscribe(this);
-    if (_wiring.snakeFoodTrigger)
-        _wiring.snakeFoodTrigger->OnFoodInsideArea.Unsubscribe(this);
-    if (_wiring.enemySnakeTrigger)
-        _wiring.enemySnakeTrigger->OnTriggered.Unsubscribe(this);
-    if (_obstaclesTrigger)
-        _obstaclesTrigger->OnObstaclesCollide.Unsubscribe(this);
-    if (_pathTrigger)
-        _pathTrigger->OnTriggered.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void CreatureTriggers::UpdatePosition(engine::Vector3 position)

@@ -48,6 +48,7 @@ private:
     engine::Ref<SnakeObstaclesTrigger> _obstaclesTrigger;
     engine::Ref<SnakePathTrigger> _pathTrigger;
     std::vector<engine::Ref<ISnakeTrigger>> _updateableTriggers;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

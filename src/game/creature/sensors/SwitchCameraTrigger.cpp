@@ -7,22 +7,19 @@ namespace game {
 
 void SwitchCameraTrigger::OnEnable()
 {
-    _wiring.collisionHandler->OnEnterTrigger.Subscribe(this, [this](const engine::Collider& other) {
+    _subscriptions.Add(_wiring.collisionHandler->OnEnterTrigger.Subscribe(this, [this](const engine::Collider& other) {
         if (IsPlayer(other))
             OnEnter.Raise(_wiring.onEnterCameraIndex);
-    });
-    _wiring.collisionHandler->OnExitTrigger.Subscribe(this, [this](const engine::Collider& other) {
+    }));
+    _subscriptions.Add(_wiring.collisionHandler->OnExitTrigger.Subscribe(this, [this](const engine::Collider& other) {
         if (IsPlayer(other))
             OnExit.Raise(_wiring.onExitCameraIndex);
-    });
+    }));
 }
 
 void SwitchCameraTrigger::OnDisable()
 {
-    if (CollisionHandler* handler = _wiring.collisionHandler) {
-        handler->OnEnterTrigger.Unsubscribe(this);
-        handler->OnExitTrigger.Unsubscribe(this);
-    }
+    _subscriptions.Clear();
 }
 
 bool SwitchCameraTrigger::IsPlayer(const engine::Collider& other) const

@@ -28,6 +28,7 @@ private:
     bool IsPlayer(const engine::Collider& other) const;
 
     Wiring _wiring;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

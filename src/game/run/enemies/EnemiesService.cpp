@@ -19,12 +19,13 @@ EnemiesService::EnemiesService(ICoroutineRunnerService& coroutineRunnerService, 
 void EnemiesService::Init()
 {
     _startEnemyDistance = _resourcesService->GetGameConfig().GlobalEnemiesConfig.StartEnemyDistance;
-    _playerService->OnPlayerLevelChanged.Subscribe(this, &EnemiesService::OnPlayerLevelChanged_Handler);
+    _subscriptions.Add(
+        _playerService->OnPlayerLevelChanged.Subscribe(this, &EnemiesService::OnPlayerLevelChanged_Handler));
 }
 
 void EnemiesService::Dispose()
 {
-    _playerService->OnPlayerLevelChanged.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void EnemiesService::RegisterEnemy(SnakeEnemy& enemy)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Routine.h"
 #include "game/services/IService.h"
 
@@ -40,6 +41,7 @@ private:
     int _lastPlayerLevel = 0;
     float _startEnemyDistance = 0;
     engine::RoutineHandle _updateEnemiesCoroutine;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

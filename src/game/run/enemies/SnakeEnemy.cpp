@@ -36,7 +36,7 @@ void SnakeEnemy::Refresh(int playerLevel)
 void SnakeEnemy::ChangeSnakeLevel(int amount)
 {
     if (amount > 0 && _wiring.shouldSyncLevelWithPlayerUpgrades)
-        _controller->Level().ChangeSnakeLevel(true, amount, false);
+        _controller->Level().ChangeSnakeLevel(amount, {.isDelayed = true});
 }
 
 void SnakeEnemy::OnCreate()
@@ -66,7 +66,7 @@ void SnakeEnemy::CopyConfigs()
 
 void SnakeEnemy::OnEnable()
 {
-    _controller->OnCreatureDied.Subscribe(this, &SnakeEnemy::OnCreatureDiedHandler);
+    _subscriptions.Add(_controller->OnCreatureDied.Subscribe(this, &SnakeEnemy::OnCreatureDiedHandler));
     _controller->Init();
 }
 
@@ -74,7 +74,7 @@ void SnakeEnemy::OnDisable()
 {
     if (_enemiesService)
         _enemiesService->UnregisterEnemy(*this);
-    _controller->OnCreatureDied.Unsubscribe(this);
+    _subscriptions.Clear();
     _controller->Dispose();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "game/run/obstacles/Obstacle.h"
 
 namespace game {
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<CreatureEnemyController> _controller;
     std::unique_ptr<SnakeAppearance> _snakeAppearance;
     bool _isTooBig = false;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

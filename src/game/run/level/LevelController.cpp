@@ -41,10 +41,12 @@ void LevelController::GenerateFinish()
 
 void LevelController::OnEnable()
 {
-    _wiring.deathTrigger->OnEnterTrigger.Subscribe(this, &LevelController::OnDeathTriggerEnterTriggerHandler);
-    _wiring.finishController->OnPlayerFinished.Subscribe(this, &LevelController::OnPlayerFinished_Handler);
+    _subscriptions.Add(
+        _wiring.deathTrigger->OnEnterTrigger.Subscribe(this, &LevelController::OnDeathTriggerEnterTriggerHandler));
+    _subscriptions.Add(
+        _wiring.finishController->OnPlayerFinished.Subscribe(this, &LevelController::OnPlayerFinished_Handler));
     if (auto* cameraTools = GetComponent<CreativeCameraTools>())
-        cameraTools->OnCameraChanged.Subscribe(this, &LevelController::OnCameraChanged_Handler);
+        _subscriptions.Add(cameraTools->OnCameraChanged.Subscribe(this, &LevelController::OnCameraChanged_Handler));
 }
 
 void LevelController::OnStart()
@@ -54,10 +56,7 @@ void LevelController::OnStart()
 
 void LevelController::OnDisable()
 {
-    _wiring.deathTrigger->OnEnterTrigger.Unsubscribe(this);
-    _wiring.finishController->OnPlayerFinished.Unsubscribe(this);
-    if (auto* cameraTools = GetComponent<CreativeCameraTools>())
-        cameraTools->OnCameraChanged.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void LevelController::OnDeathTriggerEnterTriggerHandler(engine::Collider& other)

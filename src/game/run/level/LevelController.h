@@ -59,6 +59,7 @@ private:
     Wiring _wiring;
     engine::Ref<VibrationService> _vibrationService;
     engine::Ref<engine::GameObject> _playerTarget;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

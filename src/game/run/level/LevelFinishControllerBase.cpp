@@ -14,25 +14,23 @@ engine::GameObject& LevelFinishControllerBase::FinishPoint() const
 
 void LevelFinishControllerBase::OnEnable()
 {
-    _finishHandler->OnEnterTrigger.Subscribe(this, &LevelFinishControllerBase::FinishEnter_Handler);
+    _subscriptions.Add(_finishHandler->OnEnterTrigger.Subscribe(this, &LevelFinishControllerBase::FinishEnter_Handler));
 }
 
 void LevelFinishControllerBase::OnDisable()
 {
-    _finishHandler->OnEnterTrigger.Unsubscribe(this);
-    for (CollisionHandler* trigger : std::exchange(_triggers, {}))
-        trigger->OnEnterTrigger.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void LevelFinishControllerBase::OnFirstEntry(CollisionHandler& trigger, engine::Action action)
 {
-    _triggers.emplace_back(trigger);
-    trigger.OnEnterTrigger.Subscribe(this, [this, &trigger, action = std::move(action)](engine::Collider& other) {
-        if (!IsPlayer(other))
-            return;
-        trigger.OnEnterTrigger.Unsubscribe(this);
-        action();
-    });
+    _subscriptions.Add(
+        trigger.OnEnterTrigger.Subscribe(this, [this, &trigger, action = std::move(action)](engine::Collider& other) {
+            if (!IsPlayer(other))
+                return;
+            trigger.OnEnterTrigger.Unsubscribe(this);
+            action();
+        }));
 }
 
 void LevelFinishControllerBase::FinishEnter_Handler(engine::Collider& other)

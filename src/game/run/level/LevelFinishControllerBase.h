@@ -49,7 +49,7 @@ protected:
 
 private:
     engine::Ref<CollisionHandler> _finishHandler;
-    std::vector<engine::Ref<CollisionHandler>> _triggers;
+    engine::Subscriptions _subscriptions;
     int _finishMultiplier = 1;
 };
 

@@ -7,12 +7,12 @@ namespace game {
 
 void DisableZone::OnEnable()
 {
-    _wiring.collisionHandler->OnEnterTrigger.Subscribe(this, &DisableZone::OnEnterTrigger_Handler);
+    _subscriptions.Add(_wiring.collisionHandler->OnEnterTrigger.Subscribe(this, &DisableZone::OnEnterTrigger_Handler));
 }
 
 void DisableZone::OnDisable()
 {
-    _wiring.collisionHandler->OnEnterTrigger.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void DisableZone::OnEnterTrigger_Handler(engine::Collider& other)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/LayerMask.h"
 
@@ -22,6 +23,7 @@ private:
     void OnEnterTrigger_Handler(engine::Collider& other);
 
     Wiring _wiring;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

@@ -14,12 +14,12 @@ void InteractionsEnabler::OnCreate()
 
 void InteractionsEnabler::OnEnable()
 {
-    engine::CameraBrain::OnCameraUpdated.Subscribe(this, &InteractionsEnabler::Refresh);
+    _subscriptions.Add(engine::CameraBrain::OnCameraUpdated.Subscribe(this, &InteractionsEnabler::Refresh));
 }
 
 void InteractionsEnabler::OnDisable()
 {
-    engine::CameraBrain::OnCameraUpdated.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void InteractionsEnabler::Refresh()

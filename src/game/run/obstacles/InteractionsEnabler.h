@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -27,6 +28,7 @@ private:
     Wiring _wiring;
     engine::Ref<engine::Camera> _camera;
     bool _isActive = true;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

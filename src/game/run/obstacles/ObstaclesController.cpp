@@ -16,21 +16,16 @@ void ObstaclesController::OnCreate()
 
 void ObstaclesController::OnEnable()
 {
-    _gameService->OnGameStarted.Subscribe(this, &ObstaclesController::OnGameStarted_Handler);
+    _subscriptions.Add(_gameService->OnGameStarted.Subscribe(this, &ObstaclesController::OnGameStarted_Handler));
     if (CollisionHandler* zone = _wiring.collisionHandler) {
-        zone->OnEnterTrigger.Subscribe(this, &ObstaclesController::OnZoneContact_Handler);
-        zone->OnStayTrigger.Subscribe(this, &ObstaclesController::OnZoneContact_Handler);
+        _subscriptions.Add(zone->OnEnterTrigger.Subscribe(this, &ObstaclesController::OnZoneContact_Handler));
+        _subscriptions.Add(zone->OnStayTrigger.Subscribe(this, &ObstaclesController::OnZoneContact_Handler));
     }
 }
 
 void ObstaclesController::OnDisable()
 {
-    if (_gameService)
-        _gameService->OnGameStarted.Unsubscribe(this);
-    if (CollisionHandler* zone = _wiring.collisionHandler) {
-        zone->OnEnterTrigger.Unsubscribe(this);
-        zone->OnStayTrigger.Unsubscribe(this);
-    }
+    _subscriptions.Clear();
 }
 
 void ObstaclesController::OnStart()

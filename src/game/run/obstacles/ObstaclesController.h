@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "game/run/obstacles/Obstacle.h"
 
 namespace game {
@@ -34,6 +35,7 @@ private:
     engine::Ref<GameService> _gameService;
     bool _isGameStarted = false;
     bool _isAlreadyEnabled = false;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

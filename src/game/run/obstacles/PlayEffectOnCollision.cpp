@@ -17,12 +17,12 @@ void PlayEffectOnCollision::OnCreate()
 
 void PlayEffectOnCollision::OnEnable()
 {
-    _collisionHandler->OnExitTrigger.Subscribe(this, &PlayEffectOnCollision::OnExitTrigger_Handler);
+    _subscriptions.Add(_collisionHandler->OnExitTrigger.Subscribe(this, &PlayEffectOnCollision::OnExitTrigger_Handler));
 }
 
 void PlayEffectOnCollision::OnDisable()
 {
-    _collisionHandler->OnExitTrigger.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void PlayEffectOnCollision::OnStart()

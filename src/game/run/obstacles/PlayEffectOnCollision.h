@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ private:
 
     engine::Ref<engine::ParticleSystem> _particles;
     engine::Ref<CollisionHandler> _collisionHandler;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

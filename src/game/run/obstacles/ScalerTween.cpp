@@ -8,13 +8,13 @@ namespace game {
 void ScalerTween::OnEnable()
 {
     if (_wiring.shouldScaleOnTrigger)
-        _wiring.collisionHandler->OnEnterTrigger.Subscribe(this, &ScalerTween::OnEnterTrigger_Handler);
+        _subscriptions.Add(
+            _wiring.collisionHandler->OnEnterTrigger.Subscribe(this, &ScalerTween::OnEnterTrigger_Handler));
 }
 
 void ScalerTween::OnDisable()
 {
-    if (_wiring.collisionHandler)
-        _wiring.collisionHandler->OnEnterTrigger.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void ScalerTween::OnStart()

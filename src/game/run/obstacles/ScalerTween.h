@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/tween/Tween.h"
@@ -36,6 +37,7 @@ private:
     Wiring _wiring;
     engine::Vector3 _startScale = engine::Vec::One;
     engine::Sequence _sequence;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

@@ -14,13 +14,13 @@ namespace game {
 
 void BossPlatformController::OnEnable()
 {
-    _wiring.bossStatesController->OnBossStateChanged.Subscribe(this,
-                                                               &BossPlatformController::OnBossStateChanged_Handler);
+    _subscriptions.Add(_wiring.bossStatesController->OnBossStateChanged.Subscribe(
+        this, &BossPlatformController::OnBossStateChanged_Handler));
 }
 
 void BossPlatformController::OnDisable()
 {
-    _wiring.bossStatesController->OnBossStateChanged.Unsubscribe(this);
+    _subscriptions.Clear();
     _rewardRoutine.Stop();
 }
 

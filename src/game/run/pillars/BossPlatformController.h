@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "game/run/pillars/BossStateType.h"
 
@@ -46,6 +47,7 @@ private:
 
     Wiring _wiring;
     engine::RoutineHandle _rewardRoutine;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

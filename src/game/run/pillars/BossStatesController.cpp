@@ -18,8 +18,7 @@ void BossStatesController::OnCreate()
 
 void BossStatesController::OnDisable()
 {
-    if (_player)
-        _player->OnBossPreparationComplete.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void BossStatesController::SetBossState(BossStateType state)
@@ -30,12 +29,13 @@ void BossStatesController::SetBossState(BossStateType state)
 void BossStatesController::OnPlayerSpawned_Handler(CreaturePlayer& player)
 {
     _player = player;
-    player.OnBossPreparationComplete.Subscribe(this, &BossStatesController::OnBossPreparationComplete_Handler);
+    _subscriptions.Add(
+        player.OnBossPreparationComplete.Subscribe(this, &BossStatesController::OnBossPreparationComplete_Handler));
 }
 
 void BossStatesController::OnBossPreparationComplete_Handler()
 {
-    _player->OnBossPreparationComplete.Unsubscribe(this);
+    _subscriptions.Clear();
     _playerController = _player->TryGetCurrentSnakeController<CreatureBossFinishController>();
     if (_playerController)
         _playerController->OnPreparationComplete.Subscribe(this, &BossStatesController::OnPreparationComplete_Handler);

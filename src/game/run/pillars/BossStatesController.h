@@ -31,6 +31,7 @@ private:
     engine::Ref<BossAnimationController> _bossAnimationController;
     engine::Ref<CreaturePlayer> _player;
     engine::Ref<CreatureBossFinishController> _playerController;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

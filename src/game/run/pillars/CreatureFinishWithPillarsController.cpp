@@ -66,13 +66,17 @@ CreatureModel& CreatureFinishWithPillarsController::Model() const
 
 void CreatureFinishWithPillarsController::Init()
 {
-    _triggers->OnSnakeMovementChanged.Subscribe(this, &CreatureFinishWithPillarsController::OnMovementOffered_Handler);
-    _triggers->OnDetectObstacle.Subscribe(this, &CreatureFinishWithPillarsController::OnDetectObstacle_Handler);
-    Level().OnSnakeDied.Subscribe(this, &CreatureFinishWithPillarsController::OnSnakeDied_Handler);
-    Level().OnLevelChanged.Subscribe(this, &CreatureFinishWithPillarsController::OnLevelChanged_Handler);
-    Body().Movement().OnSnakeMovementChanged.Subscribe(
-        this, &CreatureFinishWithPillarsController::OnSnakeMovementChanged_Handler);
-    Model().OnNodesCountChanged.Subscribe(this, [this] { Body().LimbsSystem().RefreshPairsReferencesNodes(); });
+    _subscriptions.Add(_triggers->OnSnakeMovementChanged.Subscribe(
+        this, &CreatureFinishWithPillarsController::OnMovementOffered_Handler));
+    _subscriptions.Add(
+        _triggers->OnDetectObstacle.Subscribe(this, &CreatureFinishWithPillarsController::OnDetectObstacle_Handler));
+    _subscriptions.Add(Level().OnSnakeDied.Subscribe(this, &CreatureFinishWithPillarsController::OnSnakeDied_Handler));
+    _subscriptions.Add(
+        Level().OnLevelChanged.Subscribe(this, &CreatureFinishWithPillarsController::OnLevelChanged_Handler));
+    _subscriptions.Add(Body().Movement().OnSnakeMovementChanged.Subscribe(
+        this, &CreatureFinishWithPillarsController::OnSnakeMovementChanged_Handler));
+    _subscriptions.Add(
+        Model().OnNodesCountChanged.Subscribe(this, [this] { Body().LimbsSystem().RefreshPairsReferencesNodes(); }));
     _thrower->OnBulletThrowed.Subscribe(this, &CreatureFinishWithPillarsController::OnBulletThrowed_Handler);
 
     Model().SetFinishMultiplier(1);
@@ -85,12 +89,7 @@ void CreatureFinishWithPillarsController::Dispose()
 {
     View().Dispose();
     _snakeEffects.StopReversedProjectilesEffects();
-    _triggers->OnSnakeMovementChanged.Unsubscribe(this);
-    _triggers->OnDetectObstacle.Unsubscribe(this);
-    Level().OnSnakeDied.Unsubscribe(this);
-    Level().OnLevelChanged.Unsubscribe(this);
-    Body().Movement().OnSnakeMovementChanged.Unsubscribe(this);
-    Model().OnNodesCountChanged.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void CreatureFinishWithPillarsController::Update()
@@ -141,7 +140,7 @@ void CreatureFinishWithPillarsController::StopThrowMechanic()
 
 void CreatureFinishWithPillarsController::OnBulletThrowed_Handler()
 {
-    Level().ChangeSnakeLevel(true, -1, false);
+    Level().ChangeSnakeLevel(-1, {.isDelayed = true});
     Model().SetEffectsActive(true);
 }
 
@@ -197,20 +196,21 @@ void CreatureFinishWithPillarsController::StopAtPillar()
 
 void CreatureFinishWithPillarsController::OnMovementOffered_Handler(const std::shared_ptr<ISnakeMovement>& movement)
 {
-    if (auto* pipe = dynamic_cast<RotationMovement*>(movement.get())) {
+    if (movement && movement->Kind() == SnakeMovementKind::Pipe) {
         Body().Movement().RunMovementModifier(movement);
-        pipe->Initialize(Model().NodeScaleMultiplier() * 0.5f * Body().GetCreatureConfig()->Body.Diameter);
+        static_cast<RotationMovement&>(*movement).Initialize(Model().NodeScaleMultiplier() * 0.5f *
+                                                             Body().GetCreatureConfig()->Body.Diameter);
     }
 }
 
 void CreatureFinishWithPillarsController::OnSnakeMovementChanged_Handler(ISnakeMovement* movement)
 {
-    const bool isOnGround = dynamic_cast<BaseSnakeMovement*>(movement) != nullptr;
+    const bool isOnGround = movement && movement->IsSteeredOrPushed();
     Model().SetActivePositionEffects(isOnGround);
-    if (dynamic_cast<BackwardPushSnakeMovement*>(movement)) {
+    if (isOnGround && movement->Kind() == SnakeMovementKind::BackwardPush) {
         _movementApplier = std::make_unique<SmoothBackwardMovementApplier>(Body().Creature(), Model());
         Model().SetMovement(SnakeMovementType::BackwardPushSnakeMovement);
-    } else if (isOnGround && !dynamic_cast<PushSnakeMovement*>(movement)) {
+    } else if (isOnGround && movement->Kind() != SnakeMovementKind::Push) {
         UseForwardApplier();
         Model().SetEffectsActive(true);
         Model().SetMovement(SnakeMovementType::BaseSnakeMovement);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/tween/Tween.h"
 #include "game/run/level/PlayerInputHandler.h"
 #include "game/run/pillars/SnakeFinishEffects.h"
@@ -73,6 +74,7 @@ private:
     engine::Tween _openMouthDelay;
     engine::RoutineHandle _speedUpRoutine;
     bool _canIncreaseSpeed = true;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

@@ -88,18 +88,18 @@ void LevelFinishWithPillarsController::OnEnable()
 
     const auto& rows = _wiring.generator->SegmentControllers();
     for (PillarController* pillar : rows.back()->Pillars())
-        pillar->OnPillarDestroyed.Subscribe(this, &LevelFinishWithPillarsController::OnLastPillarDestroyed_Handler);
+        _pillarSubscriptions.Add(pillar->OnPillarDestroyed.Subscribe(
+            this, &LevelFinishWithPillarsController::OnLastPillarDestroyed_Handler));
     for (const SegmentController* row : rows)
         for (PillarController* pillar : row->Pillars())
-            pillar->OnPillarDestroyed.Subscribe(this, &LevelFinishWithPillarsController::OnPillarDestroyed_Handler);
+            _pillarSubscriptions.Add(pillar->OnPillarDestroyed.Subscribe(
+                this, &LevelFinishWithPillarsController::OnPillarDestroyed_Handler));
 }
 
 void LevelFinishWithPillarsController::OnDisable()
 {
     LevelFinishControllerBase::OnDisable();
-    for (const SegmentController* row : _wiring.generator->SegmentControllers())
-        for (PillarController* pillar : row->Pillars())
-            pillar->OnPillarDestroyed.Unsubscribe(this);
+    _pillarSubscriptions.Clear();
     _endDelay.Kill();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
 #include "game/run/level/LevelFinishControllerBase.h"
@@ -80,6 +81,7 @@ private:
     /// Kept, since the bar has to go at the end even if another panel is current then.
     engine::Ref<UIGamePlayPanel> _moneyBarPanel;
     engine::Tween _endDelay;
+    engine::Subscriptions _pillarSubscriptions;
 };
 
 } // namespace game

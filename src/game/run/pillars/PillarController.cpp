@@ -76,7 +76,7 @@ void PillarController::Refresh()
 void PillarController::Break()
 {
     _isDestroyed = true;
-    _wiring.collisionHandler->OnEnterTrigger.Unsubscribe(this);
+    _subscriptions.Clear();
     TinyPlayerData::AddCoins(
         Service<ResourcesService>().GetGameConfig().SecondFinishConfig.CoinsCountForDestroyedPillar);
     _wiring.healthPointsText->Host().SetActive(false);
@@ -109,12 +109,13 @@ void PillarController::ShrinkCone()
 void PillarController::OnEnable()
 {
     if (!_isDestroyed)
-        _wiring.collisionHandler->OnEnterTrigger.Subscribe(this, &PillarController::OnEnterTrigger_Handler);
+        _subscriptions.Add(
+            _wiring.collisionHandler->OnEnterTrigger.Subscribe(this, &PillarController::OnEnterTrigger_Handler));
 }
 
 void PillarController::OnDisable()
 {
-    _wiring.collisionHandler->OnEnterTrigger.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void PillarController::OnEnterTrigger_Handler(engine::Collider& other)

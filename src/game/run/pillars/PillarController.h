@@ -67,6 +67,7 @@ private:
     int _maxHealth = 0;
     bool _canBeDestroyed = false;
     bool _isDestroyed = false;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

@@ -15,13 +15,12 @@ void FoodContainer::OnCreate()
 
 void FoodContainer::OnEnable()
 {
-    _playerService->OnPlayerSpawned.Subscribe(this, &FoodContainer::OnPlayerSpawned_Handler);
+    _subscriptions.Add(_playerService->OnPlayerSpawned.Subscribe(this, &FoodContainer::OnPlayerSpawned_Handler));
 }
 
 void FoodContainer::OnDisable()
 {
-    if (_playerService)
-        _playerService->OnPlayerSpawned.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void FoodContainer::OnPlayerSpawned_Handler()

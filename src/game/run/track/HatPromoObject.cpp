@@ -23,7 +23,7 @@ void HatPromoObject::OnCreate()
 
 void HatPromoObject::OnEnable()
 {
-    _collisionHandler->OnEnterTrigger.Subscribe(this, &HatPromoObject::OnEnterTrigger_Handler);
+    _subscriptions.Add(_collisionHandler->OnEnterTrigger.Subscribe(this, &HatPromoObject::OnEnterTrigger_Handler));
 }
 
 void HatPromoObject::OnDisable()
@@ -71,7 +71,7 @@ void HatPromoObject::PickUp(CreaturePlayerController& creature)
 
 void HatPromoObject::StopListening()
 {
-    _collisionHandler->OnEnterTrigger.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 } // namespace game

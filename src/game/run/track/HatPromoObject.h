@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 
@@ -33,6 +34,7 @@ private:
     Wiring _wiring;
     engine::Ref<CollisionHandler> _collisionHandler;
     std::shared_ptr<ShopHatItemConfig> _currentHat;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

@@ -32,7 +32,7 @@ void TriggersSequence::OnCreate()
 void TriggersSequence::Execute(CreatureLevel& level)
 {
     _scaleTrigger->Init(level);
-    _scaleTrigger->Execute(false);
+    _scaleTrigger->Execute({.putToQueue = false});
     _wiring.collider->SetEnabled(false);
     if (_disableWithScale)
         _disableWithScale->StartScale();

@@ -14,8 +14,10 @@ void TutorialElement::OnCreate()
 
 void TutorialElement::OnEnable()
 {
-    _wiring.collisionHandler->OnEnterTrigger.Subscribe(this, &TutorialElement::OnEnterTrigger_Handler);
-    _wiring.collisionHandler->OnExitTrigger.Subscribe(this, &TutorialElement::OnExitTrigger_Handler);
+    _subscriptions.Add(
+        _wiring.collisionHandler->OnEnterTrigger.Subscribe(this, &TutorialElement::OnEnterTrigger_Handler));
+    _subscriptions.Add(
+        _wiring.collisionHandler->OnExitTrigger.Subscribe(this, &TutorialElement::OnExitTrigger_Handler));
 }
 
 void TutorialElement::OnDisable()
@@ -39,8 +41,7 @@ void TutorialElement::OnExitTrigger_Handler(engine::Collider& other)
 
 void TutorialElement::StopListening()
 {
-    _wiring.collisionHandler->OnEnterTrigger.Unsubscribe(this);
-    _wiring.collisionHandler->OnExitTrigger.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 } // namespace game

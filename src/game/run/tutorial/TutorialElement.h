@@ -34,6 +34,7 @@ private:
     void StopListening();
 
     Wiring _wiring;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

@@ -17,14 +17,13 @@ TutorialService::TutorialService(LevelsMangerService& levelsManagerService, Play
 
 void TutorialService::Init()
 {
-    _levelsManagerService->OnLevelLoaded.Subscribe(this, &TutorialService::OnLevelLoaded_Handler);
-    _levelsManagerService->OnLevelRemoved.Subscribe(this, &TutorialService::DisposeTutorial);
+    _subscriptions.Add(_levelsManagerService->OnLevelLoaded.Subscribe(this, &TutorialService::OnLevelLoaded_Handler));
+    _subscriptions.Add(_levelsManagerService->OnLevelRemoved.Subscribe(this, &TutorialService::DisposeTutorial));
 }
 
 void TutorialService::Dispose()
 {
-    _levelsManagerService->OnLevelLoaded.Unsubscribe(this);
-    _levelsManagerService->OnLevelRemoved.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void TutorialService::RegisterTutorialScreen(ITutorialScreen& tutorialScreen)
@@ -51,8 +50,8 @@ void TutorialService::OnLevelLoaded_Handler()
     if (!_levelsManagerService->CurrentLevelController()->IsTutorialLevel() ||
         TinyPlayerData::GetTutorialLevelComplete(_levelsManagerService->CurrentLevelIndex()))
         return;
-    _playerService->OnPlayerSpawned.Subscribe(
-        this, [this](CreaturePlayer& player, CreatureType) { OnPlayerSpawned_Handler(player); });
+    _spawnSubscriptions.Add(_playerService->OnPlayerSpawned.Subscribe(
+        this, [this](CreaturePlayer& player, CreatureType) { OnPlayerSpawned_Handler(player); }));
     ExecuteCurrentTutorialStep();
 }
 
@@ -90,8 +89,8 @@ void TutorialService::ExecuteCurrentTutorialStep()
         return;
     }
     TutorialElement& step = *_steps.at(_currentTutorialStep);
-    step.OnStepStarted.Subscribe(this, &TutorialService::OnStepStarted_Handler);
-    step.OnStepFinished.Subscribe(this, &TutorialService::OnStepFinished_Handler);
+    _stepSubscriptions.Add(step.OnStepStarted.Subscribe(this, &TutorialService::OnStepStarted_Handler));
+    _stepSubscriptions.Add(step.OnStepFinished.Subscribe(this, &TutorialService::OnStepFinished_Handler));
 }
 
 void TutorialService::CompleteCurrentTutorialStep()
@@ -103,15 +102,12 @@ void TutorialService::CompleteCurrentTutorialStep()
 
 void TutorialService::DisarmCurrentStep()
 {
-    if (TutorialElement* step = CurrentStep()) {
-        step->OnStepStarted.Unsubscribe(this);
-        step->OnStepFinished.Unsubscribe(this);
-    }
+    _stepSubscriptions.Clear();
 }
 
 void TutorialService::DisposeTutorial()
 {
-    _playerService->OnPlayerSpawned.Unsubscribe(this);
+    _spawnSubscriptions.Clear();
     if (IsHintShown())
         _tutorialScreen->HideCurrent();
     DisarmCurrentStep();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "game/run/track/FoodType.h"
 #include "game/run/tutorial/TutorialType.h"
@@ -49,6 +50,9 @@ private:
     engine::Ref<PlayerService> _playerService;
     engine::Ref<ITutorialScreen> _tutorialScreen;
     int _currentTutorialStep = 0;
+    engine::Subscriptions _stepSubscriptions;
+    engine::Subscriptions _spawnSubscriptions;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

@@ -21,12 +21,13 @@ void AnzuAdListener::OnCreate()
 
 void AnzuAdListener::OnEnable()
 {
-    vendors::InLevelAds().OnChannelEmpty.Subscribe(this, [] { Log::Info("[ANZU] On channel empty"); });
+    _subscriptions.Add(
+        vendors::InLevelAds().OnChannelEmpty.Subscribe(this, [] { Log::Info("[ANZU] On channel empty"); }));
 }
 
 void AnzuAdListener::OnDisable()
 {
-    vendors::InLevelAds().OnChannelEmpty.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 } // namespace game

@@ -27,7 +27,8 @@ void AnzuBalloonController::Enable()
 {
     _parts.animator->SetSpeed(1);
     _target = engine::Ref(engine::Camera::Main())->Host();
-    _levelFinishController->OnFinishLineEnter.Subscribe(this, &AnzuBalloonController::OnFinishLineEnter_Handler);
+    _subscriptions.Add(
+        _levelFinishController->OnFinishLineEnter.Subscribe(this, &AnzuBalloonController::OnFinishLineEnter_Handler));
     _parts.targetFollower->Init(_target, _wiring.offset);
     _parts.targetFollower->EnableFollow(true);
     _parts.balloonResizer->Enable();
@@ -45,8 +46,7 @@ void AnzuBalloonController::OnFinishLineEnter_Handler()
 
 void AnzuBalloonController::Disable()
 {
-    if (_levelFinishController)
-        _levelFinishController->OnFinishLineEnter.Unsubscribe(this);
+    _subscriptions.Clear();
     _parts.balloonResizer->Disable();
     PutAway();
 }

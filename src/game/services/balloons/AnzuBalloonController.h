@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "game/services/balloons/AnzuBalloonBase.h"
 
 namespace game {
@@ -32,6 +33,7 @@ private:
     engine::Ref<engine::GameObject> _target;
     engine::Ref<LevelFinishController> _levelFinishController;
     engine::Vector3 _initScale = engine::Vec::One;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

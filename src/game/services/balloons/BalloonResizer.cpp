@@ -12,12 +12,13 @@ void BalloonResizer::OnCreate()
 
 void BalloonResizer::Enable()
 {
-    _wiring.animatedTexture->OnPlaybackStarted.Subscribe(this, &BalloonResizer::OnPlaybackStarted_Handler);
+    _subscriptions.Add(
+        _wiring.animatedTexture->OnPlaybackStarted.Subscribe(this, &BalloonResizer::OnPlaybackStarted_Handler));
 }
 
 void BalloonResizer::Disable()
 {
-    _wiring.animatedTexture->OnPlaybackStarted.Unsubscribe(this);
+    _subscriptions.Clear();
     _wiring.targetObject->SetLocalScale(_initTargetObjectScale);
 }
 

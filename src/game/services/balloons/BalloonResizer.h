@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 namespace vendors {
@@ -28,6 +29,7 @@ private:
     Wiring _wiring;
     engine::Vector3 _initTextureScale = engine::Vec::One;
     engine::Vector3 _initTargetObjectScale = engine::Vec::One;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

@@ -37,7 +37,7 @@ void UIFinishMiniGame::Initialize(engine::Action onCompleteCallback)
 
 void UIFinishMiniGame::OnEnable()
 {
-    _wiring.inputHandler->OnUp.Subscribe(this, &UIFinishMiniGame::Finish);
+    _subscriptions.Add(_wiring.inputHandler->OnUp.Subscribe(this, &UIFinishMiniGame::Finish));
     const CreatureLevel* level = PillarsCreatureLevel();
     _wiring.multiplyMiniGame->StartGame(level ? level->CurrentSnakeLevel() : 0);
     _disposeDelay = engine::Tween::DelayedCall(this, Config().SecondFinishConfig.MiniGameDisposeDelay, [this] {
@@ -47,7 +47,7 @@ void UIFinishMiniGame::OnEnable()
 
 void UIFinishMiniGame::OnDisable()
 {
-    _wiring.inputHandler->OnUp.Unsubscribe(this);
+    _subscriptions.Clear();
     _disposeDelay.Kill();
     _wiring.multiplyMiniGame->StopGame();
 }
@@ -56,7 +56,7 @@ void UIFinishMiniGame::Finish()
 {
     Host().SetActive(false);
     if (CreatureLevel* level = PillarsCreatureLevel())
-        level->ChangeSnakeLevel(true, _wiring.multiplyMiniGame->CurrentMultiplierValue(), false);
+        level->ChangeSnakeLevel(_wiring.multiplyMiniGame->CurrentMultiplierValue(), {.isDelayed = true});
     if (const engine::Action onComplete = std::exchange(_onComplete, nullptr))
         onComplete();
 }

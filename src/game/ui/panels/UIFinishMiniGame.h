@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
@@ -29,6 +30,7 @@ private:
     Wiring _wiring;
     engine::Action _onComplete;
     engine::Tween _disposeDelay;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

@@ -30,7 +30,7 @@ namespace game {
 void UIMainMenuPanel::OnShow()
 {
     Service<IInputService>().SetInputHandler(*_wiring.inputHandler);
-    _wiring.inputHandler->OnDown.Subscribe(this, &UIMainMenuPanel::G_StartLevel);
+    _subscriptions.Add(_wiring.inputHandler->OnDown.Subscribe(this, &UIMainMenuPanel::G_StartLevel));
 
     const int levelIndex = Service<LevelsMangerService>().CurrentLevelIndex();
     const bool isFirstLevel = levelIndex <= 0;
@@ -51,7 +51,7 @@ void UIMainMenuPanel::OnShow()
     _wiring.tutorialAnchor->SetAnchoredPosition(tutorialPoint->AnchoredPosition());
     _wiring.levelStyleProgress->RefreshBar();
 
-    TinyPlayerData::OnCurrencyChanged.Subscribe(this, &UIMainMenuPanel::OnCurrencyChanged_Handler);
+    _subscriptions.Add(TinyPlayerData::OnCurrencyChanged.Subscribe(this, &UIMainMenuPanel::OnCurrencyChanged_Handler));
     RefreshUpgradesLogic();
     RefreshArenaEntry(levelIndex);
 
@@ -64,9 +64,7 @@ void UIMainMenuPanel::OnShow()
 
 void UIMainMenuPanel::OnHide()
 {
-    if (_wiring.inputHandler)
-        _wiring.inputHandler->OnDown.Unsubscribe(this);
-    TinyPlayerData::OnCurrencyChanged.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void UIMainMenuPanel::G_StartLevel()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "game/ui/screens/UIPanel.h"
 
 namespace engine {
@@ -54,6 +55,7 @@ private:
 
     Wiring _wiring;
     int _turn = 0;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

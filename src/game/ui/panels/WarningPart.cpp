@@ -10,8 +10,9 @@ void WarningPart::Enable(float time)
 {
     Timer& timer = *_wiring.timer;
     _wiring.progressImage->SetFillAmount(0);
-    timer.OnProgressChanged.Subscribe(this, [this](float progress) { _wiring.progressImage->SetFillAmount(progress); });
-    timer.OnCompleted.Subscribe(this, &WarningPart::Timer_OnCompleted);
+    _subscriptions.Add(timer.OnProgressChanged.Subscribe(
+        this, [this](float progress) { _wiring.progressImage->SetFillAmount(progress); }));
+    _subscriptions.Add(timer.OnCompleted.Subscribe(this, &WarningPart::Timer_OnCompleted));
     Host().SetActive(true);
     timer.Enable(time);
 }
@@ -19,8 +20,7 @@ void WarningPart::Enable(float time)
 void WarningPart::Timer_OnCompleted()
 {
     Host().SetActive(false);
-    _wiring.timer->OnProgressChanged.Unsubscribe(this);
-    _wiring.timer->OnCompleted.Unsubscribe(this);
+    _subscriptions.Clear();
     OnElapsed();
 }
 

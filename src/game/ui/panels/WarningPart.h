@@ -29,6 +29,7 @@ private:
     void Timer_OnCompleted();
 
     Wiring _wiring;
+    engine::Subscriptions _subscriptions;
 };
 
 /// The splash.

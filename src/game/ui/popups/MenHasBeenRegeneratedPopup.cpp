@@ -9,8 +9,9 @@ namespace game {
 
 void MenHasBeenRegeneratedPopup::OnShow()
 {
-    _wiring.enterMetaButton->OnClick.Subscribe(this, &MenHasBeenRegeneratedPopup::EnterMetaButton_OnClick);
-    _wiring.closeButton->OnClick.Subscribe(this, &MenHasBeenRegeneratedPopup::CloseButton_OnClick);
+    _subscriptions.Add(
+        _wiring.enterMetaButton->OnClick.Subscribe(this, &MenHasBeenRegeneratedPopup::EnterMetaButton_OnClick));
+    _subscriptions.Add(_wiring.closeButton->OnClick.Subscribe(this, &MenHasBeenRegeneratedPopup::CloseButton_OnClick));
     _wiring.entrance.Play(Root());
     PopupEntrance::RevealLater(_wiring.closeButton->Host(), Root());
 }
@@ -18,8 +19,7 @@ void MenHasBeenRegeneratedPopup::OnShow()
 void MenHasBeenRegeneratedPopup::OnHide()
 {
     _wiring.entrance.HideBackground();
-    _wiring.enterMetaButton->OnClick.Unsubscribe(this);
-    _wiring.closeButton->OnClick.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void MenHasBeenRegeneratedPopup::EnterMetaButton_OnClick()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "game/ui/popups/PopupEntrance.h"
 #include "game/ui/screens/UIPopup.h"
 
@@ -27,6 +28,7 @@ private:
     void CloseButton_OnClick() { Hide(); }
 
     Wiring _wiring;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

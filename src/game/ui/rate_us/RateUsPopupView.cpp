@@ -40,9 +40,10 @@ void RateUsPopupPresenter::StarSelected(int stars, std::function<void(bool)> onR
 void RateUsPopupView::OnShow()
 {
     _presenter = std::make_unique<RateUsPopupPresenter>(_wiring.presenter);
-    _wiring.buttonRow->OnButtonClicked.Subscribe(this, &RateUsPopupView::OnStarClicked);
-    _wiring.closeButton->OnClick.Subscribe(this, [this] { CloseWith(*_wiring.hideAnimation); });
-    _wiring.closeThanksButton->OnClick.Subscribe(this, [this] { CloseWith(*_wiring.hideThanksAnimation); });
+    _subscriptions.Add(_wiring.buttonRow->OnButtonClicked.Subscribe(this, &RateUsPopupView::OnStarClicked));
+    _subscriptions.Add(_wiring.closeButton->OnClick.Subscribe(this, [this] { CloseWith(*_wiring.hideAnimation); }));
+    _subscriptions.Add(
+        _wiring.closeThanksButton->OnClick.Subscribe(this, [this] { CloseWith(*_wiring.hideThanksAnimation); }));
 
     _wiring.fadeBackground->SetActive(true);
     _wiring.buttonRow->Initialize();
@@ -81,9 +82,7 @@ void RateUsPopupView::CloseWith(TweenAnimation& animation)
 
 void RateUsPopupView::StopListening()
 {
-    _wiring.buttonRow->OnButtonClicked.Unsubscribe(this);
-    _wiring.closeButton->OnClick.Unsubscribe(this);
-    _wiring.closeThanksButton->OnClick.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "game/ui/screens/UIPopup.h"
 
 namespace engine {
@@ -57,6 +58,7 @@ private:
 
     Wiring _wiring;
     std::unique_ptr<RateUsPopupPresenter> _presenter;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

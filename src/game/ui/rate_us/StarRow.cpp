@@ -7,28 +7,27 @@ namespace game {
 
 void ButtonDecorator::Initialize()
 {
-    _button->OnClick.Subscribe(this, [this] { OnClicked.Raise(_number); });
+    _subscriptions.Add(_button->OnClick.Subscribe(this, [this] { OnClicked.Raise(_number); }));
 }
 
 void ButtonDecorator::Dispose()
 {
-    _button->OnClick.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void ButtonRowHandler::Initialize()
 {
     for (ButtonDecorator& button : _wiring.buttons) {
         button.Initialize();
-        button.OnClicked.Subscribe(this, [this](int number) { OnButtonClicked.Raise(number); });
+        _subscriptions.Add(button.OnClicked.Subscribe(this, [this](int number) { OnButtonClicked.Raise(number); }));
     }
 }
 
 void ButtonRowHandler::Dispose()
 {
-    for (ButtonDecorator& button : _wiring.buttons) {
-        button.OnClicked.Unsubscribe(this);
+    _subscriptions.Clear();
+    for (ButtonDecorator& button : _wiring.buttons)
         button.Dispose();
-    }
 }
 
 void StateButtonView::SetState(RewardedButtonStateType type)

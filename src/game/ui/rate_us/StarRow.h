@@ -26,6 +26,7 @@ public:
 private:
     engine::Ref<engine::Button> _button;
     int _number;
+    engine::Subscriptions _subscriptions;
 };
 
 /// Reports the number of whichever of its buttons is tapped, from Initialize to Dispose.
@@ -43,6 +44,7 @@ public:
 
 private:
     Wiring _wiring;
+    engine::Subscriptions _subscriptions;
 };
 
 enum class RewardedButtonStateType { None, Active, Inactive, Used };

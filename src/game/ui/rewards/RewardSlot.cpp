@@ -20,12 +20,12 @@ using engine::Vector2;
 void RewardSlot::OnEnable()
 {
     SetInteractable(true);
-    _slot.button->OnClick.Subscribe(this, &RewardSlot::ClaimButton_OnClick);
+    _subscriptions.Add(_slot.button->OnClick.Subscribe(this, &RewardSlot::ClaimButton_OnClick));
 }
 
 void RewardSlot::OnDisable()
 {
-    _slot.button->OnClick.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void RewardSlot::Initialize(std::shared_ptr<RewardBase> reward, int index, engine::Action onComplete)

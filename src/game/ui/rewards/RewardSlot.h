@@ -66,6 +66,7 @@ private:
     std::shared_ptr<RewardBase> _reward;
     engine::Action _onCompleteCallback;
     int _index = 0;
+    engine::Subscriptions _subscriptions;
 };
 
 class CurrencyRewardSlot final : public RewardSlot {

@@ -66,7 +66,7 @@ void RewardSlotsController::Initialize(const RewardsConfig& rewards, const Slots
         slot.Host().SetName("RewardSlot" + std::to_string(i + 1));
         _rewards[i]->Initialize(static_cast<int>(i));
         slot.Initialize(_rewards[i], static_cast<int>(i), onComplete);
-        slot.OnRewardSelected.Subscribe(this, &RewardSlotsController::OnRewardSelected_Handler);
+        _subscriptions.Add(slot.OnRewardSelected.Subscribe(this, &RewardSlotsController::OnRewardSelected_Handler));
         _slots.emplace_back(slot);
     }
 }
@@ -183,12 +183,10 @@ void RewardSlotsController::SetEffectsActive(bool isActive, float duration)
 
 void RewardSlotsController::DisposeSlots()
 {
-    for (const Ref<RewardSlot>& slot : std::exchange(_slots, {})) {
-        if (slot) {
-            slot->OnRewardSelected.Unsubscribe(this);
+    _subscriptions.Clear();
+    for (const Ref<RewardSlot>& slot : std::exchange(_slots, {}))
+        if (slot)
             slot->Dispose();
-        }
-    }
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "game/ui/rewards/RewardsConfig.h"
@@ -72,6 +73,7 @@ private:
     RewardsConfig::List _rewards;
     std::vector<engine::Ref<RewardSlot>> _slots;
     engine::Sequence _slotsAppearSequence;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

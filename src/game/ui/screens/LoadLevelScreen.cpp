@@ -8,14 +8,14 @@ namespace game {
 
 void LoadLevelScreen::Init(engine::Object* parameter)
 {
-    _wiring.button->OnClick.Subscribe(this, &LoadLevelScreen::Button_OnClick);
+    _subscriptions.Add(_wiring.button->OnClick.Subscribe(this, &LoadLevelScreen::Button_OnClick));
     if (auto* stateMachine = dynamic_cast<GameStateMachine*>(parameter))
         _stateMachine = stateMachine;
 }
 
 void LoadLevelScreen::Dispose()
 {
-    _wiring.button->OnClick.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void LoadLevelScreen::Button_OnClick()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "game/ui/screens/ScreenBase.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ private:
 
     Wiring _wiring;
     engine::Ref<GameStateMachine> _stateMachine;
+    engine::Subscriptions _subscriptions;
 };
 
 class LoseScreen final : public LoadLevelScreen {

@@ -19,18 +19,15 @@ void ShowPanel(UIPanelType type)
 
 void UIStateListner::OnEnable()
 {
-    GameplayState::OnStateEnter.Subscribe(this, &UIStateListner::OnStartGameplay);
-    MainMenuState::OnEnterState.Subscribe(this, &UIStateListner::OnEnterMenuState);
-    ResultState::OnPlayerLost.Subscribe(this, &UIStateListner::OnPlayerLost);
-    ResultState::OnPlayerWin.Subscribe(this, &UIStateListner::OnPlayerWin);
+    _subscriptions.Add(GameplayState::OnStateEnter.Subscribe(this, &UIStateListner::OnStartGameplay));
+    _subscriptions.Add(MainMenuState::OnEnterState.Subscribe(this, &UIStateListner::OnEnterMenuState));
+    _subscriptions.Add(ResultState::OnPlayerLost.Subscribe(this, &UIStateListner::OnPlayerLost));
+    _subscriptions.Add(ResultState::OnPlayerWin.Subscribe(this, &UIStateListner::OnPlayerWin));
 }
 
 void UIStateListner::OnDisable()
 {
-    GameplayState::OnStateEnter.Unsubscribe(this);
-    MainMenuState::OnEnterState.Unsubscribe(this);
-    ResultState::OnPlayerLost.Unsubscribe(this);
-    ResultState::OnPlayerWin.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void UIStateListner::OnEnterMenuState()

@@ -22,6 +22,7 @@ private:
     engine::Routine WaitWhileAppOpenWork();
     void ShowComplete();
     static bool IsNeedHatPromo();
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 namespace game {
@@ -14,6 +15,8 @@ protected:
 
     void OnStartGameplay() const;
     void OnPlayerLost() const;
+
+    engine::Subscriptions _subscriptions;
 
 private:
     void OnApplicationPause(bool isPaused) final;

@@ -50,12 +50,12 @@ void ToggleHat(const ShopHatItemConfig& hat)
 
 void UIShopItemView::OnEnable()
 {
-    OnPicked.Subscribe(this, &UIShopItemView::RefreshView);
+    _subscriptions.Add(OnPicked.Subscribe(this, &UIShopItemView::RefreshView));
 }
 
 void UIShopItemView::OnDisable()
 {
-    OnPicked.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void UIShopItemView::Init(std::shared_ptr<ShopItemConfig> item)

@@ -49,6 +49,7 @@ private:
     engine::Ref<ShopController> _shopController;
     std::shared_ptr<ShopItemConfig> _config;
     bool _isReserved = false;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

@@ -40,8 +40,8 @@ void UIShopPanel::Show()
     if (!_isInitialized)
         BuildPages();
 
-    TinyPlayerData::OnCurrencyChanged.Subscribe(this, &UIShopPanel::RefreshPurchaseButtonsState);
-    _wiring.swipeGallery->OnPageChange.Subscribe(this, &UIShopPanel::OnPageChange_Handler);
+    _subscriptions.Add(TinyPlayerData::OnCurrencyChanged.Subscribe(this, &UIShopPanel::RefreshPurchaseButtonsState));
+    _subscriptions.Add(_wiring.swipeGallery->OnPageChange.Subscribe(this, &UIShopPanel::OnPageChange_Handler));
     for (const engine::Ref<UISwipeGalleryPage>& page : _wiring.pages)
         page->RefreshItems();
     OnPageChange_Handler();
@@ -49,8 +49,7 @@ void UIShopPanel::Show()
 
 void UIShopPanel::Hide()
 {
-    TinyPlayerData::OnCurrencyChanged.Unsubscribe(this);
-    _wiring.swipeGallery->OnPageChange.Unsubscribe(this);
+    _subscriptions.Clear();
     _wiring.root->SetActive(false);
     if (_onHideCallback)
         _onHideCallback();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 
@@ -51,7 +52,7 @@ public:
     void PurchaseRandomItem();
     void G_GetMoreCoins();
     void G_DoCurrentPageForward();
-    void G_DoCurrentPage_Bacward();
+    void G_DoCurrentPage_Bacward(); // NOLINT(readability-identifier-naming): a historical name
     void RebuildLayout();
 
 private:
@@ -69,6 +70,7 @@ private:
     Wiring _wiring;
     engine::Action _onHideCallback;
     bool _isInitialized = false;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

@@ -24,12 +24,13 @@ std::string OpenSupportFormButton::FormUrl(std::string_view address, const devic
 
 void OpenSupportFormButton::OnEnable()
 {
-    _wiring.openSupportFormButton->OnClick.Subscribe(this, &OpenSupportFormButton::OpenSupportFormButton_OnClick);
+    _subscriptions.Add(
+        _wiring.openSupportFormButton->OnClick.Subscribe(this, &OpenSupportFormButton::OpenSupportFormButton_OnClick));
 }
 
 void OpenSupportFormButton::OnDisable()
 {
-    _wiring.openSupportFormButton->OnClick.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void OpenSupportFormButton::OpenSupportFormButton_OnClick()

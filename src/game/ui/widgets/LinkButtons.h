@@ -2,6 +2,7 @@
 
 // The buttons that open a page in the browser.
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 namespace device {
@@ -30,6 +31,7 @@ private:
     void OpenSupportFormButton_OnClick();
 
     Wiring _wiring;
+    engine::Subscriptions _subscriptions;
 };
 
 class OpenURLButton final : public engine::Component {

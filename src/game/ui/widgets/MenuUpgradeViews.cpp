@@ -19,7 +19,7 @@ CreaturePlayerController* GrowPlayer()
     CreaturePlayer* player = Service<PlayerService>().Player();
     CreaturePlayerController* controller = player ? player->CreatureController() : nullptr;
     if (controller)
-        controller->Level().ChangeSnakeLevel(false, 1, false);
+        controller->Level().ChangeSnakeLevel(1, {.isDelayed = false});
     return controller;
 }
 

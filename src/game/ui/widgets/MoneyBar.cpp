@@ -15,13 +15,13 @@ void MoneyBar::OnCreate()
 
 void MoneyBar::OnEnable()
 {
-    TinyPlayerData::OnCurrencyChanged.Subscribe(this, &MoneyBar::OnCurrencyChanged_Handler);
+    _subscriptions.Add(TinyPlayerData::OnCurrencyChanged.Subscribe(this, &MoneyBar::OnCurrencyChanged_Handler));
     WriteBalance();
 }
 
 void MoneyBar::OnDisable()
 {
-    TinyPlayerData::OnCurrencyChanged.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void MoneyBar::OnCurrencyChanged_Handler()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
@@ -32,6 +33,7 @@ private:
     Wiring _wiring;
     engine::Vector3 _startScale;
     engine::Tween _bounce;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

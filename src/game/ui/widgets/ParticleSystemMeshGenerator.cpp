@@ -65,13 +65,13 @@ void ParticleSystemMeshGenerator::OnCreate()
 void ParticleSystemMeshGenerator::OnEnable()
 {
     Graphic::OnEnable();
-    engine::Canvas::OnWillRender().Subscribe(this, &ParticleSystemMeshGenerator::Refresh);
+    _subscriptions.Add(engine::Canvas::OnWillRender().Subscribe(this, &ParticleSystemMeshGenerator::Refresh));
 }
 
 void ParticleSystemMeshGenerator::OnDisable()
 {
     Graphic::OnDisable();
-    engine::Canvas::OnWillRender().Unsubscribe(this);
+    _subscriptions.Clear();
     _meshHelper = {};
     SetMeshDirty();
     // At quit the camera may have gone first.

@@ -3,6 +3,7 @@
 // Particle effects inside a canvas.
 
 #include "engine/canvas/Graphic.h"
+#include "engine/core/Event.h"
 #include "engine/render/Mesh.h"
 
 #include <deque>
@@ -60,6 +61,7 @@ private:
     engine::Ref<engine::ParticleSystem> _particleSystem;
     MeshHelper _meshHelper;
     bool _isRegistered = false;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

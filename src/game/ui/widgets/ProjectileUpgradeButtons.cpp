@@ -8,14 +8,14 @@ namespace game {
 
 void ProjectileUpgradeButton::OnEnable()
 {
-    TinyPlayerData::OnCurrencyChanged.Subscribe(this, &ProjectileUpgradeButton::Refresh);
+    _subscriptions.Add(TinyPlayerData::OnCurrencyChanged.Subscribe(this, &ProjectileUpgradeButton::Refresh));
     // Being hidden has ended the wait for an ad.
     Refresh();
 }
 
 void ProjectileUpgradeButton::OnDisable()
 {
-    TinyPlayerData::OnCurrencyChanged.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void ProjectileUpgradeButton::Refresh()

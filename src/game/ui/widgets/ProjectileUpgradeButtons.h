@@ -2,6 +2,7 @@
 
 // The two upgrades that the pillars finish offers.
 
+#include "engine/core/Event.h"
 #include "game/ui/widgets/UIUpgradeView.h"
 
 namespace game {
@@ -17,6 +18,7 @@ private:
     void Refresh() override;
     std::string PriceText(int price) const override;
     bool ReportsRewardedClick() const override { return false; }
+    engine::Subscriptions _subscriptions;
 };
 
 class UIUpgradeDamageButton final : public ProjectileUpgradeButton {

@@ -8,12 +8,13 @@ namespace game {
 
 void SettingsButton::OnEnable()
 {
-    _wiring.button->OnClick.Subscribe(this, [] { Service<ScreenService>().ShowPopup(UIPopupType::SETTINGS); });
+    _subscriptions.Add(
+        _wiring.button->OnClick.Subscribe(this, [] { Service<ScreenService>().ShowPopup(UIPopupType::SETTINGS); }));
 }
 
 void SettingsButton::OnDisable()
 {
-    _wiring.button->OnClick.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ private:
     void OnDisable() override;
 
     Wiring _wiring;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

@@ -15,12 +15,13 @@ void UIGemsDataView::OnCreate()
 
 void UIGemsDataView::OnEnable()
 {
-    TinyPlayerData::OnAnyCurrencyChanged.Subscribe(this, &UIGemsDataView::OnAnyCurrencyChanged_Handler);
+    _subscriptions.Add(
+        TinyPlayerData::OnAnyCurrencyChanged.Subscribe(this, &UIGemsDataView::OnAnyCurrencyChanged_Handler));
 }
 
 void UIGemsDataView::OnDisable()
 {
-    TinyPlayerData::OnAnyCurrencyChanged.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 void UIGemsDataView::OnAnyCurrencyChanged_Handler(CurrencyType type, int amount)

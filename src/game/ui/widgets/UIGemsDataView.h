@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "game/ui/widgets/CurrencyCounter.h"
 
 namespace game {
@@ -21,6 +22,7 @@ private:
 
     static inline engine::Ref<UIGemsDataView> _instance;
     engine::RoutineHandle _count;
+    engine::Subscriptions _subscriptions;
 };
 
 } // namespace game

@@ -7,13 +7,13 @@ namespace game {
 
 void UIVibroButton::OnEnable()
 {
-    _wiring.toggle->OnValueChanged.Subscribe(
-        this, [] { GameSettingsManager::SetIsVibroEnabled(!GameSettingsManager::IsVibroEnabled()); });
+    _subscriptions.Add(_wiring.toggle->OnValueChanged.Subscribe(
+        this, [] { GameSettingsManager::SetIsVibroEnabled(!GameSettingsManager::IsVibroEnabled()); }));
 }
 
 void UIVibroButton::OnDisable()
 {
-    _wiring.toggle->OnValueChanged.Unsubscribe(this);
+    _subscriptions.Clear();
 }
 
 } // namespace game

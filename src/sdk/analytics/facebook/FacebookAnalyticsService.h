@@ -7,6 +7,8 @@
 
 namespace sdk {
 
+// The SDK's named values, as the vendor names its settings.
+// NOLINTBEGIN(readability-identifier-naming)
 namespace FacebookSDKConstants {
 inline constexpr const char* FacebookIDInfo = "Facebook App ID";
 inline constexpr const char* FacebookClientToken = "Facebook Client Token";
@@ -17,6 +19,7 @@ inline vendors::DataProcessingOptions LimitedDataUse()
     return {.options = {"LDU"}, .country = 0, .state = 0};
 }
 } // namespace FacebookSDKConstants
+// NOLINTEND(readability-identifier-naming)
 
 /// A vendor that is only started, with limited data use. It takes no events.
 class FacebookAnalyticsService final : public AbstractInitializable, public IAnalytics {
