@@ -31,6 +31,8 @@ const BadAsset BAD_ASSETS[] = {
     {"BadArena", "Arenas/Base/01.json", "{}", "terrain: is missing"},
     {"NoIncomeLevels", "Configs/UpgradesConfig.json", R"({"RewardUpgradesValues": []})",
      "RewardUpgradesValues: must not be empty"},
+    {"NoPillarHitPoints", "Configs/GameConfig.json", R"({"SecondFinishConfig": {"FinishInitialHealthPoints": []}})",
+     "FinishInitialHealthPoints: must not be empty"},
 };
 
 using BadAssetTest = testing::TestWithParam<BadAsset>;

@@ -23,6 +23,7 @@ TEST(ProgramsTest, ABadCommandLineOrNoDisplayIsAClearError)
         std::vector<std::string> arguments;
         int exitCode;
         const char* message;
+        std::string input = {};
     } cases[] = {{"marovane", {"--fly"}, USAGE, "--fly"},
                  {"marovane", {"--size", "5x5"}, USAGE, "540x960"},
                  {"marovane", {"--data", data.Path()}, FAILURE, "display"},
@@ -33,10 +34,13 @@ TEST(ProgramsTest, ABadCommandLineOrNoDisplayIsAClearError)
                   "huge.json: is too large"},
                  {"marovane-playtest", {"nowhere.play"}, FAILURE, "nowhere.play"},
                  {"marovane-playtest", {data.Path() + "/huge.play"}, FAILURE, "huge.play: is too large"},
+                 {"marovane-playtest", {"--no-render", "-"}, FAILURE, "a line is too large", std::string(2 << 20, ' ')},
                  {"marovane-playtest", {"--seed", "x", "-"}, USAGE, "--seed"},
                  {"marovane-playtest", {}, USAGE, "SCRIPT"}};
-    for (const auto& [program, arguments, exitCode, message] : cases) {
+    for (const auto& [program, arguments, exitCode, message, input] : cases) {
         Process process(program, arguments);
+        if (!input.empty())
+            process.WriteLine(input);
         EXPECT_EQ(process.Finish(), exitCode) << message;
         EXPECT_THAT(process.Errors(), HasSubstr(message));
     }

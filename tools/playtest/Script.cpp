@@ -42,11 +42,30 @@ bool IsCommand(const std::string& line, std::string_view name)
     return start != std::string::npos && line.substr(start, line.find_first_of(" \t\r#", start) - start) == name;
 }
 
+/// Reads one line of standard input into `line`; false at its end. A line longer than any command, as from an endless
+/// file such as a device, sets `isTooLong` and ends the input rather than fill the memory.
+bool ReadLine(std::string& line, bool& isTooLong)
+{
+    constexpr std::size_t MAX_BYTES = 1 << 20;
+    line.clear();
+    std::streambuf& input = *std::cin.rdbuf();
+    for (int c = input.sbumpc(); c != std::char_traits<char>::eof(); c = input.sbumpc()) {
+        if (c == '\n')
+            return true;
+        isTooLong = line.size() == MAX_BYTES;
+        if (isTooLong)
+            return false;
+        line.push_back(static_cast<char>(c));
+    }
+    return !line.empty();
+}
+
 int RunInteractively(const Options& options)
 {
     Session session(options);
     std::string line;
-    while (std::getline(std::cin, line) && !IsCommand(line, "quit")) {
+    bool isTooLong = false;
+    while (ReadLine(line, isTooLong) && !IsCommand(line, "quit")) {
         try {
             if (Words words(line); !words.IsAtEnd())
                 Answer(true, Execute(session, words));
@@ -55,6 +74,12 @@ int RunInteractively(const Options& options)
         }
     }
     session.Quit();
+    if (isTooLong) {
+        const std::string error = "standard input: a line is too large, over 1 MiB";
+        AnswerFailure(error);
+        std::cerr << error << '\n';
+        return EXIT_FAILURE;
+    }
     if (IsCommand(line, "quit"))
         Answer(true, {});
     return EXIT_SUCCESS;

@@ -34,6 +34,9 @@ void SecondFinishConfig::Read(engine::RecordReader& read)
 {
     read("CamerasSettings", CamerasSettings);
     read("FinishInitialHealthPoints", FinishInitialHealthPoints);
+    // The pillars' first row takes its hit points from here, whatever the counter says.
+    if (FinishInitialHealthPoints.empty())
+        read.Fail("FinishInitialHealthPoints", "must not be empty");
     read("MaxBirfucationUpgradesCount", MaxBirfucationUpgradesCount);
     read("MinRadius", MinRadius);
     read("MaxRadius", MaxRadius);
