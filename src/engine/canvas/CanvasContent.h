@@ -24,12 +24,15 @@ private:
     void AddPreview(const CanvasTree::Node& node, Ref<PreviewStage> stage);
     void AddSection(const CanvasTree::Node& node, const GraphicMesh& source, const GraphicMesh::Paint& paint,
                     std::span<const std::uint32_t> indices);
+    /// Keeps the triangles from `firstIndex` on as the mesh's cover if they are an opaque layer over the screen.
+    void NoteCover(std::uint32_t firstIndex);
     void AddClipped(std::span<const std::uint32_t, 3> triangle);
     void AddBatch(CanvasBatch batch, int order);
 
     CanvasMesh _mesh;
     std::vector<int> _orders;
     std::uint64_t _revision = 0;
+    bool _keepsPaintsApart = false;
     Bounds _bounds;
 
     // Working space, kept so that a rebuild allocates nothing.
@@ -39,7 +42,10 @@ private:
     std::vector<CanvasVertex> _clipped;
 };
 
+/// Whether the batches of a space keep to one kind of paint each. A screen's panels are large, and a draw call costs
+/// less than shading all of them with the shader of the costliest paint; labels in the world are small and many.
+bool KeepsPaintsApart(CanvasSpace space);
 /// Extends `batch` by `next`, whose triangles follow its own, if one draw call can paint both.
-bool TryMerge(CanvasBatch& batch, const CanvasBatch& next);
+bool TryMerge(CanvasBatch& batch, const CanvasBatch& next, bool keepsPaintsApart);
 
 } // namespace engine
