@@ -28,7 +28,8 @@ GlPainter::GlPainter()
     Program("Surface", LIT | FOG);
     Program("Water", FOG);
     Program("Sky", 0);
-    for (const unsigned features : {0u, 0u + TEXTURED, 0u + GLYPHS, TEXTURED | GLYPHS})
+    // The screen's batches keep to one paint each.
+    for (const unsigned features : {0u, 0u + TEXTURED, 0u + GLYPHS})
         Program("Canvas", features);
 }
 
