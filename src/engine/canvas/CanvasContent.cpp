@@ -68,6 +68,7 @@ void CanvasContent::Rebuild(Canvas& root)
 {
     static std::uint64_t lastRevision = 0;
     _revision = ++lastRevision;
+    _isOnScreen = root.Space() == CanvasSpace::Screen;
     _keepsPaintsApart = KeepsPaintsApart(root.Space());
     _mesh.Clear();
     _orders.clear();
@@ -134,7 +135,7 @@ void CanvasContent::AddSection(const CanvasTree::Node& node, const GraphicMesh& 
     const auto firstIndex = static_cast<std::uint32_t>(_mesh.indices.size());
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
         AddClipped(std::array{indices[i] + offset, indices[i + 1] + offset, indices[i + 2] + offset});
-    if (_keepsPaintsApart && paint.isOpaque && tint.a >= 1)
+    if (_isOnScreen && paint.isOpaque && tint.a >= 1)
         NoteCover(firstIndex);
     if (const auto count = static_cast<std::uint32_t>(_mesh.indices.size()) - firstIndex)
         AddBatch({paint.texture, paint.texture ? nullptr : Font::GetTexture(), firstIndex, count,

@@ -32,6 +32,7 @@ private:
     CanvasMesh _mesh;
     std::vector<int> _orders;
     std::uint64_t _revision = 0;
+    bool _isOnScreen = false;
     bool _keepsPaintsApart = false;
     Bounds _bounds;
 
