@@ -74,6 +74,10 @@ void Prepare(const Options& options)
 void Launch()
 {
     engine::Log::OnMessage().Subscribe(engine::Owner::Forever(), StopAtDamagedAsset);
+    // Each picture frees and takes back some megabytes of the graphics stack's working memory. Handing them to the
+    // system and faulting them in again cost about a third of the drawing thread's time, so they are kept between
+    // pictures; what a scene no longer uses still goes back when the next one has loaded.
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     engine::Scene::OnLoaded().Subscribe(engine::Owner::Forever(), [] { malloc_trim(0); });
     content::RegisterAll();
     engine::Scene::Load("Game");

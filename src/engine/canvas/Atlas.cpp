@@ -32,6 +32,16 @@ std::shared_ptr<Texture> Padded(const Texture& picture, glm::ivec2 size)
     return padded;
 }
 
+/// The padding repeats the edge, so a sprite without transparent pixels stays opaque in every mip level.
+bool IsOpaque(const Texture& picture)
+{
+    const std::span<const std::uint8_t> pixels = picture.Pixels();
+    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += BYTES_PER_PIXEL)
+        if (pixels[alpha] != 255)
+            return false;
+    return true;
+}
+
 TextureRegion Pack(const Texture& picture)
 {
     static std::vector<Page> pages;
@@ -41,7 +51,8 @@ TextureRegion Pack(const Texture& picture)
         if (const std::optional<glm::ivec2> corner = page.packer.Take(size)) {
             page.texture->Paste(*corner, Padded(picture, size));
             const Vector2 min(*corner + PADDING);
-            return {page.texture, Rect::FromMinMax(min / float{PAGE_SIDE}, (min + picture.Size()) / float{PAGE_SIDE})};
+            return {page.texture, Rect::FromMinMax(min / float{PAGE_SIDE}, (min + picture.Size()) / float{PAGE_SIDE}),
+                    IsOpaque(picture)};
         }
     }
 }

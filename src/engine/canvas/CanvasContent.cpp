@@ -44,12 +44,19 @@ CanvasVertex Between(const CanvasVertex& a, const CanvasVertex& b, float t)
 
 } // namespace
 
-bool TryMerge(CanvasBatch& batch, const CanvasBatch& next)
+bool KeepsPaintsApart(CanvasSpace space)
+{
+    return space == CanvasSpace::Screen;
+}
+
+bool TryMerge(CanvasBatch& batch, const CanvasBatch& next, bool keepsPaintsApart)
 {
     if (batch.indexCount == 0 || next.indexCount == 0 ||
-        (batch.sprites && next.sprites && batch.sprites != next.sprites))
+        (batch.sprites && next.sprites && batch.sprites != next.sprites) ||
+        (keepsPaintsApart && batch.paints != next.paints))
         return false;
     batch.indexCount += next.indexCount;
+    batch.paints |= next.paints;
     if (next.sprites)
         batch.sprites = next.sprites;
     if (next.glyphs)
@@ -61,6 +68,8 @@ void CanvasContent::Rebuild(Canvas& root)
 {
     static std::uint64_t lastRevision = 0;
     _revision = ++lastRevision;
+    _isOnScreen = root.Space() == CanvasSpace::Screen;
+    _keepsPaintsApart = KeepsPaintsApart(root.Space());
     _mesh.Clear();
     _orders.clear();
     _bands.clear();
@@ -131,8 +140,40 @@ void CanvasContent::AddSection(const CanvasTree::Node& node, const GraphicMesh& 
     const auto firstIndex = static_cast<std::uint32_t>(_mesh.indices.size());
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
         AddClipped(std::array{indices[i] + offset, indices[i + 1] + offset, indices[i + 2] + offset});
+    if (_isOnScreen && paint.isOpaque && tint.a >= 1)
+        NoteCover(firstIndex);
     if (const auto count = static_cast<std::uint32_t>(_mesh.indices.size()) - firstIndex)
-        AddBatch({paint.texture, paint.texture ? nullptr : Font::GetTexture(), firstIndex, count}, node.order);
+        AddBatch({paint.texture, paint.texture ? nullptr : Font::GetTexture(), firstIndex, count,
+                  !paint.texture  ? GLYPH_PAINT
+                  : paint.isPlain ? PLAIN_PAINT
+                                  : SPRITE_PAINT},
+                 node.order);
+}
+
+void CanvasContent::NoteCover(std::uint32_t firstIndex)
+{
+    const std::span<const std::uint32_t> triangles = std::span(_mesh.indices).subspan(firstIndex);
+    if (triangles.empty())
+        return;
+    Vector2 min(INFINITY), max(-INFINITY);
+    for (const std::uint32_t i : triangles) {
+        const CanvasVertex& vertex = _mesh.vertices[i];
+        if (vertex.color.a < 1)
+            return;
+        min = glm::min(min, Vector2(vertex.position));
+        max = glm::max(max, Vector2(vertex.position));
+    }
+    // A graphic's triangles do not overlap, so they fill their bounds when their areas add up to it.
+    float area = 0;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const Vector2 a(_mesh.vertices[triangles[i]].position), b(_mesh.vertices[triangles[i + 1]].position),
+            c(_mesh.vertices[triangles[i + 2]].position);
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    const Rect bounds = Rect::FromMinMax(min, max);
+    if (min.x <= 0 && min.y <= 0 && max.x >= Screen::Width() && max.y >= Screen::Height() &&
+        area >= bounds.width * bounds.height * 0.9999f)
+        _mesh.cover = CanvasCover{firstIndex, bounds};
 }
 
 void CanvasContent::AddClipped(std::span<const std::uint32_t, 3> triangle)
@@ -169,7 +210,7 @@ void CanvasContent::AddClipped(std::span<const std::uint32_t, 3> triangle)
 
 void CanvasContent::AddBatch(CanvasBatch batch, int order)
 {
-    if (!_orders.empty() && _orders.back() == order && TryMerge(_mesh.batches.back(), batch))
+    if (!_orders.empty() && _orders.back() == order && TryMerge(_mesh.batches.back(), batch, _keepsPaintsApart))
         return;
     _mesh.batches.push_back(std::move(batch));
     _orders.push_back(order);

@@ -32,12 +32,16 @@ private:
     void AddPreview(const CanvasTree::Node& node, Ref<PreviewStage> stage);
     void AddSection(const CanvasTree::Node& node, const GraphicMesh& source, const GraphicMesh::Paint& paint,
                     std::span<const std::uint32_t> indices);
+    /// Keeps the triangles from `firstIndex` on as the mesh's cover if they are an opaque layer over the screen.
+    void NoteCover(std::uint32_t firstIndex);
     void AddClipped(std::span<const std::uint32_t, 3> triangle);
     void AddBatch(CanvasBatch batch, int order);
 
     CanvasMesh _mesh;
     std::vector<int> _orders;
     std::uint64_t _revision = 0;
+    bool _isOnScreen = false;
+    bool _keepsPaintsApart = false;
     Bounds _bounds;
     std::vector<Band> _bands;
 
@@ -52,7 +56,10 @@ private:
 /// from each, falling to 0 as it reaches one that shows fully.
 float BandVisibility(Rect label, std::span<const CanvasContent::Band> bands, float margin);
 
+/// Whether the batches of a space keep to one kind of paint each. A screen's panels are large, and a draw call costs
+/// less than shading all of them with the shader of the costliest paint; labels in the world are small and many.
+bool KeepsPaintsApart(CanvasSpace space);
 /// Extends `batch` by `next`, whose triangles follow its own, if one draw call can paint both.
-bool TryMerge(CanvasBatch& batch, const CanvasBatch& next);
+bool TryMerge(CanvasBatch& batch, const CanvasBatch& next, bool keepsPaintsApart);
 
 } // namespace engine

@@ -19,6 +19,8 @@ struct Piece {
 
 class Joiner {
 public:
+    explicit Joiner(CanvasSpace space) : _keepsPaintsApart(KeepsPaintsApart(space)) {}
+
     void Begin()
     {
         _mesh.Clear();
@@ -47,10 +49,14 @@ public:
         for (const Piece& piece : _pieces) {
             CanvasBatch batch = *piece.batch;
             batch.firstIndex = static_cast<std::uint32_t>(_mesh.indices.size());
+            if (const std::optional<CanvasCover>& cover = piece.mesh->cover;
+                cover && cover->firstIndex >= piece.batch->firstIndex &&
+                cover->firstIndex < piece.batch->firstIndex + piece.batch->indexCount)
+                _mesh.cover = CanvasCover{batch.firstIndex + cover->firstIndex - piece.batch->firstIndex, cover->area};
             for (const std::uint32_t i :
                  std::span(piece.mesh->indices).subspan(piece.batch->firstIndex, batch.indexCount))
                 _mesh.indices.push_back(piece.firstVertex + i);
-            if (_mesh.batches.empty() || !TryMerge(_mesh.batches.back(), batch))
+            if (_mesh.batches.empty() || !TryMerge(_mesh.batches.back(), batch, _keepsPaintsApart))
                 _mesh.batches.push_back(std::move(batch));
         }
     }
@@ -58,6 +64,7 @@ public:
     const CanvasMesh* Result() const { return _mesh.batches.empty() ? nullptr : &_mesh; }
 
 private:
+    bool _keepsPaintsApart;
     CanvasMesh _mesh;
     std::vector<Piece> _pieces;
 };
@@ -112,7 +119,7 @@ constexpr float MIN_VISIBILITY = 1.0f / 512;
 
 const CanvasMesh* JoinWorld()
 {
-    static Joiner joiner;
+    static Joiner joiner(CanvasSpace::World);
     static std::vector<Canvas*> roots;
     static std::vector<CanvasContent::Band> bands;
     const Camera* camera = Camera::Main();
@@ -146,7 +153,7 @@ const CanvasMesh* JoinWorld()
 
 const CanvasMesh* JoinOverlay()
 {
-    static Joiner joiner;
+    static Joiner joiner(CanvasSpace::Screen);
     static std::vector<Canvas*> roots;
     static std::vector<std::uint64_t> revisions;
     Canvas::CollectRoots(CanvasSpace::Screen, roots);

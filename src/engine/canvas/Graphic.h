@@ -19,6 +19,8 @@ struct GraphicMesh {
         float glyphGrowth = 0;            ///< How far past its edge a glyph is painted, in units of the distance field.
         bool isTinted = true;             ///< Whether the graphic's colour applies, or only its alpha.
         bool isUndercoat = false;         ///< Lies under other paint, and fades sooner so as not to show through it.
+        bool isPlain = false;             ///< Plain colour: the texture is read only where it is white.
+        bool isOpaque = false;            ///< Lets nothing through where its colour is opaque.
     };
     struct Section {
         Paint paint;

@@ -43,7 +43,7 @@ void Image::BuildMesh(GraphicMesh& mesh)
     }
 
     const TextureRegion& region = _sprite ? _sprite->Region() : Atlas::White();
-    mesh.Begin({.texture = region.texture});
+    mesh.Begin({.texture = region.texture, .isPlain = !_sprite, .isOpaque = region.isOpaque});
     if (_fillAmount < 1 && _fillMethod == FillMethod::Radial)
         AddSector(mesh, area, region.uv, 360 * _fillAmount);
     else

@@ -17,6 +17,7 @@ using SpritePtr = std::shared_ptr<Sprite>;
 struct TextureRegion {
     std::shared_ptr<Texture> texture;
     Rect uv{0, 0, 1, 1};
+    bool isOpaque = false; ///< Known to have no texel that lets anything through, also where it is filtered.
 };
 
 /// A picture for the canvas: an SVG under assets/, one unit to its pixel. `data-border="left top right bottom"` on

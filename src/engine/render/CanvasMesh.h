@@ -20,12 +20,20 @@ struct CanvasVertex {
     float outlineWidth = -1;
 };
 
+/// The kinds of paint in a batch, as bits: a batch of one kind is drawn by a cheaper shader.
+enum CanvasPaint : unsigned {
+    PLAIN_PAINT = 1 << 0,  ///< Plain colour, from the white of the sprites' texture.
+    SPRITE_PAINT = 1 << 1, ///< Sprites.
+    GLYPH_PAINT = 1 << 2,  ///< Glyphs.
+};
+
 /// One draw call's run of triangles, or else a 3D preview.
 struct CanvasBatch {
     std::shared_ptr<const Texture> sprites; ///< Null for plain colour.
     std::shared_ptr<const Texture> glyphs;  ///< A distance field, or null.
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+    unsigned paints = 0; ///< CanvasPaint bits.
 
     /// When set, the stage's models are drawn at this place in the order, framed by `stageArea`. Overlay only.
     Ref<PreviewStage> stage;
@@ -34,17 +42,26 @@ struct CanvasBatch {
     float stageOpacity = 1;
 };
 
+/// An opaque layer: nothing drawn before it shows through `area`.
+struct CanvasCover {
+    std::uint32_t firstIndex = 0; ///< Where its triangles begin.
+    Rect area;
+};
+
 /// Triangles of either winding, drawn in order.
 struct CanvasMesh {
     std::vector<CanvasVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<CanvasBatch> batches;
+    /// The last opaque layer over the whole screen, if any. Overlay only.
+    std::optional<CanvasCover> cover;
 
     void Clear()
     {
         vertices.clear();
         indices.clear();
         batches.clear();
+        cover.reset();
     }
 };
 

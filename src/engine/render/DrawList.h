@@ -17,6 +17,7 @@ enum ShaderFeature : unsigned {
     OUTLINE = 1 << 5,
     BLOB = 1 << 6,
     PREMULTIPLIED = 1 << 7,
+    GLYPHS = 1 << 8,
 };
 
 /// Everything that two things must have in common to share a draw call.

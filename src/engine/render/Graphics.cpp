@@ -121,13 +121,19 @@ struct Graphics::Device {
         list.Add(screenQuad, look, settings.skybox ? settings.skybox->GetColor() : PLAIN_ZENITH);
     }
 
-    void DrawOverlay(const CanvasMesh& mesh, Vector2 screen)
+    /// Draws what lies over the cover, if there is one.
+    void DrawOverlay(const CanvasMesh& mesh, Vector2 screen, const std::optional<std::uint32_t>& cover)
     {
         const Viewpoint flat{Compose({-1, -1, 0}, {}, {2.0f / screen, 0})};
         painter.Load(mesh);
-        for (const CanvasBatch& batch : mesh.batches) {
+        for (CanvasBatch batch : mesh.batches) {
+            const std::uint32_t end = batch.firstIndex + batch.indexCount;
+            if (cover && (batch.stage ? batch.firstIndex <= *cover : end <= *cover))
+                continue;
             if (batch.stage)
                 DrawStage(batch, screen);
+            batch.firstIndex = std::max(batch.firstIndex, cover.value_or(0));
+            batch.indexCount = end - batch.firstIndex;
             painter.SetScene(flat, {});
             painter.Draw(batch, false);
         }
@@ -200,10 +206,15 @@ PictureStats Graphics::Draw(int width, int height, const CanvasPicture& canvases
     _device->apart.reset();
     _device->target.Begin(width, height,
                           _device->isBackgroundTransparent ? Color::Clear : RenderSettings::Current().fogColor);
-    if (const Camera* camera = Camera::Main())
+    // What lies under an opaque layer over the whole picture cannot be seen, and is not drawn.
+    const std::optional<CanvasCover> cover = canvases.overlay ? canvases.overlay->cover : std::nullopt;
+    const bool isCovered = cover && cover->area.x <= 0 && cover->area.y <= 0 && cover->area.Max().x >= width &&
+                           cover->area.Max().y >= height;
+    if (const Camera* camera = Camera::Main(); camera && !isCovered)
         _device->DrawWorld(*camera, canvases.world);
     if (canvases.overlay && !canvases.overlay->batches.empty())
-        _device->DrawOverlay(*canvases.overlay, {width, height});
+        _device->DrawOverlay(*canvases.overlay, {width, height},
+                             isCovered ? std::optional(cover->firstIndex) : std::nullopt);
     _device->target.End();
     return _device->painter.EndPicture();
 }

@@ -21,7 +21,7 @@ int CountPixels(const Texture& picture, Rect area, Color color)
     return count;
 }
 
-TEST_F(CanvasPictureTest, SpritesAndOutlinedTextAreDrawnInOrderInOneCall)
+TEST_F(CanvasPictureTest, SpritesAndOutlinedTextAreDrawnInOrderInACallForEachRunOfOnePaint)
 {
     constexpr Color RED{1, 0, 0}, GREEN{0, 1, 0}, BLUE{0, 0, 1};
     Window window({.isOffscreen = true});
@@ -35,7 +35,11 @@ TEST_F(CanvasPictureTest, SpritesAndOutlinedTextAreDrawnInOrderInOneCall)
     window.Draw();
     const Texture picture = window.Picture();
 
-    EXPECT_EQ(Canvas::BuildPicture().overlay->batches.size(), 1u);
+    // Each kind of paint has its own shader, which is cheaper than one shader for all three.
+    std::vector<unsigned> paints;
+    for (const CanvasBatch& batch : Canvas::BuildPicture().overlay->batches)
+        paints.push_back(batch.paints);
+    EXPECT_EQ(paints, (std::vector<unsigned>{PLAIN_PAINT, SPRITE_PAINT, GLYPH_PAINT, PLAIN_PAINT}));
     EXPECT_EQ(picture.Pixel(270, 630), GREEN);
     EXPECT_EQ(picture.Pixel(175, 630), RED);
     EXPECT_EQ(picture.Pixel(175, 535), BLUE) << "the corner is round";

@@ -142,6 +142,40 @@ TEST_F(GraphicsTest, ACrowdAndOddPropsTakeAFewDrawCallsAndKeepTheirColours)
     EXPECT_COLOR(Seen({-1, 2, 0}), GREEN);
 }
 
+TEST_F(GraphicsTest, WhatAnOpaqueLayerOverTheWholeScreenHidesIsNotDrawn)
+{
+    GameObject& root = GameObject::Create("Canvas");
+    MakeScreenCanvas(root);
+    AddImage(root, "Below", Place::Centered({100, 100}), "", GREEN);
+    AddCard({0, 0, 0}, RED).Host().SetPosition({0, 0, 0});
+    const struct {
+        std::string sprite;
+        Color color;
+        Insets margins;
+        bool hides;
+    } cases[] = {
+        {"", Color::White, {}, true},
+        {"Sprites/Ui/Backdrop", Color::White, {}, true},
+        {"", Color::White.WithAlpha(0.99f), {}, false},
+        {"Sprites/Icons/Coin", Color::White, {}, false},
+        {"", Color::White, {0, 0, 6, 0}, false},
+    };
+    for (const auto& layer : cases) {
+        GameObject& cover = AddImage(root, "Cover", Place::Fill(layer.margins), layer.sprite, layer.color).Host();
+        AddImage(cover, "Above", Place::Centered({120, 120}, {0, 300}), "", BLUE);
+        Step();
+        const PictureStats stats = window.Draw();
+        const Texture picture = window.Picture();
+        // The layer and what lies over it take one call, or two when the paints differ.
+        EXPECT_EQ(stats.drawCalls == (layer.sprite.empty() ? 1 : 2), layer.hides) << layer.sprite << layer.color.a;
+        EXPECT_COLOR(picture.Pixel(90, 210), BLUE) << "what lies over it is drawn";
+        if (layer.sprite.empty() && layer.hides) {
+            EXPECT_EQ(picture.Pixel(90, 160), Color::White);
+        }
+        cover.DestroyImmediate();
+    }
+}
+
 TEST_F(GraphicsTest, AShadowFallsOnTheGroundButNotOnWater)
 {
     camera.Host().SetPosition({0, 10, 0});

@@ -28,7 +28,9 @@ GlPainter::GlPainter()
     Program("Surface", LIT | FOG);
     Program("Water", FOG);
     Program("Sky", 0);
-    Program("Canvas", 0);
+    // The screen's batches keep to one paint each.
+    for (const unsigned features : {0u, 0u + TEXTURED, 0u + GLYPHS})
+        Program("Canvas", features);
 }
 
 void GlPainter::SetScene(const Viewpoint& viewpoint, const RenderSettings& settings)
@@ -86,7 +88,9 @@ void GlPainter::Draw(const CanvasBatch& batch, bool isInWorld)
     if (batch.indexCount == 0)
         return;
     SetEnabled(GL_DEPTH_TEST, isInWorld);
-    Use("Canvas", {.features = isInWorld ? FOG : 0u,
+    const bool hasGlyphs = batch.paints & GLYPH_PAINT;
+    const bool hasSprites = batch.paints & SPRITE_PAINT || (hasGlyphs && batch.paints & PLAIN_PAINT);
+    Use("Canvas", {.features = (hasGlyphs ? GLYPHS : 0u) | (hasSprites ? TEXTURED : 0u) | (isInWorld ? FOG : 0u),
                    .blending = Look::Blending::Alpha,
                    .culling = Look::Culling::Off,
                    .writesDepth = false});

@@ -9,7 +9,8 @@ namespace engine {
 namespace {
 
 /// In the order of ShaderFeature's bits.
-constexpr std::array FEATURE_NAMES{"LIT", "TEXTURED", "FOG", "CUT", "REVEAL", "OUTLINE", "BLOB", "PREMULTIPLIED"};
+constexpr std::array FEATURE_NAMES{"LIT",     "TEXTURED", "FOG",           "CUT",   "REVEAL",
+                                   "OUTLINE", "BLOB",     "PREMULTIPLIED", "GLYPHS"};
 
 /// Returns the compiler's message.
 std::string AttachStage(GLuint program, GLenum stage, const std::string& body)
