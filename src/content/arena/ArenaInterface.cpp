@@ -168,7 +168,7 @@ void AddClearedMessage(GameObject& parent)
         AddRoundedBox(parent, "ClearedMessage", Place::At(Anchor::Top, {0, -470}, {620, 200}), Palette::Ink, 60);
     const std::string text = "<color=#FFDB3D>ARENA CLEARED!</color>\nOn to the next arena!";
     // No outline, which would show through the letters as they fade.
-    engine::Text& label = engine::AddText(back.Host(), "Text", {}, text, {.size = 60, .weight = 0.025f});
+    engine::Text& label = engine::AddText(back.Host(), "Text", {}, text, {.size = 52, .weight = 0.025f});
     // Follows the text's fade, so that it keeps the world's labels away only while it can be read.
     label.Host().AddComponent<engine::OverlayBand>();
     back.Host().AddComponent<game::CanvasTextMessage>({.back = back, .text = label, .time = 3});

@@ -74,6 +74,21 @@ TEST_F(ArenaPoints, ABodyOverAPadStandsOnItWhileTheHeadIsPastTheRim)
     EXPECT_TRUE(IsUp(UIPopupType::CRUSHER_UPGRADES));
 }
 
+// The circle drawn reaches 1.85 from its centre, rim included; the head is drawn about 0.3 out from its own.
+TEST_F(ArenaPoints, AHeadDrawnOverTheRimStandsOnThePad)
+{
+    OpenAndPlay();
+    const engine::Vector3 pad = Arena().UpgradesPoint()->Host().Position();
+    for (const auto& [distance, isOn] : {std::pair{2.05f, true}, {2.6f, false}}) {
+        // From home, so that the body trails away from the pad.
+        Teleport(pad - engine::Vector3(distance, 0, 0));
+        StepSeconds(1.2);
+        EXPECT_EQ(IsUp(UIPopupType::CRUSHER_UPGRADES), isOn) << distance;
+        Teleport(HOME);
+        StepSeconds(0.5);
+    }
+}
+
 TEST_F(ArenaPoints, AnUpgradeWaitsForAnAdThatComesLate)
 {
     device::Profile::Set("ad_fill", false);
