@@ -11,9 +11,9 @@
 #include "game/creature/sensors/CreatureTriggers.h"
 #include "game/creature/view/CreatureHead.h"
 #include "game/player/TinyPlayerData.h"
-#include "game/run/level/Vfx.h"
 #include "game/run/track/Food.h"
 #include "game/run/track/TriggersSequence.h"
+#include "game/services/Vfx.h"
 #include "game/services/VfxService.h"
 #include "game/services/VibrationService.h"
 

@@ -6,6 +6,7 @@
 #include "game/common/Constants.h"
 #include "game/config/CreatureConfig.h"
 #include "game/config/CreatureMovementConfig.h"
+#include "game/config/ShopItemConfig.h"
 #include "game/creature/limbs/LimbsSystemBase.h"
 #include "game/creature/movement/PathSnakeMovement.h"
 #include "game/creature/movement/PushSnakeMovement.h"
@@ -14,14 +15,13 @@
 #include "game/creature/sensors/CreatureTriggers.h"
 #include "game/creature/view/CreatureHead.h"
 #include "game/creature/view/MaterialsController.h"
-#include "game/run/level/Vfx.h"
 #include "game/run/obstacles/Obstacle.h"
 #include "game/run/track/TriggersSequence.h"
 #include "game/services/ICoroutineRunnerService.h"
 #include "game/services/ServicesHubBase.h"
+#include "game/services/Vfx.h"
 #include "game/services/VfxService.h"
 #include "game/services/VibrationService.h"
-#include "game/ui/shop/ShopItemConfig.h"
 
 namespace game {
 

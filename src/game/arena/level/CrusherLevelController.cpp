@@ -11,10 +11,9 @@
 #include "game/arena/level/CrusherUnopenedChests.h"
 #include "game/arena/points/CrusherNextLevelPoint.h"
 #include "game/arena/stickmen/StickmanEnemy.h"
-#include "game/arena/ui/CanvasTextMessage.h"
 #include "game/common/CollisionHandler.h"
-#include "game/common/CreativeCameraTools.h"
 #include "game/common/Enums.h"
+#include "game/run/level/CreativeCameraTools.h"
 #include "game/run/level/CreaturePlayer.h"
 #include "game/run/level/CreaturePlayerController.h"
 #include "game/run/level/StyleConfig.h"
@@ -22,6 +21,7 @@
 #include "game/services/ServicesHubBase.h"
 #include "game/services/VibrationService.h"
 #include "game/ui/screens/ScreenService.h"
+#include "game/ui/widgets/CanvasTextMessage.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/run/track/FoodType.h"
+#include "game/creature/FoodType.h"
 
 namespace game {
 
