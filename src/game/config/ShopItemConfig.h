@@ -6,7 +6,7 @@
 #include "engine/scene/Template.h"
 #include "game/config/CreatureType.h"
 #include "game/config/HatType.h"
-#include "game/creature/view/MaterialsController.h"
+#include "game/config/MaterialsConfig.h"
 
 namespace engine {
 class Material;
