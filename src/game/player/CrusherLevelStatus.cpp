@@ -2,7 +2,6 @@
 
 #include "engine/assets/Record.h"
 #include "engine/core/Log.h"
-#include "game/arena/level/CrusherLevelController.h"
 #include "game/common/Constants.h"
 #include "game/common/CustomDebug.h"
 #include "game/player/TinyPlayerData.h"
@@ -202,9 +201,8 @@ void CrusherLevelStatus::RefreshEnemySpawnDelay(int container)
 
 void CrusherLevelStatus::TryShowNextLevelPlatform()
 {
-    const CrusherLevelController* level = CrusherLevelController::Current();
-    if (level && current.value().EatenCount() == current->MaxEnemyCount)
-        level->ShowPoint();
+    if (current.value().EatenCount() == current->MaxEnemyCount)
+        OnAllEnemiesEaten.Raise();
 }
 
 void CrusherLevelStatus::SetBuildingState(BuildingState state, int building)

@@ -34,6 +34,8 @@ struct CrusherLevelStatus {
 
     static inline engine::Event<> OnEnemyEaten;
     static inline engine::Event<> OnStatusUpdated;
+    /// The level's last stickman has been eaten: the way to the next level opens.
+    static inline engine::Event<> OnAllEnemiesEaten;
 
     /// Empty when the text is no such record, or its date is impossible.
     static std::optional<CrusherLevelStatus> Parse(std::string_view json);

@@ -13,6 +13,7 @@
 #include "game/arena/stickmen/StickmanEnemy.h"
 #include "game/common/CollisionHandler.h"
 #include "game/common/Enums.h"
+#include "game/player/CrusherLevelStatus.h"
 #include "game/run/level/CreativeCameraTools.h"
 #include "game/run/level/CreaturePlayer.h"
 #include "game/run/level/CreaturePlayerController.h"
@@ -60,6 +61,8 @@ void CrusherLevelController::OnEnable()
 {
     _subscriptions.Add(
         _wiring.deathTrigger->OnEnterTrigger.Subscribe(this, &CrusherLevelController::DeathTrigger_OnEnterTrigger));
+    _subscriptions.Add(
+        CrusherLevelStatus::OnAllEnemiesEaten.Subscribe(this, &CrusherLevelController::OnAllEnemiesEaten_Handler));
     if (auto* tools = GetComponent<CreativeCameraTools>())
         _subscriptions.Add(tools->OnCameraChanged.Subscribe(this, &CrusherLevelController::OnCameraChanged_Handler));
 }
@@ -206,6 +209,12 @@ void CrusherLevelController::RestoreLevel(CrusherLevelStatus& status) const
     CrusherUnopenedChests::KeepOnly(status.LevelIndex, ruins);
     for (const CrusherUnopenedChests::Chest& chest : CrusherUnopenedChests::Of(status.LevelIndex))
         _spawnBuildings[chest.Building]->SpawnChest(chest.Reward);
+}
+
+void CrusherLevelController::OnAllEnemiesEaten_Handler()
+{
+    if (Current() == this)
+        ShowPoint();
 }
 
 void CrusherLevelController::ShowPoint() const
