@@ -3,15 +3,16 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "game/common/Constants.h"
+#include "game/creature/FoodType.h"
 #include "game/creature/behaviours/PushSnakeBehaviour.h"
 #include "game/creature/limbs/LimbsSystemBase.h"
 #include "game/creature/model/UpVectorResolvers.h"
 #include "game/creature/movement/FinishRotation.h"
 #include "game/creature/movement/RotationMovement.h"
 #include "game/creature/sensors/CreatureTriggers.h"
+#include "game/creature/sensors/IFood.h"
 #include "game/creature/view/CreatureHead.h"
 #include "game/player/TinyPlayerData.h"
-#include "game/run/track/Food.h"
 #include "game/run/track/TriggersSequence.h"
 #include "game/services/Vfx.h"
 #include "game/services/VfxService.h"
@@ -74,7 +75,7 @@ void CreatureControllerBase::HandleTrigger(engine::Collider& other)
 
 void CreatureControllerBase::HandleEat(engine::Collider& other)
 {
-    Food* food = other.GetComponent<Food>();
+    IFood* food = other.GetComponent<IFood>();
     if (!food)
         return;
 
