@@ -11,9 +11,9 @@
 #include "game/creature/movement/RotationMovement.h"
 #include "game/creature/sensors/CreatureTriggers.h"
 #include "game/creature/sensors/IFood.h"
+#include "game/creature/sensors/IGate.h"
 #include "game/creature/view/CreatureHead.h"
 #include "game/player/TinyPlayerData.h"
-#include "game/run/track/TriggersSequence.h"
 #include "game/services/Vfx.h"
 #include "game/services/VfxService.h"
 #include "game/services/VibrationService.h"
@@ -67,9 +67,9 @@ void CreatureControllerBase::Update()
 
 void CreatureControllerBase::HandleTrigger(engine::Collider& other)
 {
-    if (TriggersSequence* sequence = other.GetComponent<TriggersSequence>()) {
-        sequence->Execute(*_level);
-        PlayGateFeedback(*sequence);
+    if (IGate* gate = other.GetComponent<IGate>()) {
+        gate->Execute(*_level);
+        PlayGateFeedback(*gate, other.Host());
     }
 }
 

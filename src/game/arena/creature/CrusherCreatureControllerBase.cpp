@@ -94,7 +94,7 @@ void CrusherCreatureControllerBase::OnDetectObstacle_Handler(engine::Vector3 dir
 void CrusherCreatureControllerBase::HandleTrigger(engine::Collider& other)
 {
     if (auto* sequence = other.GetComponent<TriggersSequence>())
-        PlayGateFeedback(*sequence);
+        PlayGateFeedback(*sequence, sequence->Host());
 }
 
 bool CrusherCreatureControllerBase::CanPerformEating(const StickmanEnemy* enemy)
