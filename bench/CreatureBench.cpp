@@ -1,8 +1,8 @@
 #include "../tests/game/creature/CreatureWorld.h"
 #include "AllocationCounter.h"
 #include "engine/scene/Loop.h"
+#include "game/common/SimpleRect.h"
 #include "game/creature/mesh/GenerateMeshJob.h"
-#include "game/creature/mesh/SimpleRect.h"
 
 #include <benchmark/benchmark.h>
 

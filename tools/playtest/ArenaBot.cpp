@@ -11,7 +11,7 @@
 #include "game/arena/points/CrusherUpgradesPoint.h"
 #include "game/arena/stickmen/StickmanEnemy.h"
 #include "game/common/Constants.h"
-#include "game/config/CrusherUpgradesConfig.h"
+#include "game/player/CrusherUpgradesConfig.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/services/IInputService.h"
 #include "game/services/ServicesHubBase.h"

@@ -7,6 +7,7 @@
 #include "game/run/enemies/SnakeEnemy.h"
 #include "game/run/level/CreaturePlayerController.h"
 #include "game/run/level/LevelController.h"
+#include "game/run/obstacles/Obstacle.h"
 #include "game/run/track/Food.h"
 #include "game/run/track/HatPromoObject.h"
 #include "game/run/track/PathElement.h"

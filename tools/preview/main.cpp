@@ -12,8 +12,8 @@
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/Window.h"
+#include "game/config/HatType.h"
 #include "game/creature/view/HatMounter.h"
-#include "game/ui/shop/HatType.h"
 
 #include <CLI/CLI.hpp>
 

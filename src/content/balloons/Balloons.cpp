@@ -5,11 +5,11 @@
 #include "engine/render/Shapes.h"
 #include "engine/scene/Template.h"
 #include "game/common/Constants.h"
-#include "game/common/TargetFollower.h"
-#include "game/services/balloons/AnzuAdListener.h"
-#include "game/services/balloons/AnzuBalloonController.h"
-#include "game/services/balloons/AnzuBalloonControllerOnFinish.h"
-#include "game/services/balloons/BalloonResizer.h"
+#include "game/run/balloons/AnzuAdListener.h"
+#include "game/run/balloons/AnzuBalloonController.h"
+#include "game/run/balloons/AnzuBalloonControllerOnFinish.h"
+#include "game/run/balloons/BalloonResizer.h"
+#include "game/services/TargetFollower.h"
 #include "vendors/AdTexture.h"
 
 namespace content {

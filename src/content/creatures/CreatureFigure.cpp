@@ -1,9 +1,9 @@
 #include "content/creatures/CreatureRig.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Renderer.h"
+#include "game/common/SimpleRect.h"
 #include "game/config/CreatureConfig.h"
 #include "game/creature/mesh/GenerateMeshJob.h"
-#include "game/creature/mesh/SimpleRect.h"
 
 namespace content {
 

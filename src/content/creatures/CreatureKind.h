@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/assets/Record.h"
+#include "game/config/CreatureType.h"
 #include "game/creature/view/HatMounter.h"
 #include "game/creature/view/MaterialsController.h"
-#include "game/ui/shop/CreatureType.h"
 
 namespace content {
 

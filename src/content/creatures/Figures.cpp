@@ -1,7 +1,7 @@
 #include "content/creatures/Figures.h"
 
 #include "content/creatures/CreatureRig.h"
-#include "game/ui/shop/ShopItemConfig.h"
+#include "game/config/ShopItemConfig.h"
 
 namespace content {
 

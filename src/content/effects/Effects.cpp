@@ -3,7 +3,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/ParentConstraint.h"
 #include "engine/scene/Template.h"
-#include "game/run/level/Vfx.h"
+#include "game/services/Vfx.h"
 
 namespace content {
 

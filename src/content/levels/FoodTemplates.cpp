@@ -6,8 +6,8 @@
 #include "game/common/Constants.h"
 #include "game/common/Enums.h"
 #include "game/config/CreatureFoodConfig.h"
+#include "game/config/ShopConfig.h"
 #include "game/run/track/Food.h"
-#include "game/ui/shop/ShopConfig.h"
 
 namespace content {
 

@@ -9,6 +9,8 @@
 #include "game/common/CollisionHandler.h"
 #include "game/common/Constants.h"
 #include "game/creature/view/AlwaysLookAtCamera.h"
+#include "game/run/balloons/AnzuBalloonControllerOnFinish.h"
+#include "game/run/balloons/AnzuBalloonWaypoint.h"
 #include "game/run/finish_path/CompletePathPointer.h"
 #include "game/run/finish_path/FinishCamerasController.h"
 #include "game/run/finish_path/FinishChestController.h"
@@ -18,8 +20,6 @@
 #include "game/run/finish_path/LinePathElement.h"
 #include "game/run/finish_path/ScrewPathElement.h"
 #include "game/run/level/CustomizableElement.h"
-#include "game/services/balloons/AnzuBalloonControllerOnFinish.h"
-#include "game/services/balloons/AnzuBalloonWaypoint.h"
 
 #include <numeric>
 

@@ -6,8 +6,8 @@
 #include "engine/physics/Physics.h"
 #include "game/common/Constants.h"
 #include "game/common/Enums.h"
+#include "game/config/ShopConfig.h"
 #include "game/services/AddressableCoroutineService.h"
-#include "game/ui/shop/ShopConfig.h"
 #include "game/ui/shop/ShopController.h"
 #include "sdk/core/Halvoren.h"
 

@@ -3,7 +3,7 @@
 // What both modes' scenes are made of.
 
 #include "game/boot/BootstrapperBase.h"
-#include "game/boot/GameSceneReferences.h"
+#include "game/services/GameSceneReferences.h"
 
 namespace content {
 

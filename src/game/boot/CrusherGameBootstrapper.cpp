@@ -5,9 +5,9 @@
 #include "game/arena/level/CrusherStyleService.h"
 #include "game/boot/CrusherServicesHub.h"
 #include "game/boot/CrusherStates.h"
-#include "game/boot/GameSceneReferences.h"
 #include "game/common/CustomDebug.h"
 #include "game/player/TinyPlayerData.h"
+#include "game/services/GameSceneReferences.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include "game/arena/level/CrusherGameService.h"
 #include "game/arena/level/CrusherLevelsMangerService.h"
+#include "game/arena/ui/CrusherRateUsService.h"
 #include "game/boot/CrusherStates.h"
 #include "game/services/ICoroutineRunnerService.h"
 #include "game/services/ServicesHubBase.h"
-#include "game/ui/rate_us/CrusherRateUsService.h"
 #include "game/ui/screens/ScreenService.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "game/arena/level/CrusherGameService.h"
 #include "game/arena/level/CrusherLevelsMangerService.h"
 #include "game/arena/level/CrusherStyleService.h"
-#include "game/services/AdsService.h"
+#include "game/arena/ui/CrusherRateUsService.h"
 #include "game/services/DebugService.h"
 #include "game/services/GameObjectsService.h"
 #include "game/services/ICoroutineRunnerService.h"
@@ -15,7 +15,7 @@
 #include "game/services/SceneMangerService.h"
 #include "game/services/VfxService.h"
 #include "game/services/VibrationService.h"
-#include "game/ui/rate_us/CrusherRateUsService.h"
+#include "game/ui/screens/AdsService.h"
 #include "game/ui/screens/ScreenService.h"
 
 namespace game {

@@ -2,11 +2,11 @@
 
 #include "game/arena/level/CrusherGameService.h"
 #include "game/arena/level/CrusherLevelsMangerService.h"
+#include "game/arena/ui/CrusherRateUsService.h"
 #include "game/common/CustomDebug.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/services/ICoroutineRunnerService.h"
 #include "game/services/analytics/HalvorenSDKExtensions.h"
-#include "game/ui/rate_us/CrusherRateUsService.h"
 #include "game/ui/screens/ScreenService.h"
 #include "game/ui/widgets/UICoinDataView.h"
 #include "game/ui/widgets/UIGemsDataView.h"

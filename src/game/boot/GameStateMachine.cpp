@@ -1,15 +1,15 @@
 #include "game/boot/GameStateMachine.h"
 
 #include "game/boot/GameStates.h"
-#include "game/services/AdsService.h"
-#include "game/services/GameService.h"
+#include "game/run/balloons/AnzuAdsService.h"
+#include "game/run/level/GameService.h"
+#include "game/run/level/LevelsMangerService.h"
 #include "game/services/ICoroutineRunnerService.h"
-#include "game/services/LevelsMangerService.h"
 #include "game/services/PushNotificationService.h"
 #include "game/services/ResourcesService.h"
 #include "game/services/ServicesHubBase.h"
-#include "game/services/balloons/AnzuAdsService.h"
 #include "game/ui/rate_us/RateUsService.h"
+#include "game/ui/screens/AdsService.h"
 #include "game/ui/screens/ScreenService.h"
 
 namespace game {

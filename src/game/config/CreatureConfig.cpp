@@ -1,8 +1,8 @@
 #include "game/config/CreatureConfig.h"
 
 #include "engine/assets/Assets.h"
+#include "game/common/SimpleRect.h"
 #include "game/config/EnemiesConfig.h"
-#include "game/creature/mesh/SimpleRect.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Record.h"
 #include "engine/scene/Template.h"
-#include "game/ui/shop/CreatureType.h"
+#include "game/config/CreatureType.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/assets/Assets.h"
 #include "game/common/MathHelper.h"
+#include "game/config/BossStateType.h"
 #include "game/config/CamerasConfig.h"
-#include "game/run/pillars/BossStateType.h"
 
 namespace game {
 

@@ -3,17 +3,18 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "game/common/Constants.h"
+#include "game/creature/FoodType.h"
 #include "game/creature/behaviours/PushSnakeBehaviour.h"
 #include "game/creature/limbs/LimbsSystemBase.h"
 #include "game/creature/model/UpVectorResolvers.h"
 #include "game/creature/movement/FinishRotation.h"
 #include "game/creature/movement/RotationMovement.h"
 #include "game/creature/sensors/CreatureTriggers.h"
+#include "game/creature/sensors/IFood.h"
+#include "game/creature/sensors/IGate.h"
 #include "game/creature/view/CreatureHead.h"
 #include "game/player/TinyPlayerData.h"
-#include "game/run/level/Vfx.h"
-#include "game/run/track/Food.h"
-#include "game/run/track/TriggersSequence.h"
+#include "game/services/Vfx.h"
 #include "game/services/VfxService.h"
 #include "game/services/VibrationService.h"
 
@@ -66,15 +67,15 @@ void CreatureControllerBase::Update()
 
 void CreatureControllerBase::HandleTrigger(engine::Collider& other)
 {
-    if (TriggersSequence* sequence = other.GetComponent<TriggersSequence>()) {
-        sequence->Execute(*_level);
-        PlayGateFeedback(*sequence);
+    if (IGate* gate = other.GetComponent<IGate>()) {
+        gate->Execute(*_level);
+        PlayGateFeedback(*gate, other.Host());
     }
 }
 
 void CreatureControllerBase::HandleEat(engine::Collider& other)
 {
-    Food* food = other.GetComponent<Food>();
+    IFood* food = other.GetComponent<IFood>();
     if (!food)
         return;
 

@@ -6,22 +6,22 @@
 #include "game/common/Constants.h"
 #include "game/config/CreatureConfig.h"
 #include "game/config/CreatureMovementConfig.h"
+#include "game/config/ShopItemConfig.h"
 #include "game/creature/limbs/LimbsSystemBase.h"
 #include "game/creature/movement/PathSnakeMovement.h"
 #include "game/creature/movement/PushSnakeMovement.h"
 #include "game/creature/movement/RotationMovement.h"
 #include "game/creature/movement/SuctionSnakeMovement.h"
 #include "game/creature/sensors/CreatureTriggers.h"
+#include "game/creature/sensors/Damager.h"
+#include "game/creature/sensors/IGate.h"
 #include "game/creature/view/CreatureHead.h"
 #include "game/creature/view/MaterialsController.h"
-#include "game/run/level/Vfx.h"
-#include "game/run/obstacles/Obstacle.h"
-#include "game/run/track/TriggersSequence.h"
 #include "game/services/ICoroutineRunnerService.h"
 #include "game/services/ServicesHubBase.h"
+#include "game/services/Vfx.h"
 #include "game/services/VfxService.h"
 #include "game/services/VibrationService.h"
-#include "game/ui/shop/ShopItemConfig.h"
 
 namespace game {
 
@@ -132,13 +132,13 @@ void CreatureControllerCore::PlaySelectionEffect(bool isGood)
         .Play();
 }
 
-void CreatureControllerCore::PlayGateFeedback(TriggersSequence& sequence)
+void CreatureControllerCore::PlayGateFeedback(const IGate& gate, engine::GameObject& where)
 {
     _vibrationService->Vibrate(VibrationPlaceType::Gates);
     _limbSystem->RefreshPairsScale(false);
     _limbSystem->RefreshPairsReferencesNodes();
-    PlaySelectionEffect(!sequence.IsNegateEffect());
-    _vfxService->SpawnEffectToPosition(Effects::GET_HAT, sequence.Host().Position()).Play();
+    PlaySelectionEffect(!gate.IsNegateEffect());
+    _vfxService->SpawnEffectToPosition(Effects::GET_HAT, where.Position()).Play();
 }
 
 void CreatureControllerCore::OnDetectObstacle_Handler(Vector3 /*direction*/, Vector3 closestPoint)

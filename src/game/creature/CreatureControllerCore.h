@@ -20,7 +20,7 @@ class CollisionHandler;
 class CreatureTriggers;
 class LimbsSystemBase;
 class MaterialsController;
-class TriggersSequence;
+class IGate;
 class VfxService;
 class VibrationService;
 enum class GameType;
@@ -85,7 +85,8 @@ protected:
     bool IsBeingSuckedIn() const;
     void HandleDamagers(engine::Collider& other);
     /// The haptic, the limbs' refresh and the effects of passing a gate.
-    void PlayGateFeedback(TriggersSequence& sequence);
+    /// The effect shows over `where`, the gate's object.
+    void PlayGateFeedback(const IGate& gate, engine::GameObject& where);
 
     engine::Ref<engine::GameObject> _creature;
     engine::Ref<engine::GameObject> _followTransform;

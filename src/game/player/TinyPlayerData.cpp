@@ -2,9 +2,9 @@
 
 #include "device/DeviceInfo.h"
 #include "engine/storage/Preferences.h"
-#include "game/arena/level/CrusherLevelStatus.h"
 #include "game/common/Constants.h"
-#include "game/config/CrusherUpgradesConfig.h"
+#include "game/player/CrusherLevelStatus.h"
+#include "game/player/CrusherUpgradesConfig.h"
 #include "game/player/StoredNumbers.h"
 #include "game/services/SceneMangerService.h"
 #include "game/services/ServicesHubBase.h"

@@ -2,15 +2,15 @@
 
 #include "game/arena/creature/CrusherCreaturePlayer.h"
 #include "game/arena/creature/CrusherCreatureSatellite.h"
-#include "game/boot/GameSceneReferences.h"
 #include "game/common/Constants.h"
 #include "game/common/Extensions.h"
 #include "game/config/GameConfig.h"
 #include "game/player/TinyPlayerData.h"
+#include "game/run/balloons/AnzuBalloonController.h"
 #include "game/run/level/CreaturePlayer.h"
+#include "game/services/GameSceneReferences.h"
 #include "game/services/InputHandler.h"
 #include "game/services/ResourcesService.h"
-#include "game/services/balloons/AnzuBalloonController.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/services/LevelsMangerServiceBase.h"
 
-#include "game/boot/GameSceneReferences.h"
 #include "game/config/GameConfig.h"
 #include "game/services/AddressableCoroutineService.h"
+#include "game/services/GameSceneReferences.h"
 #include "game/services/ResourcesService.h"
 
 namespace game {

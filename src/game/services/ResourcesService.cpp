@@ -4,15 +4,15 @@
 #include "game/config/CounterNProgressBarConfig.h"
 #include "game/config/CrusherAssetLinksConfig.h"
 #include "game/config/CrusherEnemiesConfig.h"
-#include "game/config/CrusherUpgradesConfig.h"
 #include "game/config/EffectsConfig.h"
 #include "game/config/GameConfig.h"
 #include "game/config/RemoteConfigData.h"
 #include "game/config/ScreensConfig.h"
+#include "game/config/ShopConfig.h"
 #include "game/config/SlotsConfig.h"
 #include "game/config/UpgradesConfig.h"
+#include "game/player/CrusherUpgradesConfig.h"
 #include "game/ui/rewards/RewardsConfig.h"
-#include "game/ui/shop/ShopConfig.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/services/VfxService.h"
 
-#include "game/boot/GameSceneReferences.h"
 #include "game/config/EffectsConfig.h"
-#include "game/run/level/Vfx.h"
+#include "game/services/GameSceneReferences.h"
 #include "game/services/ResourcesService.h"
+#include "game/services/Vfx.h"
 
 namespace game {
 

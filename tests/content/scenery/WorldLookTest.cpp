@@ -7,7 +7,7 @@
 #include "engine/window/Window.h"
 #include "game/config/EffectsConfig.h"
 #include "game/run/level/StyleConfig.h"
-#include "game/run/level/Vfx.h"
+#include "game/services/Vfx.h"
 #include "support/EngineTest.h"
 
 namespace content {

@@ -7,8 +7,8 @@
 #include "game/arena/level/CrusherGameService.h"
 #include "game/arena/stickmen/EnemyStates.h"
 #include "game/config/CrusherCreatureMovementConfig.h"
-#include "game/config/CrusherUpgradesConfig.h"
 #include "game/creature/movement/PushSnakeMovement.h"
+#include "game/player/CrusherUpgradesConfig.h"
 #include "game/run/obstacles/Obstacle.h"
 #include "game/services/IInputService.h"
 

@@ -5,7 +5,7 @@
 #include "game/arena/guidance/TutorialLabels.h"
 #include "game/arena/points/CrusherSellBonesPoint.h"
 #include "game/arena/points/CrusherUpgradesPoint.h"
-#include "game/config/CrusherUpgradesConfig.h"
+#include "game/player/CrusherUpgradesConfig.h"
 #include "game/services/IInputService.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "game/arena/ui/SettingsCanvas.h"
 #include "game/arena/ui/UILoadMetaPanel.h"
 #include "game/config/CrusherCreatureMovementConfig.h"
-#include "game/config/CrusherUpgradesConfig.h"
+#include "game/player/CrusherUpgradesConfig.h"
 #include "game/services/ResourcesService.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 #include "game/arena/points/CrusherSellBonesPoint.h"
 #include "game/arena/points/CrusherUpgradesPoint.h"
 #include "game/arena/ui/CrusherUIStateListner.h"
-#include "game/config/CrusherUpgradesConfig.h"
-#include "game/services/AdsService.h"
+#include "game/player/CrusherUpgradesConfig.h"
+#include "game/ui/screens/AdsService.h"
 #include "game/ui/screens/UIStateListner.h"
 
 namespace game {

@@ -2,10 +2,10 @@
 #include "game/GameTest.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/run/level/CreaturePlayer.h"
-#include "game/services/AdsService.h"
+#include "game/run/level/PlayerService.h"
 #include "game/services/IInputService.h"
-#include "game/services/PlayerService.h"
 #include "game/ui/rate_us/RateUsService.h"
+#include "game/ui/screens/AdsService.h"
 
 namespace game {
 namespace {

@@ -5,12 +5,12 @@
 #include "game/common/ButtonScaler.h"
 #include "game/common/CanvasHelper.h"
 #include "game/common/ClippingPlane.h"
-#include "game/common/CreativeCameraTools.h"
 #include "game/common/FrameRateCounter.h"
 #include "game/common/LockCameraInBorders.h"
 #include "game/common/MaskObject.h"
-#include "game/common/TargetFollower.h"
 #include "game/common/UIDragAndDrop.h"
+#include "game/run/level/CreativeCameraTools.h"
+#include "game/services/TargetFollower.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
 #include "CreatureTest.h"
 #include "content/creatures/CreatureRig.h"
 #include "engine/render/Renderer.h"
+#include "game/config/ShopItemConfig.h"
 #include "game/creature/limbs/Limb.h"
 #include "game/creature/view/SnakeLevelPlaneController.h"
-#include "game/ui/shop/ShopItemConfig.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
+#include "game/common/SimpleRect.h"
 #include "game/creature/mesh/CreatureMeshBuilder.h"
-#include "game/creature/mesh/SimpleRect.h"
 #include "support/EngineTest.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "game/creature/limbs/RotatingBody.h"
 #include "game/creature/movement/PushSnakeMovement.h"
 #include "game/creature/movement/RotationMovement.h"
-#include "game/creature/sensors/SwitchCameraTrigger.h"
+#include "game/run/level/SwitchCameraTrigger.h"
 
 namespace game {
 namespace {

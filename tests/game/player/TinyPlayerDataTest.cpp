@@ -3,7 +3,7 @@
 #include "device/DeviceInfo.h"
 #include "engine/scene/Loop.h"
 #include "game/GameTest.h"
-#include "game/arena/level/CrusherLevelStatus.h"
+#include "game/player/CrusherLevelStatus.h"
 #include "game/player/GameSettingsManager.h"
 #include "game/services/SceneMangerService.h"
 

@@ -7,7 +7,6 @@
 #include "game/config/CreatureMovementConfig.h"
 #include "game/creature/limbs/Limb.h"
 #include "game/creature/view/CreatureHead.h"
-#include "game/run/level/Vfx.h"
 #include "game/run/pillars/BossAnimationController.h"
 #include "game/run/pillars/BossPlatformController.h"
 #include "game/run/pillars/Bullet.h"
@@ -15,6 +14,7 @@
 #include "game/run/pillars/MoneyEffectsController.h"
 #include "game/run/pillars/PillarController.h"
 #include "game/run/pillars/SegmentController.h"
+#include "game/services/Vfx.h"
 #include "game/ui/panels/UIGamePlayPanel.h"
 #include "game/ui/screens/ScreenService.h"
 

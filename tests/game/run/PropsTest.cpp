@@ -9,11 +9,11 @@
 #include "game/common/Enums.h"
 #include "game/run/level/ModelCombiner.h"
 #include "game/run/level/ShaderDrivers.h"
-#include "game/run/level/Vfx.h"
 #include "game/run/obstacles/DisableZone.h"
 #include "game/run/obstacles/EffectSwapper.h"
 #include "game/run/obstacles/ObstacleRotationController.h"
 #include "game/run/track/BlobsPathGenerator.h"
+#include "game/services/Vfx.h"
 
 using namespace game;
 using engine::GameObject;

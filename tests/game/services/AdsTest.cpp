@@ -1,12 +1,12 @@
 #include "device/Profile.h"
 #include "engine/canvas/CanvasProbe.h"
 #include "game/GameTest.h"
+#include "game/boot/remote_config/ABTestService.h"
+#include "game/boot/remote_config/RemoteConfigService.h"
 #include "game/player/TinyPlayerData.h"
-#include "game/services/AdsService.h"
 #include "game/services/IInputService.h"
-#include "game/services/remote_config/ABTestService.h"
-#include "game/services/remote_config/RemoteConfigService.h"
 #include "game/ui/screens/AdLoadingScreen.h"
+#include "game/ui/screens/AdsService.h"
 #include "sdk/advertising/HalvorenAdvertising.h"
 
 namespace game {

@@ -2,10 +2,10 @@
 #include "engine/camera/Camera.h"
 #include "engine/canvas/CanvasProbe.h"
 #include "game/GameTest.h"
+#include "game/run/balloons/AnzuBalloonController.h"
+#include "game/run/balloons/AnzuBalloonControllerOnFinish.h"
+#include "game/run/balloons/AnzuBalloonWaypoint.h"
 #include "game/run/finish_path/LevelFinishController.h"
-#include "game/services/balloons/AnzuBalloonController.h"
-#include "game/services/balloons/AnzuBalloonControllerOnFinish.h"
-#include "game/services/balloons/AnzuBalloonWaypoint.h"
 
 namespace game {
 namespace {

@@ -1,13 +1,13 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/scene/Loop.h"
 #include "game/GameTest.h"
+#include "game/config/ShopConfig.h"
 #include "game/player/TinyPlayerData.h"
+#include "game/run/level/CameraService.h"
 #include "game/run/level/CreaturePlayer.h"
+#include "game/run/level/PlayerService.h"
 #include "game/run/level/StyleConfig.h"
-#include "game/services/CameraService.h"
-#include "game/services/PlayerService.h"
-#include "game/services/StyleService.h"
-#include "game/ui/shop/ShopConfig.h"
+#include "game/run/level/StyleService.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/GameTest.h"
 #include "game/config/EffectsConfig.h"
-#include "game/run/level/Vfx.h"
 #include "game/services/LinkService.h"
+#include "game/services/Vfx.h"
 #include "game/services/VfxService.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include "game/arena/level/CrusherLevelController.h"
 #include "game/arena/level/CrusherLevelsMangerService.h"
 #include "game/config/CamerasConfig.h"
-#include "game/config/CrusherUpgradesConfig.h"
 #include "game/config/GameConfig.h"
+#include "game/player/CrusherUpgradesConfig.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/services/ResourcesService.h"
 

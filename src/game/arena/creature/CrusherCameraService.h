@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "game/services/CameraService.h"
+#include "game/run/level/CameraService.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "game/arena/creature/CrusherCreature.h"
 
 #include "game/arena/creature/CrusherCreatureControllerBase.h"
+#include "game/config/ShopItemConfig.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/services/ResourcesService.h"
 #include "game/services/ServicesHubBase.h"
 #include "game/ui/shop/ShopController.h"
-#include "game/ui/shop/ShopItemConfig.h"
 
 namespace game {
 

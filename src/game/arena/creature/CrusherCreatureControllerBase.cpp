@@ -5,20 +5,20 @@
 #include "game/arena/creature/CrusherCreaturePlayer.h"
 #include "game/arena/creature/CrusherCreatureTriggers.h"
 #include "game/arena/creature/CrusherPlayerService.h"
-#include "game/arena/level/CrusherLevelStatus.h"
 #include "game/arena/level/EnemyContainer.h"
 #include "game/arena/stickmen/StickmanEnemy.h"
 #include "game/common/Constants.h"
 #include "game/common/CustomDebug.h"
-#include "game/config/CrusherUpgradesConfig.h"
 #include "game/creature/limbs/LimbsSystemBase.h"
 #include "game/creature/model/NodesScaleEffect.h"
 #include "game/creature/view/CreatureHead.h"
+#include "game/player/CrusherLevelStatus.h"
+#include "game/player/CrusherUpgradesConfig.h"
 #include "game/player/TinyPlayerData.h"
-#include "game/run/level/Vfx.h"
 #include "game/run/track/TriggersSequence.h"
 #include "game/services/ICoroutineRunnerService.h"
 #include "game/services/ServicesHubBase.h"
+#include "game/services/Vfx.h"
 #include "game/services/VfxService.h"
 #include "game/services/VibrationService.h"
 
@@ -94,7 +94,7 @@ void CrusherCreatureControllerBase::OnDetectObstacle_Handler(engine::Vector3 dir
 void CrusherCreatureControllerBase::HandleTrigger(engine::Collider& other)
 {
     if (auto* sequence = other.GetComponent<TriggersSequence>())
-        PlayGateFeedback(*sequence);
+        PlayGateFeedback(*sequence, sequence->Host());
 }
 
 bool CrusherCreatureControllerBase::CanPerformEating(const StickmanEnemy* enemy)

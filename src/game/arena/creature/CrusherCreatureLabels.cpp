@@ -3,7 +3,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/core/Time.h"
 #include "game/common/MathHelper.h"
-#include "game/config/CrusherUpgradesConfig.h"
+#include "game/player/CrusherUpgradesConfig.h"
 #include "game/player/TinyPlayerData.h"
 
 #include <fmt/format.h>

@@ -4,9 +4,9 @@
 #include "game/common/Constants.h"
 #include "game/creature/view/CreatureHead.h"
 #include "game/player/TinyPlayerData.h"
-#include "game/run/level/Vfx.h"
 #include "game/services/IInputService.h"
 #include "game/services/ServicesHubBase.h"
+#include "game/services/Vfx.h"
 #include "game/services/VfxService.h"
 
 namespace game {

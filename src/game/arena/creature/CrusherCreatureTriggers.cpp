@@ -1,6 +1,6 @@
 #include "game/arena/creature/CrusherCreatureTriggers.h"
 
-#include "game/config/CrusherUpgradesConfig.h"
+#include "game/player/CrusherUpgradesConfig.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMesh.h"
 #include "game/config/CrusherCreatureMovementConfig.h"
-#include "game/config/CrusherUpgradesConfig.h"
+#include "game/player/CrusherUpgradesConfig.h"
 #include "game/services/IInputService.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "game/arena/guidance/Arrows.h"
 #include "game/arena/level/CrusherEnemySpawnBuilding.h"
 #include "game/common/CustomDebug.h"
-#include "game/config/CrusherUpgradesConfig.h"
+#include "game/player/CrusherUpgradesConfig.h"
 #include "game/player/TinyPlayerData.h"
 
 namespace game {

@@ -12,11 +12,11 @@
 #include "game/arena/ui/ProgressLabel.h"
 #include "game/common/Constants.h"
 #include "game/config/CrusherAssetLinksConfig.h"
-#include "game/config/CrusherUpgradesConfig.h"
+#include "game/player/CrusherUpgradesConfig.h"
 #include "game/player/TinyPlayerData.h"
-#include "game/run/level/Vfx.h"
 #include "game/services/ResourcesService.h"
 #include "game/services/ServicesHubBase.h"
+#include "game/services/Vfx.h"
 #include "game/services/VfxService.h"
 #include "game/ui/widgets/UICoinDataView.h"
 

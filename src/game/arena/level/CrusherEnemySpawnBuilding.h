@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/arena/level/CrusherLevelStatus.h"
 #include "game/arena/level/EnemyContainer.h"
+#include "game/player/CrusherLevelStatus.h"
 
 namespace game {
 

@@ -5,16 +5,16 @@
 #include "game/arena/creature/CrusherCreatureSatelliteController.h"
 #include "game/arena/creature/CrusherPlayerService.h"
 #include "game/arena/level/CrusherLevelController.h"
-#include "game/arena/level/CrusherLevelStatus.h"
 #include "game/arena/level/CrusherLevelsMangerService.h"
 #include "game/config/CrusherCreatureMovementConfig.h"
-#include "game/config/CrusherUpgradesConfig.h"
 #include "game/config/GameConfig.h"
+#include "game/player/CrusherLevelStatus.h"
+#include "game/player/CrusherUpgradesConfig.h"
 #include "game/player/TinyPlayerData.h"
-#include "game/services/AdsService.h"
 #include "game/services/GameObjectsService.h"
 #include "game/services/IInputService.h"
 #include "game/services/ResourcesService.h"
+#include "game/ui/screens/AdsService.h"
 
 namespace game {
 

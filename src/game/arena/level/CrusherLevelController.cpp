@@ -11,10 +11,10 @@
 #include "game/arena/level/CrusherUnopenedChests.h"
 #include "game/arena/points/CrusherNextLevelPoint.h"
 #include "game/arena/stickmen/StickmanEnemy.h"
-#include "game/arena/ui/CanvasTextMessage.h"
 #include "game/common/CollisionHandler.h"
-#include "game/common/CreativeCameraTools.h"
 #include "game/common/Enums.h"
+#include "game/player/CrusherLevelStatus.h"
+#include "game/run/level/CreativeCameraTools.h"
 #include "game/run/level/CreaturePlayer.h"
 #include "game/run/level/CreaturePlayerController.h"
 #include "game/run/level/StyleConfig.h"
@@ -22,6 +22,7 @@
 #include "game/services/ServicesHubBase.h"
 #include "game/services/VibrationService.h"
 #include "game/ui/screens/ScreenService.h"
+#include "game/ui/widgets/CanvasTextMessage.h"
 
 namespace game {
 
@@ -60,6 +61,8 @@ void CrusherLevelController::OnEnable()
 {
     _subscriptions.Add(
         _wiring.deathTrigger->OnEnterTrigger.Subscribe(this, &CrusherLevelController::DeathTrigger_OnEnterTrigger));
+    _subscriptions.Add(
+        CrusherLevelStatus::OnAllEnemiesEaten.Subscribe(this, &CrusherLevelController::OnAllEnemiesEaten_Handler));
     if (auto* tools = GetComponent<CreativeCameraTools>())
         _subscriptions.Add(tools->OnCameraChanged.Subscribe(this, &CrusherLevelController::OnCameraChanged_Handler));
 }
@@ -206,6 +209,12 @@ void CrusherLevelController::RestoreLevel(CrusherLevelStatus& status) const
     CrusherUnopenedChests::KeepOnly(status.LevelIndex, ruins);
     for (const CrusherUnopenedChests::Chest& chest : CrusherUnopenedChests::Of(status.LevelIndex))
         _spawnBuildings[chest.Building]->SpawnChest(chest.Reward);
+}
+
+void CrusherLevelController::OnAllEnemiesEaten_Handler()
+{
+    if (Current() == this)
+        ShowPoint();
 }
 
 void CrusherLevelController::ShowPoint() const

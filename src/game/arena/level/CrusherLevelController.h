@@ -84,6 +84,7 @@ private:
 
     void DeathTrigger_OnEnterTrigger(engine::Collider& other);
     void OnCameraChanged_Handler(engine::VirtualCamera& camera);
+    void OnAllEnemiesEaten_Handler();
 
     Wiring _wiring;
     engine::Ref<CrusherArena> _crusherArena;

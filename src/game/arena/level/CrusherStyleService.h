@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/services/StyleService.h"
+#include "game/run/level/StyleService.h"
 
 namespace game {
 

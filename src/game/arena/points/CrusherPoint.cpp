@@ -7,8 +7,8 @@
 #include "game/config/CreatureConfig.h"
 #include "game/creature/model/CreatureModel.h"
 #include "game/creature/model/Node.h"
-#include "game/services/AdsService.h"
 #include "game/services/ServicesHubBase.h"
+#include "game/ui/screens/AdsService.h"
 #include "game/ui/screens/ScreenService.h"
 
 namespace game {

@@ -9,8 +9,8 @@
 #include "game/arena/creature/CrusherCreatureTriggers.h"
 #include "game/common/Constants.h"
 #include "game/player/TinyPlayerData.h"
-#include "game/run/level/Vfx.h"
 #include "game/services/ServicesHubBase.h"
+#include "game/services/Vfx.h"
 #include "game/services/VfxService.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "engine/assets/Record.h"
 #include "game/common/MathHelper.h"
+#include "game/config/CreatureType.h"
 #include "game/creature/model/NodesScaleEffect.h"
-#include "game/ui/shop/CreatureType.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Time.h"
-#include "game/config/CrusherUpgradesConfig.h"
+#include "game/player/CrusherUpgradesConfig.h"
 #include "game/player/TinyPlayerData.h"
 
 namespace game {

@@ -8,8 +8,8 @@
 #include "game/boot/CrusherGameBootstrapper.h"
 #include "game/common/Constants.h"
 #include "game/common/Enums.h"
-#include "game/services/AdsService.h"
 #include "game/services/ServicesHubBase.h"
+#include "game/ui/screens/AdsService.h"
 #include "game/ui/screens/ScreenService.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/arena/ui/Missions.h"
 
-#include "game/arena/level/CrusherLevelStatus.h"
+#include "game/player/CrusherLevelStatus.h"
 
 #include <fmt/format.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
-#include "game/arena/level/CrusherLevelStatus.h"
+#include "game/player/CrusherLevelStatus.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "game/creature/view/CreatureHead.h"
 #include "game/run/enemies/CreatureEnemyController.h"
 #include "game/run/enemies/SnakeEnemy.h"
-#include "game/run/level/Vfx.h"
+#include "game/services/Vfx.h"
 #include "game/services/VfxService.h"
 
 namespace game {

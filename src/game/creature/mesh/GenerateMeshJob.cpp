@@ -1,6 +1,6 @@
 #include "game/creature/mesh/GenerateMeshJob.h"
 
-#include "game/creature/mesh/SimpleRect.h"
+#include "game/common/SimpleRect.h"
 
 #include <stdexcept>
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/config/CreatureConfig.h"
-#include "game/run/finish_path/FinishPath.h"
+#include "game/creature/model/TargetPathCheckPoint.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include "engine/physics/Physics.h"
 #include "game/creature/limbs/RotatingBody.h"
 #include "game/creature/movement/FinishRotation.h"
-#include "game/run/track/PathElement.h"
-#include "game/run/track/RotationElement.h"
+#include "game/creature/sensors/ITrackPath.h"
+#include "game/creature/sensors/ITrackPipe.h"
 
 namespace game {
 
@@ -23,7 +23,7 @@ void SnakeMovementTrigger::OnUpdate()
 
 bool SnakePathTrigger::Meet(engine::GameObject& element)
 {
-    const PathElement* path = element.GetComponent<PathElement>();
+    const ITrackPath* path = element.GetComponent<ITrackPath>();
     if (path)
         OnTriggered.Raise(path->GetMovement());
     return path != nullptr;
@@ -31,7 +31,7 @@ bool SnakePathTrigger::Meet(engine::GameObject& element)
 
 bool SnakeRotationTrigger::Meet(engine::GameObject& element)
 {
-    RotationElement* pipe = element.GetComponent<RotationElement>();
+    ITrackPipe* pipe = element.GetComponent<ITrackPipe>();
     if (pipe)
         OnTriggered.Raise(pipe->GetMovement(Position));
 

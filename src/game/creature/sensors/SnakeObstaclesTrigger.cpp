@@ -1,7 +1,7 @@
 #include "game/creature/sensors/SnakeObstaclesTrigger.h"
 
 #include "engine/physics/Physics.h"
-#include "game/run/obstacles/Obstacle.h"
+#include "game/creature/sensors/IObstacle.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Record.h"
 #include "engine/scene/Template.h"
-#include "game/ui/shop/HatType.h"
+#include "game/config/HatType.h"
 
 namespace game {
 

@@ -4,16 +4,6 @@
 
 namespace game {
 
-void MaterialsConfig::Read(engine::RecordReader& read)
-{
-    read("Materials", Materials);
-    read("Type", Type);
-    read("MaterialsSlotsIndices", MaterialsSlotsIndices);
-    for (const int slot : MaterialsSlotsIndices)
-        if (slot < 0 || slot >= std::ssize(Materials) || !Materials[static_cast<std::size_t>(slot)])
-            read.Fail("MaterialsSlotsIndices", "names a slot that has no material");
-}
-
 void MaterialsController::SetMaterials(std::span<const MaterialsConfig> configs)
 {
     for (const MaterialsSettings& settings : _wiring.materialsSettings)

@@ -1,27 +1,13 @@
 #pragma once
 
-#include "engine/core/Enum.h"
 #include "engine/scene/Component.h"
+#include "game/config/MaterialsConfig.h"
 
 namespace engine {
-class Material;
 class MeshRenderer;
-class RecordReader;
 } // namespace engine
 
 namespace game {
-
-ENGINE_ENUM(CreatureBodyPartType, Head, Body, Ass);
-
-/// A skin's materials for one part of the body.
-struct MaterialsConfig {
-    std::vector<std::shared_ptr<engine::Material>> Materials;
-    CreatureBodyPartType Type = CreatureBodyPartType::Head;
-    /// The slots whose textures SetTextures takes.
-    std::vector<int> MaterialsSlotsIndices;
-
-    void Read(engine::RecordReader& read);
-};
 
 /// Dresses a creature, or a preview of one, in a skin.
 class MaterialsController : public engine::Component {

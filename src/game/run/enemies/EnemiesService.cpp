@@ -4,8 +4,8 @@
 #include "game/run/enemies/CreatureEnemyController.h"
 #include "game/run/enemies/SnakeEnemy.h"
 #include "game/run/level/CreaturePlayer.h"
+#include "game/run/level/PlayerService.h"
 #include "game/services/ICoroutineRunnerService.h"
-#include "game/services/PlayerService.h"
 #include "game/services/ResourcesService.h"
 
 namespace game {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "game/run/obstacles/Obstacle.h"
+#include "engine/scene/Component.h"
+#include "game/creature/sensors/IObstacle.h"
 
 namespace game {
 

@@ -1,20 +1,12 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/creature/model/TargetPathCheckPoint.h"
 
 namespace game {
 
 class ICoroutineRunnerService;
 class IPathElement;
-
-struct PathCheckPointBase {
-    float Distance = 0; ///< Along the path.
-};
-
-/// From its distance on, a body on the path turns its back away from the target; without a target, upward.
-struct TargetPathCheckPoint : PathCheckPointBase {
-    engine::Ref<engine::GameObject> Target;
-};
 
 /// A path through space made of helices and the curves between them, measured by the distance from its start. Its
 /// pieces must have been rebuilt in their final places before it is created.

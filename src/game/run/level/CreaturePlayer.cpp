@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "game/common/Enums.h"
 #include "game/config/GameConfig.h"
+#include "game/config/ShopItemConfig.h"
 #include "game/creature/view/SnakeLevelPlaneController.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/run/finish_path/CreaturePlayerFinishController.h"
@@ -15,7 +16,6 @@
 #include "game/services/ResourcesService.h"
 #include "game/services/ServicesHubBase.h"
 #include "game/ui/shop/ShopController.h"
-#include "game/ui/shop/ShopItemConfig.h"
 
 namespace game {
 

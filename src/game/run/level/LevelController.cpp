@@ -2,7 +2,7 @@
 
 #include "engine/camera/VirtualCamera.h"
 #include "game/common/CollisionHandler.h"
-#include "game/common/CreativeCameraTools.h"
+#include "game/run/level/CreativeCameraTools.h"
 #include "game/run/level/CreaturePlayer.h"
 #include "game/run/level/CreaturePlayerController.h"
 #include "game/run/level/StyleConfig.h"

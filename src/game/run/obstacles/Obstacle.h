@@ -3,25 +3,10 @@
 // What pushes a creature away, and what hurts.
 
 #include "engine/scene/Component.h"
+#include "game/creature/sensors/Damager.h"
+#include "game/creature/sensors/IObstacle.h"
 
 namespace game {
-
-/// Something that a creature's obstacle sensor is pushed away from.
-class IObstacle {
-public:
-    virtual ~IObstacle() = default;
-    virtual bool CanPushFromMe() const = 0;
-
-    /// When set, the push goes along PushDirection instead of away from the collider's closest point.
-    bool ShouldAlwaysPushFromMe() const { return _shouldAlwaysPushFromMe; }
-    void SetShouldAlwaysPushFromMe(bool shouldAlwaysPush) { _shouldAlwaysPushFromMe = shouldAlwaysPush; }
-    engine::Vector3 PushDirection() const { return _pushDirection; }
-    void SetPushDirection(engine::Vector3 direction) { _pushDirection = direction; }
-
-private:
-    bool _shouldAlwaysPushFromMe = false;
-    engine::Vector3 _pushDirection;
-};
 
 /// Something that wears a pillar down.
 class IDamager {
@@ -46,8 +31,5 @@ public:
 
     bool CanPushFromMe() const override { return true; }
 };
-
-/// Marks a collider on the obstacles' layer as one that cuts a creature.
-class Damager : public engine::Component {};
 
 } // namespace game

@@ -5,8 +5,8 @@
 #include "game/common/CollisionHandler.h"
 #include "game/common/Enums.h"
 #include "game/run/level/StyleConfig.h"
+#include "game/run/level/StyleService.h"
 #include "game/services/ServicesHubBase.h"
-#include "game/services/StyleService.h"
 
 namespace game {
 

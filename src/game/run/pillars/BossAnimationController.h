@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/run/pillars/BossStateType.h"
+#include "game/config/BossStateType.h"
 
 namespace engine {
 class Animator;

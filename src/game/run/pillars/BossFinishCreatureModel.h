@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "game/config/BossStateType.h"
 #include "game/run/finish_path/FinishModelBase.h"
-#include "game/run/pillars/BossStateType.h"
 
 namespace engine {
 class GameObject;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
-#include "game/run/pillars/BossStateType.h"
+#include "game/config/BossStateType.h"
 
 namespace engine {
 class VirtualCamera;

@@ -1,10 +1,10 @@
 #include "game/run/pillars/BossStatesController.h"
 
 #include "game/run/level/CreaturePlayer.h"
+#include "game/run/level/PlayerService.h"
 #include "game/run/pillars/BossAnimationController.h"
 #include "game/run/pillars/BossFinishCreatureModel.h"
 #include "game/run/pillars/CreatureBossFinishController.h"
-#include "game/services/PlayerService.h"
 #include "game/services/ServicesHubBase.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 
 #include "engine/core/Time.h"
 #include "game/common/Constants.h"
-#include "game/run/level/Vfx.h"
 #include "game/services/LinkService.h"
 #include "game/services/ServicesHubBase.h"
+#include "game/services/Vfx.h"
 #include "game/services/VfxService.h"
 
 namespace game {

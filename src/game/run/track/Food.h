@@ -1,14 +1,13 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/run/track/FoodType.h"
+#include "game/creature/FoodType.h"
+#include "game/creature/sensors/IFood.h"
 
 namespace game {
 
-class INodesScaleEffect;
-
 /// A piece of food on the track. Once eaten it stays in the level and shows only its effect.
-class Food : public engine::Component {
+class Food : public engine::Component, public IFood {
 public:
     struct Wiring {
         // The bulge's speed goes from its minimum to its maximum between these levels of the eater.
@@ -25,10 +24,9 @@ public:
     };
     explicit Food(Wiring wiring) : _wiring(wiring) {}
 
-    int LevelToAdd() const { return _wiring.levelToAdd; }
-    /// The bulge that carries this piece down the eater's body.
-    std::shared_ptr<INodesScaleEffect> GetScaleEffect(float snakeLength, int snakeLevel) const;
-    void DisableModelAndPlayEffect();
+    int LevelToAdd() const override { return _wiring.levelToAdd; }
+    std::shared_ptr<INodesScaleEffect> GetScaleEffect(float snakeLength, int snakeLevel) const override;
+    void DisableModelAndPlayEffect() override;
 
     /// For authoring: takes the model and the effect from the first two children, and the object's own collider.
     void AutofillDependencies();

@@ -3,7 +3,7 @@
 #include "game/common/Extensions.h"
 #include "game/config/CreatureFoodConfig.h"
 #include "game/player/TinyPlayerData.h"
-#include "game/services/PlayerService.h"
+#include "game/run/level/PlayerService.h"
 #include "game/services/ServicesHubBase.h"
 
 namespace game {

@@ -3,10 +3,10 @@
 #include "engine/physics/Collider.h"
 #include "game/common/CollisionHandler.h"
 #include "game/common/Extensions.h"
+#include "game/config/ShopItemConfig.h"
 #include "game/run/level/CreaturePlayer.h"
 #include "game/run/level/CreaturePlayerController.h"
 #include "game/ui/shop/ShopController.h"
-#include "game/ui/shop/ShopItemConfig.h"
 
 namespace game {
 

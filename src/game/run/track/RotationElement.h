@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/creature/sensors/ITrackPipe.h"
 
 namespace game {
 
-class ISnakeMovement;
 class RotationMovement;
 
 /// A pipe that a creature crosses by spiralling around it.
-class RotationElement : public engine::Component {
+class RotationElement : public engine::Component, public ITrackPipe {
 public:
     struct Wiring {
         engine::Ref<engine::GameObject> mainPoint; ///< On the pipe's axis, where the spiral begins.
@@ -21,8 +21,7 @@ public:
     explicit RotationElement(Wiring wiring) : _wiring(wiring) {}
 
     engine::GameObject& ExitPoint() const { return *_wiring.exitPoint; }
-    /// `position` is where the creature met the pipe.
-    virtual std::shared_ptr<ISnakeMovement> GetMovement(engine::Vector3 position);
+    std::shared_ptr<ISnakeMovement> GetMovement(engine::Vector3 position) override;
 
 protected:
     std::shared_ptr<RotationMovement> CreateMovement(engine::Vector3 position) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/creature/sensors/IGate.h"
 
 namespace engine {
 class Text;
@@ -8,12 +9,11 @@ class Text;
 
 namespace game {
 
-class CreatureLevel;
 class DisableWithScale;
 class ScaleTrigger;
 
 /// A gate on the track: changes the level of the first creature that runs through it, by its object's ScaleTrigger.
-class TriggersSequence : public engine::Component {
+class TriggersSequence : public engine::Component, public IGate {
 public:
     struct Wiring {
         engine::Ref<engine::Collider> collider;
@@ -21,9 +21,8 @@ public:
     };
     explicit TriggersSequence(Wiring wiring) : _wiring(wiring) {}
 
-    void Execute(CreatureLevel& level);
-    /// Whether the gate lowers the level.
-    bool IsNegateEffect() const;
+    void Execute(CreatureLevel& level) override;
+    bool IsNegateEffect() const override;
 
 private:
     void OnCreate() override;

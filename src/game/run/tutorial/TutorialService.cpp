@@ -4,10 +4,10 @@
 #include "game/run/level/CreaturePlayer.h"
 #include "game/run/level/CreaturePlayerController.h"
 #include "game/run/level/LevelController.h"
+#include "game/run/level/LevelsMangerService.h"
+#include "game/run/level/PlayerService.h"
+#include "game/run/tutorial/ITutorialScreen.h"
 #include "game/run/tutorial/TutorialElement.h"
-#include "game/services/LevelsMangerService.h"
-#include "game/services/PlayerService.h"
-#include "game/ui/screens/ITutorialScreen.h"
 
 namespace game {
 

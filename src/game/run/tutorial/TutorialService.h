@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
-#include "game/run/track/FoodType.h"
+#include "game/creature/FoodType.h"
 #include "game/run/tutorial/TutorialType.h"
 #include "game/services/IService.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/screens/ITutorialScreen.h"
+#include "game/run/tutorial/ITutorialScreen.h"
 #include "game/ui/screens/UIPanel.h"
 #include "game/ui/widgets/TutorialPlanes.h"
 

@@ -7,7 +7,7 @@
 #include "game/config/UpgradesConfig.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/run/level/LevelController.h"
-#include "game/services/LevelsMangerService.h"
+#include "game/run/level/LevelsMangerService.h"
 #include "game/services/ResourcesService.h"
 #include "game/services/ServicesHubBase.h"
 #include "game/ui/panels/UIPrizeUnlockPanel.h"

@@ -1,10 +1,10 @@
 #include "game/ui/popups/WonItemPopups.h"
 
 #include "engine/canvas/Image.h"
+#include "game/config/ShopItemConfig.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/ui/rewards/RewardBase.h"
 #include "game/ui/shop/CreaturePreview.h"
-#include "game/ui/shop/ShopItemConfig.h"
 
 namespace game {
 

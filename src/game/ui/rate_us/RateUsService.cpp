@@ -2,7 +2,7 @@
 
 #include "game/config/GameConfig.h"
 #include "game/player/TinyPlayerData.h"
-#include "game/services/LevelsMangerService.h"
+#include "game/run/level/LevelsMangerService.h"
 #include "game/services/ResourcesService.h"
 #include "game/ui/screens/ScreenService.h"
 #include "game/ui/screens/UIStateListner.h"

@@ -1,8 +1,8 @@
 #include "game/ui/screens/ScreenService.h"
 
 #include "engine/core/Log.h"
-#include "game/arena/ui/CanvasTextMessage.h"
-#include "game/boot/GameSceneReferences.h"
+#include "game/services/GameSceneReferences.h"
+#include "game/ui/widgets/CanvasTextMessage.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Renderer.h"
 #include "game/common/Extensions.h"
+#include "game/creature/view/MaterialsController.h"
 #include "game/ui/shop/ShopController.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/ui/shop/ShopConfig.h"
+#include "game/config/ShopConfig.h"
 
 #include <map>
 

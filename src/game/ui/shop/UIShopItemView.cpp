@@ -7,7 +7,7 @@
 #include "game/player/TinyPlayerData.h"
 #include "game/run/level/CreaturePlayer.h"
 #include "game/run/level/CreaturePlayerController.h"
-#include "game/services/PlayerService.h"
+#include "game/run/level/PlayerService.h"
 #include "game/services/ServicesHubBase.h"
 #include "game/ui/shop/ShopController.h"
 

@@ -6,7 +6,7 @@
 #include "game/run/enemies/EnemiesService.h"
 #include "game/run/level/CreaturePlayer.h"
 #include "game/run/level/CreaturePlayerController.h"
-#include "game/services/PlayerService.h"
+#include "game/run/level/PlayerService.h"
 #include "game/services/ServicesHubBase.h"
 
 namespace game {

@@ -1,0 +1,2 @@
+// Compiled as a source of the game's lowest folder, which must not see the interface's headers.
+#include "game/ui/screens/ScreenService.h"
