@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/boot/StateMachine.h"
+#include "game/common/StateMachine.h"
 
 namespace game {
 

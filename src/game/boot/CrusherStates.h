@@ -3,7 +3,7 @@
 // The arena's five states. The interface hears their static events, and enters gameplay and load.
 
 #include "engine/core/Event.h"
-#include "game/boot/StateMachine.h"
+#include "game/common/StateMachine.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/boot/StateMachine.h"
+#include "game/common/StateMachine.h"
 
 #include "engine/core/TypeName.h"
 
