@@ -8,6 +8,7 @@
 #include "game/common/CustomDebug.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/services/GameSceneReferences.h"
+#include "game/ui/states/StateRequests.h"
 
 namespace game {
 
@@ -18,6 +19,8 @@ void CrusherGameBootstrapper::OnCreate()
     _wiring.gameSceneReferences->Init();
     _servicesHub = std::make_unique<CrusherServicesHub>(GameSceneReferences::CoroutineRunner());
     _servicesHub->RegisterDebug(_gameStateMachine.emplace(*_servicesHub));
+    StateRequests::OnStartLevel.Subscribe(this, [this] { GameStateMachine().EnterState<CrusherGameplayState>(); });
+    StateRequests::OnLoadLevel.Subscribe(this, [this] { GameStateMachine().EnterState<CrusherLoadGameState>(); });
     StartWithSDK();
 }
 

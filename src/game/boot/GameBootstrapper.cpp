@@ -11,6 +11,7 @@
 #include "game/run/level/StyleService.h"
 #include "game/services/GameSceneReferences.h"
 #include "game/services/analytics/OrvAnalyticsEvents.h"
+#include "game/ui/states/StateRequests.h"
 #include "sdk/core/AnrChecker.h"
 #include "sdk/core/Halvoren.h"
 
@@ -29,6 +30,8 @@ void GameBootstrapper::OnCreate()
 
     _servicesHub = std::make_unique<ServicesHub>(GameSceneReferences::CoroutineRunner());
     _servicesHub->RegisterDebug(_gameStateMachine.emplace(*_servicesHub));
+    StateRequests::OnStartLevel.Subscribe(this, [this] { GetGameStateMachine().EnterState<GameplayState>(); });
+    StateRequests::OnLoadLevel.Subscribe(this, [this] { GetGameStateMachine().EnterState<LoadGameState>(); });
     StartWithSDK();
 }
 

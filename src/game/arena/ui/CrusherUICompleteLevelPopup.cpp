@@ -5,12 +5,12 @@
 #include "game/arena/level/CrusherLevelController.h"
 #include "game/arena/ui/CrusherUIStateListner.h"
 #include "game/arena/ui/UILoadLevelPanel.h"
-#include "game/boot/CrusherGameBootstrapper.h"
 #include "game/common/Constants.h"
 #include "game/common/Enums.h"
 #include "game/services/ServicesHubBase.h"
 #include "game/ui/screens/AdsService.h"
 #include "game/ui/screens/ScreenService.h"
+#include "game/ui/states/StateRequests.h"
 
 namespace game {
 
@@ -78,9 +78,10 @@ void CrusherUICompleteLevelPopup::OnArenaLoaded_Handler()
     const std::string placement = Constants::Placements::Inter::META_COMPLETE_LEVEL;
     auto& ads = Service<AdsService>();
     if (ads.IsCanShowInterstitial(placement))
-        ads.ShowInterstitial(placement, WarningPanelType::SplashScreen, CrusherGameBootstrapper::LoadLevel, false);
+        ads.ShowInterstitial(placement, WarningPanelType::SplashScreen,
+                             engine::Bind(this, [] { StateRequests::OnLoadLevel.Raise(); }), false);
     else
-        CrusherGameBootstrapper::LoadLevel();
+        StateRequests::OnLoadLevel.Raise();
 }
 
 } // namespace game

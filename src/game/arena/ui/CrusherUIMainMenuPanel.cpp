@@ -2,11 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "game/arena/ui/CrusherUpgradesPopup.h"
-#include "game/boot/CrusherGameBootstrapper.h"
-#include "game/boot/CrusherStates.h"
 #include "game/services/IInputService.h"
 #include "game/services/InputHandler.h"
 #include "game/services/ServicesHubBase.h"
+#include "game/ui/states/StateRequests.h"
 
 namespace game {
 
@@ -24,7 +23,7 @@ void CrusherUIMainMenuPanel::OnHide()
 
 void CrusherUIMainMenuPanel::G_StartLevel() const
 {
-    CrusherGameBootstrapper::Instance()->GameStateMachine().EnterState<CrusherGameplayState>();
+    StateRequests::OnStartLevel.Raise();
     engine::Log::Info("===> SNAKE CAN MOVE <===");
 }
 

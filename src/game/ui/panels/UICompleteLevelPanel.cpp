@@ -12,10 +12,10 @@
 #include "game/services/ServicesHubBase.h"
 #include "game/ui/panels/UIPrizeUnlockPanel.h"
 #include "game/ui/screens/AdPrompts.h"
-#include "game/ui/screens/LoadLevel.h"
 #include "game/ui/screens/UIStateListner.h"
 #include "game/ui/shop/CreaturePreview.h"
 #include "game/ui/shop/ShopController.h"
+#include "game/ui/states/StateRequests.h"
 #include "game/ui/widgets/MultiplyMiniGame.h"
 #include "game/ui/widgets/UICoinDataView.h"
 #include "game/ui/widgets/UIFxController.h"
@@ -54,7 +54,7 @@ float UICompleteLevelPanel::SkipButtonDelay()
 
 void UICompleteLevelPanel::StartNextLevel()
 {
-    LoadLevelOfCurrentMode();
+    StateRequests::OnLoadLevel.Raise();
 }
 
 int UICompleteLevelPanel::LevelNumber() const

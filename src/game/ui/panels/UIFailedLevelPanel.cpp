@@ -3,7 +3,7 @@
 #include "engine/canvas/Button.h"
 #include "game/common/Constants.h"
 #include "game/ui/screens/AdPrompts.h"
-#include "game/ui/screens/LoadLevel.h"
+#include "game/ui/states/StateRequests.h"
 
 namespace game {
 
@@ -15,7 +15,8 @@ void UIFailedLevelPanel::OnShow()
 void UIFailedLevelPanel::G_RestartLevel()
 {
     _wiring.restratButton->SetInteractable(false);
-    ContinueAfterInterstitial(Constants::Placements::Inter::RESTART_GAME, engine::Bind(this, LoadLevelOfCurrentMode));
+    ContinueAfterInterstitial(Constants::Placements::Inter::RESTART_GAME,
+                              engine::Bind(this, [] { StateRequests::OnLoadLevel.Raise(); }));
 }
 
 } // namespace game

@@ -3,9 +3,6 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/tween/Tween.h"
-#include "game/boot/GameBootstrapper.h"
-#include "game/boot/GameStateMachine.h"
-#include "game/boot/GameStates.h"
 #include "game/config/GameConfig.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/run/level/LevelsMangerService.h"
@@ -17,6 +14,7 @@
 #include "game/services/ServicesHubBase.h"
 #include "game/ui/screens/ScreenService.h"
 #include "game/ui/shop/UIShopButton.h"
+#include "game/ui/states/StateRequests.h"
 #include "game/ui/widgets/EnterMetaTutorialLabel.h"
 #include "game/ui/widgets/NotificationMarkController.h"
 #include "game/ui/widgets/SwapStateButton.h"
@@ -69,7 +67,7 @@ void UIMainMenuPanel::OnHide()
 
 void UIMainMenuPanel::G_StartLevel()
 {
-    GameBootstrapper::Instance()->GetGameStateMachine().EnterState<GameplayState>();
+    StateRequests::OnStartLevel.Raise();
 }
 
 void UIMainMenuPanel::OnCurrencyChanged_Handler()
