@@ -10,7 +10,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
 #include "game/boot/GameBootstrapper.h"
-#include "game/boot/GameStates.h"
 #include "game/common/Constants.h"
 #include "game/config/GameConfig.h"
 #include "game/run/level/LevelController.h"
@@ -18,6 +17,7 @@
 #include "game/services/ICoroutineRunnerService.h"
 #include "game/services/ResourcesService.h"
 #include "game/services/ServicesHubBase.h"
+#include "game/ui/states/GameStates.h"
 #include "support/EngineTest.h"
 
 namespace test {

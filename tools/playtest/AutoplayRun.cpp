@@ -1,7 +1,6 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "game/boot/GameBootstrapper.h"
-#include "game/boot/GameStates.h"
 #include "game/config/CreatureMovementConfig.h"
 #include "game/run/level/CreaturePlayer.h"
 #include "game/run/level/CreaturePlayerController.h"
@@ -11,6 +10,7 @@
 #include "game/run/pillars/CreatureFinishWithPillarsController.h"
 #include "game/run/pillars/PillarController.h"
 #include "game/services/ServicesHubBase.h"
+#include "game/ui/states/GameStates.h"
 #include "playtest/Bots.h"
 #include "playtest/LinePlanner.h"
 

@@ -2,7 +2,6 @@
 
 #include "device/Notifications.h"
 #include "engine/scene/Loop.h"
-#include "game/boot/GameStates.h"
 #include "game/boot/ServicesHub.h"
 #include "game/common/CustomDebug.h"
 #include "game/player/TinyPlayerData.h"
@@ -11,6 +10,7 @@
 #include "game/run/level/StyleService.h"
 #include "game/services/GameSceneReferences.h"
 #include "game/services/analytics/OrvAnalyticsEvents.h"
+#include "game/ui/states/GameStates.h"
 #include "game/ui/states/StateRequests.h"
 #include "sdk/core/AnrChecker.h"
 #include "sdk/core/Halvoren.h"

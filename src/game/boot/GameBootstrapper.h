@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/boot/BootstrapperBase.h"
-#include "game/boot/GameStateMachine.h"
+#include "game/ui/states/GameStateMachine.h"
 
 namespace game {
 

@@ -6,7 +6,6 @@
 #include "engine/scene/Loop.h"
 #include "game/GameTest.h"
 #include "game/boot/GameBootstrapper.h"
-#include "game/boot/GameStateMachine.h"
 #include "game/config/UpgradesConfig.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/run/tutorial/TutorialType.h"
@@ -25,6 +24,7 @@
 #include "game/ui/screens/UIStateListner.h"
 #include "game/ui/shop/ShopController.h"
 #include "game/ui/shop/UIShopPanel.h"
+#include "game/ui/states/GameStateMachine.h"
 #include "sdk/advertising/HalvorenAdvertising.h"
 
 namespace game {

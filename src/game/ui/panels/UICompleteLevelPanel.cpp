@@ -2,7 +2,6 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
-#include "game/boot/GameStates.h"
 #include "game/config/GameConfig.h"
 #include "game/config/UpgradesConfig.h"
 #include "game/player/TinyPlayerData.h"
@@ -15,6 +14,7 @@
 #include "game/ui/screens/UIStateListner.h"
 #include "game/ui/shop/CreaturePreview.h"
 #include "game/ui/shop/ShopController.h"
+#include "game/ui/states/GameStates.h"
 #include "game/ui/states/StateRequests.h"
 #include "game/ui/widgets/MultiplyMiniGame.h"
 #include "game/ui/widgets/UICoinDataView.h"

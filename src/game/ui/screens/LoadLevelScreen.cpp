@@ -1,8 +1,8 @@
 #include "game/ui/screens/LoadLevelScreen.h"
 
 #include "engine/canvas/Button.h"
-#include "game/boot/GameStateMachine.h"
-#include "game/boot/GameStates.h"
+#include "game/ui/states/GameStateMachine.h"
+#include "game/ui/states/GameStates.h"
 
 namespace game {
 

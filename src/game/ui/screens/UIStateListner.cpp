@@ -1,10 +1,10 @@
 #include "game/ui/screens/UIStateListner.h"
 
-#include "game/boot/GameStates.h"
 #include "game/services/ServicesHubBase.h"
 #include "game/ui/panels/AppOpenInterstitialPanel.h"
 #include "game/ui/screens/ScreenService.h"
 #include "game/ui/shop/ShopController.h"
+#include "game/ui/states/GameStates.h"
 
 namespace game {
 

@@ -1,6 +1,5 @@
-#include "game/boot/GameStateMachine.h"
+#include "game/ui/states/GameStateMachine.h"
 
-#include "game/boot/GameStates.h"
 #include "game/run/balloons/AnzuAdsService.h"
 #include "game/run/level/GameService.h"
 #include "game/run/level/LevelsMangerService.h"
@@ -11,6 +10,7 @@
 #include "game/ui/rate_us/RateUsService.h"
 #include "game/ui/screens/AdsService.h"
 #include "game/ui/screens/ScreenService.h"
+#include "game/ui/states/GameStates.h"
 
 namespace game {
 

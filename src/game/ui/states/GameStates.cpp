@@ -1,4 +1,4 @@
-#include "game/boot/GameStates.h"
+#include "game/ui/states/GameStates.h"
 
 #include "game/common/Constants.h"
 #include "game/config/GameConfig.h"
