@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/arena/states/CrusherGameStateMachine.h"
 #include "game/boot/BootstrapperBase.h"
-#include "game/boot/CrusherGameStateMachine.h"
 
 #include <optional>
 

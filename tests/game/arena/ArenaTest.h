@@ -11,9 +11,9 @@
 #include "game/arena/level/CrusherEnemySpawnZone.h"
 #include "game/arena/level/CrusherLevelController.h"
 #include "game/arena/points/CrusherNextLevelPoint.h"
+#include "game/arena/states/CrusherStates.h"
 #include "game/arena/stickmen/StickmanEnemy.h"
 #include "game/boot/CrusherGameBootstrapper.h"
-#include "game/boot/CrusherStates.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/ui/screens/ScreenService.h"
 

@@ -1,6 +1,6 @@
 #include "game/arena/ui/CrusherUIStateListner.h"
 
-#include "game/boot/CrusherStates.h"
+#include "game/arena/states/CrusherStates.h"
 #include "game/services/ServicesHubBase.h"
 #include "game/ui/screens/ScreenService.h"
 

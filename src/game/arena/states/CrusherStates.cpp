@@ -1,4 +1,4 @@
-#include "game/boot/CrusherStates.h"
+#include "game/arena/states/CrusherStates.h"
 
 #include "game/arena/level/CrusherGameService.h"
 #include "game/arena/level/CrusherLevelsMangerService.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-// The arena's five states. The interface hears their static events, and enters gameplay and load.
+// The arena's five states. The interface hears their static events, and asks for gameplay and load through
+// StateRequests.
 
 #include "engine/core/Event.h"
 #include "game/common/StateMachine.h"

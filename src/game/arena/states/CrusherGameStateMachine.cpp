@@ -1,9 +1,9 @@
-#include "game/boot/CrusherGameStateMachine.h"
+#include "game/arena/states/CrusherGameStateMachine.h"
 
 #include "game/arena/level/CrusherGameService.h"
 #include "game/arena/level/CrusherLevelsMangerService.h"
+#include "game/arena/states/CrusherStates.h"
 #include "game/arena/ui/CrusherRateUsService.h"
-#include "game/boot/CrusherStates.h"
 #include "game/services/ICoroutineRunnerService.h"
 #include "game/services/ServicesHubBase.h"
 #include "game/ui/screens/ScreenService.h"
