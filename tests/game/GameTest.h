@@ -12,11 +12,11 @@
 #include "game/boot/GameBootstrapper.h"
 #include "game/common/Constants.h"
 #include "game/config/GameConfig.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/run/level/LevelController.h"
 #include "game/run/level/LevelsMangerService.h"
 #include "game/services/ICoroutineRunnerService.h"
 #include "game/services/ResourcesService.h"
-#include "game/services/ServicesHubBase.h"
 #include "game/ui/states/GameStates.h"
 #include "support/EngineTest.h"
 

@@ -11,10 +11,10 @@
 #include "game/arena/points/CrusherUpgradesPoint.h"
 #include "game/arena/stickmen/StickmanEnemy.h"
 #include "game/common/Constants.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/player/CrusherUpgradesConfig.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/services/IInputService.h"
-#include "game/services/ServicesHubBase.h"
 #include "game/ui/screens/ScreenService.h"
 #include "playtest/Bots.h"
 

@@ -7,9 +7,9 @@
 #include "game/arena/creature/CrusherCreaturePlayer.h"
 #include "game/arena/creature/CrusherCreaturePlayerController.h"
 #include "game/creature/CreatureControllerCore.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/run/level/CreaturePlayer.h"
 #include "game/run/level/CreaturePlayerController.h"
-#include "game/services/ServicesHubBase.h"
 #include "game/ui/screens/ScreenService.h"
 #include "vendors/stand_ins/MediationStandIn.h"
 

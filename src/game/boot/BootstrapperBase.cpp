@@ -1,8 +1,8 @@
 #include "game/boot/BootstrapperBase.h"
 
 #include "game/arena/ui/UILoadMetaPanel.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/player/TinyPlayerData.h"
-#include "game/services/ServicesHubBase.h"
 #include "sdk/core/Halvoren.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/services/ServicesHubBase.h"
+#include "game/hub/ServicesHubBase.h"
 
 namespace game {
 

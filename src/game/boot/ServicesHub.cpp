@@ -1,5 +1,6 @@
 #include "game/boot/ServicesHub.h"
 
+#include "game/hub/SceneMangerService.h"
 #include "game/run/balloons/AnzuAdsService.h"
 #include "game/run/enemies/EnemiesService.h"
 #include "game/run/level/CameraService.h"
@@ -16,7 +17,6 @@
 #include "game/services/LinkService.h"
 #include "game/services/PushNotificationService.h"
 #include "game/services/ResourcesService.h"
-#include "game/services/SceneMangerService.h"
 #include "game/services/TimeService.h"
 #include "game/services/VfxService.h"
 #include "game/services/VibrationService.h"

@@ -3,11 +3,11 @@
 #include "device/DeviceInfo.h"
 #include "engine/storage/Preferences.h"
 #include "game/common/Constants.h"
+#include "game/hub/SceneMangerService.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/player/CrusherLevelStatus.h"
 #include "game/player/CrusherUpgradesConfig.h"
 #include "game/player/StoredNumbers.h"
-#include "game/services/SceneMangerService.h"
-#include "game/services/ServicesHubBase.h"
 
 #include <numeric>
 

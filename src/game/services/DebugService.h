@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "game/common/Enums.h"
-#include "game/services/IService.h"
+#include "game/hub/IService.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "game/common/Enums.h"
 #include "game/config/ScreensConfig.h"
-#include "game/services/IService.h"
+#include "game/hub/IService.h"
 
 namespace game {
 

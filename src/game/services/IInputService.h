@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Math.h"
-#include "game/services/IService.h"
+#include "game/hub/IService.h"
 
 namespace game {
 

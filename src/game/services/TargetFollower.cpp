@@ -1,8 +1,8 @@
 #include "game/services/TargetFollower.h"
 
 #include "engine/core/Time.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/services/ICoroutineRunnerService.h"
-#include "game/services/ServicesHubBase.h"
 
 namespace game {
 

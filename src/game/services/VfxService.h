@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/GameObject.h"
-#include "game/services/IService.h"
+#include "game/hub/IService.h"
 
 #include <map>
 

@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Routine.h"
 #include "game/common/Enums.h"
-#include "game/services/IService.h"
+#include "game/hub/IService.h"
 
 #include <map>
 

@@ -3,9 +3,9 @@
 #include "device/DeviceInfo.h"
 #include "engine/scene/Loop.h"
 #include "game/GameTest.h"
+#include "game/hub/SceneMangerService.h"
 #include "game/player/CrusherLevelStatus.h"
 #include "game/player/GameSettingsManager.h"
-#include "game/services/SceneMangerService.h"
 
 namespace game {
 namespace {

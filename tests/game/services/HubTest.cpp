@@ -1,6 +1,6 @@
 #include "game/GameTest.h"
+#include "game/hub/SceneMangerService.h"
 #include "game/services/AddressableCoroutineService.h"
-#include "game/services/SceneMangerService.h"
 
 namespace game {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "game/arena/creature/CrusherCreatureControllerBase.h"
 #include "game/config/ShopItemConfig.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/services/ResourcesService.h"
-#include "game/services/ServicesHubBase.h"
 #include "game/ui/shop/ShopController.h"
 
 namespace game {

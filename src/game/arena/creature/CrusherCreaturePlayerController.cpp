@@ -3,9 +3,9 @@
 #include "engine/core/Time.h"
 #include "game/common/Constants.h"
 #include "game/creature/view/CreatureHead.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/services/IInputService.h"
-#include "game/services/ServicesHubBase.h"
 #include "game/services/Vfx.h"
 #include "game/services/VfxService.h"
 

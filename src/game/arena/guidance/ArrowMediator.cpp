@@ -3,7 +3,7 @@
 #include "game/arena/guidance/AbstractArrow.h"
 #include "game/arena/level/CrusherLevelsMangerService.h"
 #include "game/common/CustomDebug.h"
-#include "game/services/ServicesHubBase.h"
+#include "game/hub/ServicesHubBase.h"
 
 namespace game {
 

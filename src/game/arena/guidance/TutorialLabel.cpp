@@ -3,7 +3,7 @@
 #include "engine/canvas/Text.h"
 #include "game/arena/creature/CrusherCreaturePlayer.h"
 #include "game/arena/creature/CrusherPlayerService.h"
-#include "game/services/ServicesHubBase.h"
+#include "game/hub/ServicesHubBase.h"
 
 namespace game {
 

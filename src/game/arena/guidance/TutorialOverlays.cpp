@@ -6,9 +6,9 @@
 #include "engine/canvas/Image.h"
 #include "engine/input/Screen.h"
 #include "game/arena/ui/CrusherUIUpgradeView.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/services/IInputService.h"
-#include "game/services/ServicesHubBase.h"
 #include "game/ui/screens/AdsService.h"
 #include "game/ui/widgets/SwapStateButton.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/math/Math.h"
-#include "game/services/IService.h"
+#include "game/hub/IService.h"
 
 namespace game {
 

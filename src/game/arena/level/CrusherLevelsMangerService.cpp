@@ -5,10 +5,10 @@
 #include "game/arena/level/CrusherLevelController.h"
 #include "game/arena/level/CrusherStyleService.h"
 #include "game/config/GameConfig.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/services/GameObjectsService.h"
 #include "game/services/ResourcesService.h"
-#include "game/services/ServicesHubBase.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "game/arena/creature/CrusherCreaturePlayer.h"
 #include "game/arena/creature/CrusherPlayerService.h"
-#include "game/services/ServicesHubBase.h"
+#include "game/hub/ServicesHubBase.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/arena/points/CrusherNextLevelPoint.h"
 
-#include "game/services/ServicesHubBase.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/ui/screens/ScreenService.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "game/config/CreatureConfig.h"
 #include "game/creature/model/CreatureModel.h"
 #include "game/creature/model/Node.h"
-#include "game/services/ServicesHubBase.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/ui/screens/AdsService.h"
 #include "game/ui/screens/ScreenService.h"
 

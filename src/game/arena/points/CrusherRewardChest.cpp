@@ -10,8 +10,8 @@
 #include "game/arena/level/CrusherLevelsMangerService.h"
 #include "game/arena/level/CrusherUnopenedChests.h"
 #include "game/common/CollisionHandler.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/player/TinyPlayerData.h"
-#include "game/services/ServicesHubBase.h"
 #include "game/ui/popups/DoubleCurrencyPopup.h"
 #include "game/ui/screens/ScreenService.h"
 

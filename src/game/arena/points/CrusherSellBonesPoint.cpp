@@ -8,8 +8,8 @@
 #include "game/arena/creature/CrusherCreatureSatelliteController.h"
 #include "game/arena/creature/CrusherCreatureTriggers.h"
 #include "game/common/Constants.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/player/TinyPlayerData.h"
-#include "game/services/ServicesHubBase.h"
 #include "game/services/Vfx.h"
 #include "game/services/VfxService.h"
 

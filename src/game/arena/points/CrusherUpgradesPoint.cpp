@@ -5,7 +5,7 @@
 #include "game/arena/guidance/ArrowMediator.h"
 #include "game/arena/guidance/Arrows.h"
 #include "game/common/Constants.h"
-#include "game/services/ServicesHubBase.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/ui/screens/ScreenService.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 #include "game/arena/level/CrusherLevelsMangerService.h"
 #include "game/arena/states/CrusherStates.h"
 #include "game/arena/ui/CrusherRateUsService.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/services/ICoroutineRunnerService.h"
-#include "game/services/ServicesHubBase.h"
 #include "game/ui/screens/ScreenService.h"
 
 namespace game {

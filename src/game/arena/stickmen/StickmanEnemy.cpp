@@ -8,8 +8,8 @@
 #include "game/arena/stickmen/CrusherFood.h"
 #include "game/config/GameConfig.h"
 #include "game/creature/model/NodesScaleEffect.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/services/ResourcesService.h"
-#include "game/services/ServicesHubBase.h"
 
 namespace game {
 

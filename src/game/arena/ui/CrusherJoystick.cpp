@@ -3,8 +3,8 @@
 #include "engine/canvas/RectTransform.h"
 #include "game/config/CrusherCreatureMovementConfig.h"
 #include "game/config/GameConfig.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/services/ResourcesService.h"
-#include "game/services/ServicesHubBase.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/arena/level/CrusherLevelsMangerService.h"
-#include "game/services/ServicesHubBase.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/ui/panels/UICompleteLevelPanel.h"
 
 namespace game {

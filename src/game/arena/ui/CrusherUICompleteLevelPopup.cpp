@@ -7,7 +7,7 @@
 #include "game/arena/ui/UILoadLevelPanel.h"
 #include "game/common/Constants.h"
 #include "game/common/Enums.h"
-#include "game/services/ServicesHubBase.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/ui/screens/AdsService.h"
 #include "game/ui/screens/ScreenService.h"
 #include "game/ui/states/StateRequests.h"

@@ -1,8 +1,8 @@
 #include "game/arena/ui/CrusherUIGamePlayPanel.h"
 
+#include "game/hub/ServicesHubBase.h"
 #include "game/services/IInputService.h"
 #include "game/services/InputHandler.h"
-#include "game/services/ServicesHubBase.h"
 
 namespace game {
 

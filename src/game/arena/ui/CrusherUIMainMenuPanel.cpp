@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "game/arena/ui/CrusherUpgradesPopup.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/services/IInputService.h"
 #include "game/services/InputHandler.h"
-#include "game/services/ServicesHubBase.h"
 #include "game/ui/states/StateRequests.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/arena/ui/CrusherUIStateListner.h"
 
 #include "game/arena/states/CrusherStates.h"
-#include "game/services/ServicesHubBase.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/ui/screens/ScreenService.h"
 
 namespace game {

@@ -6,8 +6,8 @@
 #include "game/common/Constants.h"
 #include "game/config/CrusherCreatureMovementConfig.h"
 #include "game/config/GameConfig.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/services/ResourcesService.h"
-#include "game/services/ServicesHubBase.h"
 
 #include <fmt/format.h>
 

@@ -3,9 +3,9 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Text.h"
 #include "game/config/GameConfig.h"
+#include "game/hub/SceneMangerService.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/services/ResourcesService.h"
-#include "game/services/SceneMangerService.h"
-#include "game/services/ServicesHubBase.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include "engine/core/Time.h"
 #include "game/config/GameConfig.h"
 #include "game/config/RemoteConfigData.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/run/level/LevelsMangerService.h"
-#include "game/services/ServicesHubBase.h"
 #include "game/services/analytics/OrvAnalyticsEvents.h"
 #include "game/ui/screens/AdsService.h"
 

@@ -6,10 +6,10 @@
 #include "game/creature/behaviours/SuctionSnakeBehaviour.h"
 #include "game/creature/model/NodesScaleEffect.h"
 #include "game/creature/movement/SuctionSnakeMovement.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/run/enemies/CreatureEnemyController.h"
 #include "game/services/ICoroutineRunnerService.h"
 #include "game/services/ResourcesService.h"
-#include "game/services/ServicesHubBase.h"
 #include "game/services/VibrationService.h"
 
 namespace game {

@@ -10,9 +10,9 @@
 #include "game/creature/view/CreatureHead.h"
 #include "game/creature/view/EaseScale.h"
 #include "game/creature/view/SnakeLevelPlaneController.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/services/ICoroutineRunnerService.h"
 #include "game/services/ResourcesService.h"
-#include "game/services/ServicesHubBase.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 #include "game/run/balloons/AnzuAdsService.h"
 
 #include "engine/camera/Camera.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/run/balloons/AnzuBalloonController.h"
 #include "game/run/finish_path/LevelFinishController.h"
 #include "game/run/level/LevelController.h"
 #include "game/run/level/LevelsMangerService.h"
 #include "game/services/GameObjectsService.h"
-#include "game/services/ServicesHubBase.h"
 #include "sdk/core/AppUtility.h"
 #include "sdk/core/Halvoren.h"
 #include "sdk/privacy/IConsentManager.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Routine.h"
-#include "game/services/IService.h"
+#include "game/hub/IService.h"
 
 #include <vector>
 

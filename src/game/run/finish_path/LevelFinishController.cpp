@@ -2,12 +2,12 @@
 
 #include "game/common/CollisionHandler.h"
 #include "game/common/Constants.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/run/balloons/AnzuBalloonWaypoint.h"
 #include "game/run/finish_path/FinishChestController.h"
 #include "game/run/finish_path/FinishCompleteFXController.h"
 #include "game/run/level/CreaturePlayer.h"
 #include "game/run/level/CustomizableElement.h"
-#include "game/services/ServicesHubBase.h"
 #include "game/services/VibrationService.h"
 #include "game/ui/panels/UIGamePlayPanel.h"
 #include "game/ui/screens/AdsService.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Routine.h"
-#include "game/services/IService.h"
+#include "game/hub/IService.h"
 
 #include <memory>
 

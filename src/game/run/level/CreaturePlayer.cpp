@@ -5,6 +5,7 @@
 #include "game/config/GameConfig.h"
 #include "game/config/ShopItemConfig.h"
 #include "game/creature/view/SnakeLevelPlaneController.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/run/finish_path/CreaturePlayerFinishController.h"
 #include "game/run/finish_path/FinishCamerasController.h"
@@ -14,7 +15,6 @@
 #include "game/run/pillars/CreatureFinishWithPillarsController.h"
 #include "game/services/ICoroutineRunnerService.h"
 #include "game/services/ResourcesService.h"
-#include "game/services/ServicesHubBase.h"
 #include "game/ui/shop/ShopController.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 
 #include "engine/physics/Collider.h"
 #include "game/common/Enums.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/run/level/PlayerInputHandler.h"
 #include "game/services/IInputService.h"
-#include "game/services/ServicesHubBase.h"
 
 namespace game {
 

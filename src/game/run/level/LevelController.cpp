@@ -2,12 +2,12 @@
 
 #include "engine/camera/VirtualCamera.h"
 #include "game/common/CollisionHandler.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/run/level/CreativeCameraTools.h"
 #include "game/run/level/CreaturePlayer.h"
 #include "game/run/level/CreaturePlayerController.h"
 #include "game/run/level/StyleConfig.h"
 #include "game/run/pillars/LevelFinishWithPillarsController.h"
-#include "game/services/ServicesHubBase.h"
 #include "game/services/VibrationService.h"
 
 namespace game {

@@ -3,13 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Loop.h"
 #include "game/config/GameConfig.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/run/level/GameService.h"
 #include "game/run/level/LevelController.h"
 #include "game/run/level/StyleService.h"
 #include "game/services/GameObjectsService.h"
 #include "game/services/ResourcesService.h"
-#include "game/services/ServicesHubBase.h"
 #include "game/services/analytics/HalvorenSDKExtensions.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "game/config/CreatureType.h"
-#include "game/services/IService.h"
+#include "game/hub/IService.h"
 
 namespace game {
 

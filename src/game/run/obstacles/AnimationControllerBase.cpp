@@ -1,7 +1,7 @@
 #include "game/run/obstacles/AnimationControllerBase.h"
 
+#include "game/hub/ServicesHubBase.h"
 #include "game/services/ICoroutineRunnerService.h"
-#include "game/services/ServicesHubBase.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include "engine/physics/Collider.h"
 #include "game/common/CollisionHandler.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/run/level/CreaturePlayer.h"
 #include "game/run/level/GameService.h"
 #include "game/run/obstacles/AnimationControllerBase.h"
-#include "game/services/ServicesHubBase.h"
 
 namespace game {
 

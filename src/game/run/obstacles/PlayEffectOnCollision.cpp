@@ -4,9 +4,9 @@
 #include "engine/physics/Collider.h"
 #include "game/common/CollisionHandler.h"
 #include "game/common/Enums.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/run/level/StyleConfig.h"
 #include "game/run/level/StyleService.h"
-#include "game/services/ServicesHubBase.h"
 
 namespace game {
 

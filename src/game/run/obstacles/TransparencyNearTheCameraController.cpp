@@ -4,8 +4,8 @@
 #include "engine/render/Renderer.h"
 #include "game/config/CamerasConfig.h"
 #include "game/config/GameConfig.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/services/ResourcesService.h"
-#include "game/services/ServicesHubBase.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "game/run/pillars/BossStatesController.h"
 
+#include "game/hub/ServicesHubBase.h"
 #include "game/run/level/CreaturePlayer.h"
 #include "game/run/level/PlayerService.h"
 #include "game/run/pillars/BossAnimationController.h"
 #include "game/run/pillars/BossFinishCreatureModel.h"
 #include "game/run/pillars/CreatureBossFinishController.h"
-#include "game/services/ServicesHubBase.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "game/common/Constants.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/services/LinkService.h"
-#include "game/services/ServicesHubBase.h"
 #include "game/services/Vfx.h"
 #include "game/services/VfxService.h"
 

@@ -4,8 +4,8 @@
 #include "engine/canvas/Text.h"
 #include "engine/math/Random.h"
 #include "game/config/GameConfig.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/services/ResourcesService.h"
-#include "game/services/ServicesHubBase.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "game/common/MathHelper.h"
 #include "game/config/GameConfig.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/services/ResourcesService.h"
-#include "game/services/ServicesHubBase.h"
 
 namespace game {
 

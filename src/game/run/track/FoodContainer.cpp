@@ -2,9 +2,9 @@
 
 #include "game/common/Extensions.h"
 #include "game/config/CreatureFoodConfig.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/run/level/PlayerService.h"
-#include "game/services/ServicesHubBase.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/run/tutorial/TutorialElement.h"
 
 #include "game/common/CollisionHandler.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/run/level/CreaturePlayer.h"
 #include "game/run/tutorial/TutorialService.h"
-#include "game/services/ServicesHubBase.h"
 
 namespace game {
 

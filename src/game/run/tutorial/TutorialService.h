@@ -3,8 +3,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "game/creature/FoodType.h"
+#include "game/hub/IService.h"
 #include "game/run/tutorial/TutorialType.h"
-#include "game/services/IService.h"
 
 #include <map>
 

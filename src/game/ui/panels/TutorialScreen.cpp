@@ -1,7 +1,7 @@
 #include "game/ui/panels/TutorialScreen.h"
 
+#include "game/hub/ServicesHubBase.h"
 #include "game/run/tutorial/TutorialService.h"
-#include "game/services/ServicesHubBase.h"
 
 namespace game {
 

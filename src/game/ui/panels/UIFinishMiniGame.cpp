@@ -2,12 +2,12 @@
 
 #include "game/config/GameConfig.h"
 #include "game/creature/CreatureLevel.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/run/level/CreaturePlayer.h"
 #include "game/run/level/PlayerService.h"
 #include "game/run/pillars/CreatureFinishWithPillarsController.h"
 #include "game/services/InputHandler.h"
 #include "game/services/ResourcesService.h"
-#include "game/services/ServicesHubBase.h"
 #include "game/ui/widgets/MultiplyMiniGame.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "engine/canvas/Image.h"
 #include "game/config/AdsConfig.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/player/TinyPlayerData.h"
-#include "game/services/ServicesHubBase.h"
 #include "game/ui/screens/AdPrompts.h"
 #include "game/ui/screens/ScreenService.h"
 #include "game/ui/shop/CreaturePreview.h"

@@ -2,8 +2,8 @@
 
 #include "engine/canvas/Button.h"
 #include "game/common/Enums.h"
-#include "game/services/SceneMangerService.h"
-#include "game/services/ServicesHubBase.h"
+#include "game/hub/SceneMangerService.h"
+#include "game/hub/ServicesHubBase.h"
 
 namespace game {
 

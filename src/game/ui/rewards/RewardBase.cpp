@@ -2,8 +2,8 @@
 
 #include "engine/canvas/Sprite.h"
 #include "game/common/Constants.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/player/TinyPlayerData.h"
-#include "game/services/ServicesHubBase.h"
 #include "game/services/analytics/HalvorenSDKExtensions.h"
 #include "game/ui/panels/UIGamePlayPanel.h"
 #include "game/ui/popups/WonItemPopups.h"

@@ -1,8 +1,8 @@
 #include "game/ui/screens/AdPrompts.h"
 
 #include "game/config/GameConfig.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/services/ResourcesService.h"
-#include "game/services/ServicesHubBase.h"
 #include "game/services/analytics/AppMetricaCustomEvents.h"
 #include "game/ui/screens/AdsService.h"
 

@@ -1,6 +1,6 @@
 #include "game/ui/screens/CustomBannerScreen.h"
 
-#include "game/services/ServicesHubBase.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/ui/screens/AdsService.h"
 
 namespace game {

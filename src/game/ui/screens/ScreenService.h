@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/services/IService.h"
+#include "game/hub/IService.h"
 #include "game/ui/screens/UIPanel.h"
 #include "game/ui/screens/UIPopup.h"
 

@@ -1,6 +1,6 @@
 #include "game/ui/screens/UIStateListnerBase.h"
 
-#include "game/services/ServicesHubBase.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/ui/panels/AppOpenInterstitialPanel.h"
 #include "game/ui/screens/ScreenService.h"
 

@@ -4,11 +4,11 @@
 #include "engine/canvas/Image.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Loop.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/run/level/CreaturePlayer.h"
 #include "game/run/level/CreaturePlayerController.h"
 #include "game/run/level/PlayerService.h"
-#include "game/services/ServicesHubBase.h"
 #include "game/ui/shop/ShopController.h"
 
 namespace game {

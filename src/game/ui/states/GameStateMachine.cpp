@@ -1,12 +1,12 @@
 #include "game/ui/states/GameStateMachine.h"
 
+#include "game/hub/ServicesHubBase.h"
 #include "game/run/balloons/AnzuAdsService.h"
 #include "game/run/level/GameService.h"
 #include "game/run/level/LevelsMangerService.h"
 #include "game/services/ICoroutineRunnerService.h"
 #include "game/services/PushNotificationService.h"
 #include "game/services/ResourcesService.h"
-#include "game/services/ServicesHubBase.h"
 #include "game/ui/rate_us/RateUsService.h"
 #include "game/ui/screens/AdsService.h"
 #include "game/ui/screens/ScreenService.h"

@@ -2,6 +2,7 @@
 
 #include "game/common/Constants.h"
 #include "game/config/GameConfig.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/run/balloons/AnzuAdsService.h"
 #include "game/run/level/GameService.h"
@@ -10,7 +11,6 @@
 #include "game/services/IInputService.h"
 #include "game/services/PushNotificationService.h"
 #include "game/services/ResourcesService.h"
-#include "game/services/ServicesHubBase.h"
 #include "game/services/analytics/HalvorenSDKExtensions.h"
 #include "game/ui/rate_us/RateUsService.h"
 #include "game/ui/screens/AdsService.h"

@@ -4,8 +4,8 @@
 #include "device/Links.h"
 #include "engine/canvas/Button.h"
 #include "game/config/GameConfig.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/services/ResourcesService.h"
-#include "game/services/ServicesHubBase.h"
 #include "game/services/analytics/AppMetricaCustomEvents.h"
 
 #include <fmt/core.h>

@@ -2,12 +2,12 @@
 
 #include "game/config/UpgradesConfig.h"
 #include "game/creature/CreatureLevel.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/run/enemies/EnemiesService.h"
 #include "game/run/level/CreaturePlayer.h"
 #include "game/run/level/CreaturePlayerController.h"
 #include "game/run/level/PlayerService.h"
-#include "game/services/ServicesHubBase.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/ui/widgets/SettingsButton.h"
 
 #include "engine/canvas/Button.h"
-#include "game/services/ServicesHubBase.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/ui/screens/ScreenService.h"
 
 namespace game {

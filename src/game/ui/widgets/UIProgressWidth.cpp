@@ -4,9 +4,9 @@
 #include "engine/canvas/Text.h"
 #include "engine/core/Time.h"
 #include "game/config/CounterNProgressBarConfig.h"
+#include "game/hub/ServicesHubBase.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/services/ResourcesService.h"
-#include "game/services/ServicesHubBase.h"
 
 namespace game {
 

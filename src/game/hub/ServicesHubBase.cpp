@@ -1,4 +1,4 @@
-#include "game/services/ServicesHubBase.h"
+#include "game/hub/ServicesHubBase.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"

@@ -1,4 +1,4 @@
-#include "game/services/SceneMangerService.h"
+#include "game/hub/SceneMangerService.h"
 
 #include "engine/scene/Scene.h"
 #include "game/common/Constants.h"
