@@ -1,7 +1,11 @@
 #include "game/ui/widgets/UpgradeCardView.h"
 
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Text.h"
 #include "engine/particles/ParticleSystem.h"
+#include "game/ui/screens/AdPrompts.h"
+
+#include <fmt/format.h>
 
 namespace game {
 
@@ -21,6 +25,54 @@ void UpgradeCardView::Init()
     if (_card.fx)
         _card.fx->Stop();
     Refresh();
+}
+
+void UpgradeCardView::Refresh()
+{
+    const std::optional<int> price = NextPrice();
+    if (!price) {
+        Host().SetActive(false);
+        return;
+    }
+    _card.lvlInfo->SetText(fmt::format("{}\nLVL", ShownLevel()));
+    _card.upgradePrice->SetText(PriceText(*price));
+}
+
+bool UpgradeCardView::HasMoney() const
+{
+    const std::optional<int> price = NextPrice();
+    return price && Balance() >= *price;
+}
+
+void UpgradeCardView::SetRewardedView()
+{
+    if (IsAdReady())
+        EnableRewardButton();
+    else
+        SetLoading();
+}
+
+void UpgradeCardView::SetLoading()
+{
+    HideCoinsButton();
+    ShowAdState(false);
+    RestartAdWait();
+}
+
+void UpgradeCardView::EnableRewardButton()
+{
+    ShowAdState(true);
+}
+
+void UpgradeCardView::SetInactive()
+{
+    StopAdWait();
+    ShowCoinsState(false);
+}
+
+bool UpgradeCardView::IsAdReady() const
+{
+    return IsRewardedAdReady(_placement);
 }
 
 void UpgradeCardView::SetNotification(bool isShown) const
