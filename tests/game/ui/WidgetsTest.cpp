@@ -51,7 +51,7 @@ TEST_F(WidgetsTest, CountersCountForHalfASecondFromTheAmountLastShown)
     coins.Show();
     gems.Show();
     TinyPlayerData::AddCoins(1200);
-    TinyPlayerData::AddCurrency(CurrencyType::CrusherCoins, 90, true);
+    TinyPlayerData::AddCurrency(CurrencyType::CrusherCoins, 90, CurrencyNotice::Announced);
     StepSeconds(0.6);
     EXPECT_EQ(TextOf(coins), "0");
     EXPECT_EQ(TextOf(gems), "90");
@@ -231,7 +231,7 @@ TEST_F(WidgetsTest, BothModesUpgradeCardsTellOfTheTapsThatMayHaveChangedThem)
             card,
             card.host.AddComponent<CrusherUIUpgradeView>({.upgradeType = CrusherUpgrades::Speed, .card = card.wiring}),
             [] { return TinyPlayerData::GetLevel(CrusherUpgrades::Speed); },
-            [] { TinyPlayerData::AddCurrency(CurrencyType::CrusherCoins, 10000, true); },
+            [] { TinyPlayerData::AddCurrency(CurrencyType::CrusherCoins, 10000, CurrencyNotice::Announced); },
             [] {
                 TinyPlayerData::SetLevel(CrusherUpgrades::Speed,
                                          CrusherUpgradesConfig::MaxLevel(CrusherUpgrades::Speed));

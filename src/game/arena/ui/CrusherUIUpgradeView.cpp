@@ -64,7 +64,7 @@ void CrusherUIUpgradeView::CoinButton_OnClick()
         return;
     if (HasMoney()) {
         const PlayerUpgradeableSetting& setting = CrusherUpgradesConfig::RequireSetting(_upgradeType);
-        TinyPlayerData::AddCurrency(setting.PriceType, -*price, true);
+        TinyPlayerData::AddCurrency(setting.PriceType, -*price, CurrencyNotice::Announced);
         Upgrade();
         Service<VibrationService>().Vibrate(VibrationPlaceType::Upgrade);
     }

@@ -57,14 +57,14 @@ void AmountReward::Read(engine::RecordReader& read)
 void CurrencyReward::Claim(engine::Action onComplete)
 {
     HalvorenSDKExtensions::NotifyRewardSlotOpened(Index);
-    TinyPlayerData::AddCurrency(Currency, Amount, false);
+    TinyPlayerData::AddCurrency(Currency, Amount, CurrencyNotice::Silent);
     onComplete();
 }
 
 void GreatCurrencyReward::Claim(engine::Action onComplete)
 {
     ClaimForAd(*this, [this, onComplete = std::move(onComplete)] {
-        TinyPlayerData::AddCurrency(Currency, Amount, true);
+        TinyPlayerData::AddCurrency(Currency, Amount, CurrencyNotice::Announced);
         onComplete();
     });
 }
