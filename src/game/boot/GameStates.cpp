@@ -131,7 +131,7 @@ void ResultState::Enter(bool isWon)
         isWon ? Constants::Placements::Inter::COMPLETE_PANEL : Constants::Placements::Inter::RESTART_GAME;
     const engine::Action endGame = [isWon] { HandleEndGame(isWon); };
     if (_adsService.IsCanShowInterstitial(placement))
-        _adsService.ShowInterstitial(placement, WarningPanelType::TimerPanel, endGame, true);
+        _adsService.ShowInterstitial(placement, WarningPanelType::TimerPanel, endGame, PreviousPanel::Hide);
     else
         endGame();
 }

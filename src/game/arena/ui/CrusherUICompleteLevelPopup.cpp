@@ -50,7 +50,7 @@ void CrusherUICompleteLevelPopup::OnButton()
     GameObject& arena = FreezeArena().Host();
 
     auto& screens = Service<ScreenService>();
-    screens.ShowPanelByType(UIPanelType::LOAD_META_LEVEL, true);
+    screens.ShowPanelByType(UIPanelType::LOAD_META_LEVEL, PreviousPanel::Hide);
     if (auto* panel = dynamic_cast<UILoadLevelPanel*>(screens.CurrentPanel()))
         panel->OnComplete.Subscribe(this, &CrusherUICompleteLevelPopup::OnArenaLoaded_Handler);
 
@@ -78,7 +78,8 @@ void CrusherUICompleteLevelPopup::OnArenaLoaded_Handler()
     const std::string placement = Constants::Placements::Inter::META_COMPLETE_LEVEL;
     auto& ads = Service<AdsService>();
     if (ads.IsCanShowInterstitial(placement))
-        ads.ShowInterstitial(placement, WarningPanelType::SplashScreen, CrusherGameBootstrapper::LoadLevel, false);
+        ads.ShowInterstitial(placement, WarningPanelType::SplashScreen, CrusherGameBootstrapper::LoadLevel,
+                             PreviousPanel::Keep);
     else
         CrusherGameBootstrapper::LoadLevel();
 }

@@ -94,7 +94,7 @@ engine::Routine LevelFinishController::ChestSequence()
 
 void LevelFinishController::OfferChestRewards()
 {
-    _screenService->ShowPanelByType(UIPanelType::GAMEPLAY_PANEL, true);
+    _screenService->ShowPanelByType(UIPanelType::GAMEPLAY_PANEL, PreviousPanel::Hide);
     const engine::Ref<UIGamePlayPanel> panel = dynamic_cast<UIGamePlayPanel*>(_screenService->CurrentPanel());
     if (!panel) {
         EndChestSequence();
@@ -102,12 +102,12 @@ void LevelFinishController::OfferChestRewards()
     }
 
     const engine::Action showSlots = engine::Bind(this, [this, panel] {
-        _screenService->ShowPanelByType(UIPanelType::GAMEPLAY_PANEL, true);
+        _screenService->ShowPanelByType(UIPanelType::GAMEPLAY_PANEL, PreviousPanel::Hide);
         panel->ShowSlots(engine::Bind(this, &LevelFinishController::EndChestSequence));
     });
     if (_adsService->IsCanShowInterstitial(Constants::Placements::Inter::COMPLETE_CHEST))
         _adsService->ShowInterstitial(Constants::Placements::Inter::COMPLETE_CHEST, WarningPanelType::TimerPanel,
-                                      showSlots, true);
+                                      showSlots, PreviousPanel::Hide);
     else
         showSlots();
 }

@@ -18,7 +18,7 @@ constexpr char PLACEMENT[] = "hats_preview_panel";
 
 void ShowCompletePanel()
 {
-    Service<ScreenService>().ShowPanelByType(UIPanelType::LEVEL_COMPLETE_PANEL, true);
+    Service<ScreenService>().ShowPanelByType(UIPanelType::LEVEL_COMPLETE_PANEL, PreviousPanel::Hide);
 }
 
 void EndOffer()
