@@ -32,7 +32,7 @@ void GrantHat()
     const std::shared_ptr<ShopHatItemConfig> hat = ShopController::PickedHatItem;
     if (!hat)
         return;
-    ShopController::Instance()->Purchase(hat, false);
+    ShopController::Instance()->Purchase(hat, GiftProgressReset::IfLastGift);
     TinyPlayerData::SetSelectedHatName(hat->ID);
     ShopController::CountUnlock(ShopItemType::Hats);
     EndOffer();

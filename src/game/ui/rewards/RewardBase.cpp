@@ -32,7 +32,7 @@ void HandOver(std::shared_ptr<ShopItemConfig> item, UIPopupType popupType, const
     ScreenService& screens = Service<ScreenService>();
     if (auto* gameplay = dynamic_cast<UIGamePlayPanel*>(screens.CurrentPanel()))
         gameplay->HideSlots();
-    ShopController::Instance()->Purchase(std::move(item), false);
+    ShopController::Instance()->Purchase(std::move(item), GiftProgressReset::IfLastGift);
 
     if (auto* popup = dynamic_cast<Popup*>(screens.GetPopup(popupType)))
         popup->Initialize(subject, onComplete);
