@@ -121,14 +121,16 @@ void CreatureControllerCore::SetMaterial(std::span<const MaterialsConfig> materi
 
 void CreatureControllerCore::PlayUpgradeEffect()
 {
-    _vfxService->SpawnEffectToPosition(Effects::GATE_PASS, _view->Head().UpwardEffectRoot().Position(), true).Play();
+    _vfxService->SpawnEffectToPosition(Effects::GATE_PASS, _view->Head().UpwardEffectRoot().Position(), KeepRotation{})
+        .Play();
 }
 
 void CreatureControllerCore::PlaySelectionEffect(bool isGood)
 {
     const Vector3 position = _view->Head().UpwardEffectRoot().Position() + engine::Vec::Back;
-    _vfxService->SpawnEffectToPosition(isGood ? Effects::GOOD_SELECTION : Effects::BAD_SELECTION, position, false)
-        .SetSize(_model.NodeScaleMultiplier() * SELECTION_EFFECT_SIZE, true)
+    _vfxService
+        ->SpawnEffectToPosition(isGood ? Effects::GOOD_SELECTION : Effects::BAD_SELECTION, position, KeepRotation{})
+        .SetSize(_model.NodeScaleMultiplier() * SELECTION_EFFECT_SIZE, SizeBasis::OwnSize)
         .Play();
 }
 
@@ -143,7 +145,7 @@ void CreatureControllerCore::PlayGateFeedback(const IGate& gate, engine::GameObj
 
 void CreatureControllerCore::OnDetectObstacle_Handler(Vector3 /*direction*/, Vector3 closestPoint)
 {
-    _vfxService->SpawnEffectToPosition(Effects::HIT, closestPoint, false).Play();
+    _vfxService->SpawnEffectToPosition(Effects::HIT, closestPoint, KeepRotation{}).Play();
     _vibrationService->Vibrate(VibrationPlaceType::ObstaclesHit);
 }
 
