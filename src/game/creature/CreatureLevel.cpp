@@ -108,7 +108,7 @@ void CreatureLevel::RefreshSnakeLevelPanel()
 {
     if (!_levelPlaneController)
         return;
-    _levelPlaneController->RefreshSnakeLevel(false, _currentSnakeLevel);
+    _levelPlaneController->RefreshSnakeLevel(PlateChange::AtOnce, _currentSnakeLevel);
     _levelPlaneController->RefreshSnakePlaneOffset(_model.NodeScaleMultiplier());
     // At level 0 the plate is shrinking away.
     if (_currentSnakeLevel > 0)
