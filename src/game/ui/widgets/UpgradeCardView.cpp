@@ -11,10 +11,16 @@ namespace game {
 
 namespace {
 
-void SetButton(engine::Button& button, bool isShown, bool isInteractable)
+void ShowButton(engine::Button& button, bool isInteractable)
 {
-    button.Host().SetActive(isShown);
+    button.Host().SetActive(true);
     button.SetInteractable(isInteractable);
+}
+
+void HideButton(engine::Button& button)
+{
+    button.Host().SetActive(false);
+    button.SetInteractable(false);
 }
 
 } // namespace
@@ -84,8 +90,8 @@ void UpgradeCardView::ShowCoinsState(bool isUsable) const
 {
     SetNotification(isUsable);
     _card.loadingIcon->SetActive(false);
-    SetButton(*_card.coinsState, true, isUsable);
-    SetButton(*_card.rewardedState, false, false);
+    ShowButton(*_card.coinsState, isUsable);
+    HideButton(*_card.rewardedState);
     SetImagesActive(_card.imagesToDeactivate, isUsable);
 }
 
@@ -97,12 +103,12 @@ void UpgradeCardView::ShowAdState(bool isReady) const
         object->SetActive(isReady);
     SetNotification(isReady);
     _card.loadingIcon->SetActive(!isReady);
-    SetButton(*_card.rewardedState, true, isReady);
+    ShowButton(*_card.rewardedState, isReady);
 }
 
 void UpgradeCardView::HideCoinsButton() const
 {
-    SetButton(*_card.coinsState, false, false);
+    HideButton(*_card.coinsState);
 }
 
 void UpgradeCardView::RestartAdWait()
