@@ -16,6 +16,7 @@
 #include "game/creature/sensors/Damager.h"
 #include "game/creature/sensors/IGate.h"
 #include "game/creature/view/CreatureHead.h"
+#include "game/creature/view/EaseScale.h"
 #include "game/creature/view/MaterialsController.h"
 #include "game/services/ICoroutineRunnerService.h"
 #include "game/services/ServicesHubBase.h"
@@ -137,7 +138,7 @@ void CreatureControllerCore::PlaySelectionEffect(bool isGood)
 void CreatureControllerCore::PlayGateFeedback(const IGate& gate, engine::GameObject& where)
 {
     _vibrationService->Vibrate(VibrationPlaceType::Gates);
-    _limbSystem->RefreshPairsScale(false);
+    _limbSystem->RefreshPairsScale(ScaleChange::Eased);
     _limbSystem->RefreshPairsReferencesNodes();
     PlaySelectionEffect(!gate.IsNegateEffect());
     _vfxService->SpawnEffectToPosition(Effects::GET_HAT, where.Position()).Play();
@@ -213,7 +214,7 @@ void CreatureControllerCore::OnNodesCountChanged_Handler(int count)
 void CreatureControllerCore::OnLevelChanged_Handler(int level)
 {
     if (_limbSystem->IsInitialized())
-        _limbSystem->RefreshPairsScale(false);
+        _limbSystem->RefreshPairsScale(ScaleChange::Eased);
     _movementConfig->AdjustHeight(level, _gameType);
     OnCreatureLevelChanged.Raise(level);
 }
