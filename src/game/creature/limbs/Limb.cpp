@@ -66,7 +66,7 @@ void Limb::UpdatePosition(engine::Vector3 position, bool isMoving)
 void Limb::UpdateDirection(engine::Vector3 direction, engine::Vector3 upVector)
 {
     _wiring.smoothRotation->SetDirection(direction, upVector);
-    _wiring.smoothRotation->UpdateDirection(false);
+    _wiring.smoothRotation->UpdateDirection(LimbTurn::Eased);
 }
 
 void Limb::SetHardLookDirection(bool isHardLook)
