@@ -126,11 +126,12 @@ void CreatureControllerCore::PlayUpgradeEffect()
         .Play();
 }
 
-void CreatureControllerCore::PlaySelectionEffect(bool isGood)
+void CreatureControllerCore::PlaySelectionEffect(Selection selection)
 {
     const Vector3 position = _view->Head().UpwardEffectRoot().Position() + engine::Vec::Back;
     _vfxService
-        ->SpawnEffectToPosition(isGood ? Effects::GOOD_SELECTION : Effects::BAD_SELECTION, position, KeepRotation{})
+        ->SpawnEffectToPosition(selection == Selection::Good ? Effects::GOOD_SELECTION : Effects::BAD_SELECTION,
+                                position, KeepRotation{})
         .SetSize(_model.NodeScaleMultiplier() * SELECTION_EFFECT_SIZE, SizeBasis::OwnSize)
         .Play();
 }
@@ -140,7 +141,7 @@ void CreatureControllerCore::PlayGateFeedback(const IGate& gate, engine::GameObj
     _vibrationService->Vibrate(VibrationPlaceType::Gates);
     _limbSystem->RefreshPairsScale(ScaleChange::Eased);
     _limbSystem->RefreshPairsReferencesNodes();
-    PlaySelectionEffect(!gate.IsNegateEffect());
+    PlaySelectionEffect(gate.IsNegateEffect() ? Selection::Bad : Selection::Good);
     _vfxService->SpawnEffectToPosition(Effects::GET_HAT, where.Position()).Play();
 }
 
