@@ -80,7 +80,7 @@ void LevelFinishController::OnPlayerInLastPlatformCallback()
 
 void LevelFinishController::OnFinishCompleted(bool hasChest)
 {
-    StartCoroutine(hasChest ? ChestSequence() : PlainEnd(true));
+    StartCoroutine(hasChest ? ChestSequence() : PlainEnd());
     _wiring.anzuBalloonWaypoints.at(FinishMultiplier() - 1)->TrySetBalloonOnFinishFollowCamera();
 }
 
@@ -89,7 +89,9 @@ engine::Routine LevelFinishController::ChestSequence()
     UIStateListner::LockAppOpenInter = true;
     co_await engine::Seconds(CHEST_PAUSE_SECONDS);
     OfferChestRewards();
-    co_await PlainEnd(false);
+    // The rewards finish the level when they are taken.
+    EnableCompleteFX();
+    co_await engine::Seconds(_wiring.lastParticlasDelay);
 }
 
 void LevelFinishController::OfferChestRewards()
@@ -118,12 +120,11 @@ void LevelFinishController::EndChestSequence()
     RaiseOnPlayerFinishedEvent();
 }
 
-engine::Routine LevelFinishController::PlainEnd(bool shouldRaiseFinished)
+engine::Routine LevelFinishController::PlainEnd()
 {
     EnableCompleteFX();
     co_await engine::Seconds(_wiring.lastParticlasDelay);
-    if (shouldRaiseFinished)
-        RaiseOnPlayerFinishedEvent();
+    RaiseOnPlayerFinishedEvent();
 }
 
 void LevelFinishController::EnableCompleteFX()
