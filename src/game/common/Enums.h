@@ -22,6 +22,9 @@ ENGINE_ENUM(LayerType, Default = 0, Snake = 6, InteractiveItems = 7, Obstacles =
 /// What precedes an interstitial: nothing, a countdown or a splash.
 ENGINE_ENUM(WarningPanelType, None, TimerPanel, SplashScreen);
 
+/// Whether showing a panel hides the one that was current.
+enum class PreviousPanel { Keep, Hide };
+
 /// The places of the game that ask for a haptic.
 ENGINE_ENUM(VibrationPlaceType, None, Blobs, ObstaclesHit, UIMoney, LevelChestMoney, SnakeSlice, Drown, FinishColumns,
             Upgrade, EatEnemySnake, Gates, Hat, StarClick);

@@ -24,6 +24,10 @@ public:
     virtual void Enter(TPayload payload) = 0;
 };
 
+/// The payload of both modes' result states, which is whether the level was won.
+inline constexpr bool LEVEL_WON = true;
+inline constexpr bool LEVEL_LOST = false;
+
 class IStateMachine {
 public:
     virtual ~IStateMachine() = default;

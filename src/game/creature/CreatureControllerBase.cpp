@@ -86,7 +86,7 @@ void CreatureControllerBase::HandleEat(engine::Collider& other)
     engine::GameObject& anchor = _view->Head().UpwardRightEffectRoot();
     _vfxService->SpawnEffectToPosition(Constants::Effects::PLUS_ONE, anchor.Position() + PLUS_ONE_OFFSET)
         .SetParentConstraint(anchor)
-        .SetSize(_model.NodeScaleMultiplier() * PLUS_ONE_SIZE, true)
+        .SetSize(_model.NodeScaleMultiplier() * PLUS_ONE_SIZE, SizeBasis::OwnSize)
         .Play();
     food->DisableModelAndPlayEffect();
 

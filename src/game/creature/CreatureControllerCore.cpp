@@ -16,6 +16,7 @@
 #include "game/creature/sensors/Damager.h"
 #include "game/creature/sensors/IGate.h"
 #include "game/creature/view/CreatureHead.h"
+#include "game/creature/view/EaseScale.h"
 #include "game/creature/view/MaterialsController.h"
 #include "game/hub/ServicesHubBase.h"
 #include "game/services/ICoroutineRunnerService.h"
@@ -121,29 +122,32 @@ void CreatureControllerCore::SetMaterial(std::span<const MaterialsConfig> materi
 
 void CreatureControllerCore::PlayUpgradeEffect()
 {
-    _vfxService->SpawnEffectToPosition(Effects::GATE_PASS, _view->Head().UpwardEffectRoot().Position(), true).Play();
+    _vfxService->SpawnEffectToPosition(Effects::GATE_PASS, _view->Head().UpwardEffectRoot().Position(), KeepRotation{})
+        .Play();
 }
 
-void CreatureControllerCore::PlaySelectionEffect(bool isGood)
+void CreatureControllerCore::PlaySelectionEffect(Selection selection)
 {
     const Vector3 position = _view->Head().UpwardEffectRoot().Position() + engine::Vec::Back;
-    _vfxService->SpawnEffectToPosition(isGood ? Effects::GOOD_SELECTION : Effects::BAD_SELECTION, position, false)
-        .SetSize(_model.NodeScaleMultiplier() * SELECTION_EFFECT_SIZE, true)
+    _vfxService
+        ->SpawnEffectToPosition(selection == Selection::Good ? Effects::GOOD_SELECTION : Effects::BAD_SELECTION,
+                                position, KeepRotation{})
+        .SetSize(_model.NodeScaleMultiplier() * SELECTION_EFFECT_SIZE, SizeBasis::OwnSize)
         .Play();
 }
 
 void CreatureControllerCore::PlayGateFeedback(const IGate& gate, engine::GameObject& where)
 {
     _vibrationService->Vibrate(VibrationPlaceType::Gates);
-    _limbSystem->RefreshPairsScale(false);
+    _limbSystem->RefreshPairsScale(ScaleChange::Eased);
     _limbSystem->RefreshPairsReferencesNodes();
-    PlaySelectionEffect(!gate.IsNegateEffect());
+    PlaySelectionEffect(gate.IsNegateEffect() ? Selection::Bad : Selection::Good);
     _vfxService->SpawnEffectToPosition(Effects::GET_HAT, where.Position()).Play();
 }
 
 void CreatureControllerCore::OnDetectObstacle_Handler(Vector3 /*direction*/, Vector3 closestPoint)
 {
-    _vfxService->SpawnEffectToPosition(Effects::HIT, closestPoint, false).Play();
+    _vfxService->SpawnEffectToPosition(Effects::HIT, closestPoint, KeepRotation{}).Play();
     _vibrationService->Vibrate(VibrationPlaceType::ObstaclesHit);
 }
 
@@ -211,7 +215,7 @@ void CreatureControllerCore::OnNodesCountChanged_Handler(int count)
 void CreatureControllerCore::OnLevelChanged_Handler(int level)
 {
     if (_limbSystem->IsInitialized())
-        _limbSystem->RefreshPairsScale(false);
+        _limbSystem->RefreshPairsScale(ScaleChange::Eased);
     _movementConfig->AdjustHeight(level, _gameType);
     OnCreatureLevelChanged.Raise(level);
 }

@@ -27,6 +27,9 @@ enum class GameType;
 struct MaterialsConfig;
 struct ShopHatItemConfig;
 
+/// Whether what the creature has just met was good for it.
+enum class Selection { Good, Bad };
+
 /// What the controllers of the track and of the arena share: they own a creature's parts, and react alike to cuts, to
 /// changes of level, length and movement, and to death. The parts live as long as the controller does.
 class CreatureControllerCore : public ICreatureController {
@@ -45,7 +48,7 @@ public:
     void Slice(int startSlicingPartIndex);
     void PlayUpgradeEffect();
     /// The cheer or the groan over the head, after a gate or a meal.
-    void PlaySelectionEffect(bool isGood);
+    void PlaySelectionEffect(Selection selection);
 
     /// For a moment after a cut, damagers are ignored.
     bool IsInvincible() const { return _invincibilityCoroutine.IsRunning(); }

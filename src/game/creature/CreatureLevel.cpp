@@ -4,6 +4,7 @@
 #include "game/creature/ScaleTrigger.h"
 #include "game/creature/model/CreatureModel.h"
 #include "game/creature/view/CreatureView.h"
+#include "game/creature/view/EaseScale.h"
 #include "game/creature/view/SnakeLevelPlaneController.h"
 
 namespace game {
@@ -30,7 +31,7 @@ CreatureLevel::CreatureLevel(std::shared_ptr<const CreatureConfig> config, Creat
 void CreatureLevel::Initialize(int defaultLevel)
 {
     _currentSnakeLevel = defaultLevel;
-    RefreshSnakeWidth(true);
+    RefreshSnakeWidth(ScaleChange::AtOnce);
     RefreshSnakeLength(0, defaultLevel, {.isDelayed = false});
     RefreshSnakeLevelPanel();
     RefreshScaleTrigger();
@@ -57,7 +58,7 @@ void CreatureLevel::ChangeSnakeLevel(int level)
 
 void CreatureLevel::PublishChange()
 {
-    RefreshSnakeWidth(false);
+    RefreshSnakeWidth(ScaleChange::Eased);
     RefreshScaleTrigger();
     RefreshSnakeLevelPanel();
     OnLevelChanged.Raise(_currentSnakeLevel);
@@ -71,10 +72,10 @@ void CreatureLevel::SetLevelPlaneActive(bool isActive)
         _levelPlaneController->Host().SetActive(isActive);
 }
 
-void CreatureLevel::RefreshSnakeWidth(bool force)
+void CreatureLevel::RefreshSnakeWidth(ScaleChange change)
 {
     const float width = _config->General.WidthForOneLevel * float(_currentSnakeLevel);
-    _view.SetHeadScaleLerp(width, force);
+    _view.SetHeadScaleLerp(width, change);
     _model.SetNodeScaleMultiplier(width);
 }
 
@@ -108,7 +109,7 @@ void CreatureLevel::RefreshSnakeLevelPanel()
 {
     if (!_levelPlaneController)
         return;
-    _levelPlaneController->RefreshSnakeLevel(false, _currentSnakeLevel);
+    _levelPlaneController->RefreshSnakeLevel(PlateChange::AtOnce, _currentSnakeLevel);
     _levelPlaneController->RefreshSnakePlaneOffset(_model.NodeScaleMultiplier());
     // At level 0 the plate is shrinking away.
     if (_currentSnakeLevel > 0)

@@ -14,6 +14,7 @@ class CreatureModel;
 class CreatureView;
 class ScaleTrigger;
 class SnakeLevelPlaneController;
+enum class ScaleChange;
 struct CreatureConfig;
 
 /// How the length follows a change: `ChangeSnakeLevel(1, {.isDelayed = true})`.
@@ -49,7 +50,7 @@ protected:
     virtual void RefreshSnakeLevelPanel();
 
 private:
-    void RefreshSnakeWidth(bool force);
+    void RefreshSnakeWidth(ScaleChange change);
     void RefreshSnakeLength(int previousLevel, int addedLevel, LengthChange change);
     void RefreshScaleTrigger();
     void PublishChange();

@@ -117,7 +117,7 @@ int TinyPlayerData::Coins()
 
 void TinyPlayerData::SetCoins(int value)
 {
-    SetCurrency(CurrencyType::Coins, value, false);
+    SetCurrency(CurrencyType::Coins, value, CurrencyNotice::Silent);
 }
 
 void TinyPlayerData::AddCoins(int amount)
@@ -132,16 +132,16 @@ int TinyPlayerData::GetCurrency(CurrencyType type)
     return type == CurrencyType::Bones ? LoadCount(engine::NameOf(type)) : LoadBalance(engine::NameOf(type));
 }
 
-void TinyPlayerData::SetCurrency(CurrencyType type, int value, bool shouldNotify)
+void TinyPlayerData::SetCurrency(CurrencyType type, int value, CurrencyNotice notice)
 {
     Store<int>(engine::NameOf(type), value, Flush::Now);
-    if (shouldNotify)
+    if (notice == CurrencyNotice::Announced)
         OnAnyCurrencyChanged.Raise(type, value);
 }
 
-void TinyPlayerData::AddCurrency(CurrencyType type, int amount, bool shouldNotify)
+void TinyPlayerData::AddCurrency(CurrencyType type, int amount, CurrencyNotice notice)
 {
-    SetCurrency(type, AddToBalance(GetCurrency(type), amount), shouldNotify);
+    SetCurrency(type, AddToBalance(GetCurrency(type), amount), notice);
 }
 
 void TinyPlayerData::SetInvalidPurchasesJSON(std::string_view value)

@@ -9,13 +9,16 @@
 
 namespace game {
 
+/// Whether a change of a balance is announced through `TinyPlayerData::OnAnyCurrencyChanged`.
+enum class CurrencyNotice { Silent, Announced };
+
 /// The player's progress. Every static reads and writes the preference store directly, so nothing is cached.
 /// As a component of the running scene it notes when the player leaves for the arena.
 class TinyPlayerData : public engine::Component {
 public:
     /// The new coin balance; raised by AddCoins alone.
     static inline engine::Event<int> OnCurrencyChanged;
-    /// The currency and its new balance; raised by SetCurrency and AddCurrency alone.
+    /// The currency and its new balance; raised by SetCurrency and AddCurrency alone, when they announce it.
     static inline engine::Event<CurrencyType, int> OnAnyCurrencyChanged;
     static inline engine::Event<CrusherUpgrades> OnCrusherUpgraded;
     /// The new level.
@@ -30,8 +33,8 @@ public:
     static void SetCoins(int value);
     static void AddCoins(int amount);
     static int GetCurrency(CurrencyType type);
-    static void SetCurrency(CurrencyType type, int value, bool shouldNotify);
-    static void AddCurrency(CurrencyType type, int amount, bool shouldNotify);
+    static void SetCurrency(CurrencyType type, int value, CurrencyNotice notice);
+    static void AddCurrency(CurrencyType type, int amount, CurrencyNotice notice);
     static int GetBones() { return GetCurrency(CurrencyType::Bones); }
     static int GetCrusherCoins() { return GetCurrency(CurrencyType::CrusherCoins); }
 

@@ -20,7 +20,8 @@ using engine::Template;
 InputHandler& GameObjectsService::GetInputHandler()
 {
     if (!_inputHandler) {
-        const Template& touchArea = _resourcesService.LoadResource(Constants::Paths::Common::INPUT_HANDLER, true);
+        const Template& touchArea =
+            _resourcesService.LoadResource(Constants::Paths::Common::INPUT_HANDLER, Pooling::Reuse);
         _inputHandler = touchArea.Instantiate<InputHandler>(&GameSceneReferences::UiRoot());
         _inputHandler->Host().SetAsFirstSibling();
     }

@@ -118,10 +118,10 @@ RemoteConfigData& ResourcesService::GetRemoteConfigData()
     return LoadOnce(_remoteConfigData, Configs::REMOTE_CONFIG_DATA);
 }
 
-const Template& ResourcesService::LoadResource(const std::string& path, bool isFromPool)
+const Template& ResourcesService::LoadResource(const std::string& path, Pooling pooling)
 {
     if (const auto pooled = _resourcesPool.find(path); pooled != _resourcesPool.end()) {
-        if (!isFromPool)
+        if (pooling != Pooling::Reuse)
             throw std::invalid_argument(path + " is already in the pool");
         return pooled->second;
     }

@@ -20,6 +20,9 @@ struct ShopConfig;
 struct SlotsConfig;
 struct UpgradesConfig;
 
+/// Whether a load may hand back the template that is pooled already.
+enum class Pooling { Reuse, LoadAnew };
+
 /// Holds the configuration assets for the life of a scene, and chooses templates and levels from them. Init loads all
 /// of them; one that is asked for sooner is loaded then.
 class ResourcesService : public engine::Object, public IService {
@@ -41,8 +44,8 @@ public:
     ShopConfig& GetShopConfig();
     RemoteConfigData& GetRemoteConfigData();
 
-    /// Loads a template and pools it. Without `isFromPool`, a path that is already pooled is an error.
-    const engine::Template& LoadResource(const std::string& path, bool isFromPool);
+    /// Loads a template and pools it. Unless it may reuse the pooled one, a path that is already pooled is an error.
+    const engine::Template& LoadResource(const std::string& path, Pooling pooling);
 
     template<class T>
     static std::shared_ptr<T> CopyScriptableObject(const T& asset)

@@ -45,9 +45,9 @@ Vfx& Vfx::SetParentConstraint(engine::GameObject& parent)
     return *this;
 }
 
-Vfx& Vfx::SetSize(float multiplier, bool shouldMultiplyInsteadReplace)
+Vfx& Vfx::SetSize(float multiplier, SizeBasis basis)
 {
-    Host().SetLocalScale((shouldMultiplyInsteadReplace ? _startSize : engine::Vec::One) * multiplier);
+    Host().SetLocalScale((basis == SizeBasis::OwnSize ? _startSize : engine::Vec::One) * multiplier);
     return *this;
 }
 

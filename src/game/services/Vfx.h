@@ -9,6 +9,9 @@ class ParticleSystem;
 
 namespace game {
 
+/// What an effect's size multiplies: the size that it was made with, or a unit size.
+enum class SizeBasis { OwnSize, Unit };
+
 class IVfx {
 public:
     virtual ~IVfx() = default;
@@ -33,7 +36,7 @@ public:
 
     /// Pins the effect to `parent` until it is disabled, if it has a ParentConstraint.
     Vfx& SetParentConstraint(engine::GameObject& parent);
-    Vfx& SetSize(float multiplier, bool shouldMultiplyInsteadReplace);
+    Vfx& SetSize(float multiplier, SizeBasis basis);
 
 private:
     void OnCreate() override;

@@ -29,7 +29,7 @@ Vfx& VfxService::SpawnEffectToPosition(std::string_view effectKey, Vector3 posit
     return Activate(effect, position);
 }
 
-Vfx& VfxService::SpawnEffectToPosition(std::string_view effectKey, Vector3 position, bool /*shouldUseRootRotation*/)
+Vfx& VfxService::SpawnEffectToPosition(std::string_view effectKey, Vector3 position, KeepRotation /*keep*/)
 {
     return Activate(GetEffect(effectKey), position);
 }

@@ -10,6 +10,9 @@ namespace game {
 class ResourcesService;
 class Vfx;
 
+/// Asks a spawn to keep the rotation that the effect has: its template's, for a new one.
+struct KeepRotation {};
+
 /// Spawns the visual effects by their keys in Constants::Effects, reusing those that ask for pooling. The effect comes
 /// back active, for the caller to Play. An unknown key throws.
 class VfxService : public engine::Object, public IService {
@@ -24,8 +27,7 @@ public:
     Vfx& SpawnEffectToPosition(std::string_view effectKey, engine::Vector3 position,
                                engine::GameObject* parent = nullptr);
     Vfx& SpawnEffectToPosition(std::string_view effectKey, engine::Vector3 position, engine::Quaternion rotation);
-    /// Keeps the effect's own rotation, whatever the flag says.
-    Vfx& SpawnEffectToPosition(std::string_view effectKey, engine::Vector3 position, bool shouldUseRootRotation);
+    Vfx& SpawnEffectToPosition(std::string_view effectKey, engine::Vector3 position, KeepRotation);
 
 private:
     Vfx& GetEffect(std::string_view effectKey);

@@ -49,7 +49,7 @@ void AbstractAnalyticsAdsWithCounters::Send(std::string_view step, IAdActionPara
 {
     Parameters all{{MEDIATION_PARAMETER, params.MediationName}};
     _analytics.SendEvent(fmt::format("ad_{}_{}", GetAdEventName(_adType), step),
-                         ValueUtility::Add(all, parameters, true));
+                         ValueUtility::Add(all, parameters, KeyClash::Overwrite));
 }
 
 void AbstractAnalyticsAdsWithCounters::SendForAd(std::string_view step, IAdActionParams& params) const
@@ -216,8 +216,8 @@ void AnalyticsAdMediations::Send(std::string_view step, ICustomAdapterRequestAdD
                                  const Parameters& parameters) const
 {
     Parameters all{{MEDIATION_PARAMETER, data.Mediation}, {ADAPTER_PARAMETER, data.Adapter}};
-    ValueUtility::Add(all, parameters, true);
-    ValueUtility::Add(all, data.Data, false);
+    ValueUtility::Add(all, parameters, KeyClash::Overwrite);
+    ValueUtility::Add(all, data.Data, KeyClash::KeepExisting);
     _analytics.SendEvent(fmt::format("custom_ad_{}_{}", GetAdEventName(data.AdType), step), all);
 }
 

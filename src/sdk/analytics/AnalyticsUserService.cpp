@@ -24,7 +24,7 @@ void AbstractUserAnalytics::SendAppForeground()
 void AnalyticsConversion::SendConversion(std::string_view serviceName, const Parameters& data)
 {
     Parameters parameters{{"_service", serviceName}};
-    _analytics.SendEvent("conversion_info", ValueUtility::Add(parameters, data, true));
+    _analytics.SendEvent("conversion_info", ValueUtility::Add(parameters, data, KeyClash::Overwrite));
 }
 
 void AnalyticsUserService::ResolveDependencies(IServiceLocator& locator)

@@ -37,12 +37,11 @@ void InitObserver::InitCompleted()
     OnInitDataReady.Raise(_info);
 }
 
-float InitObserver::SetModuleUnitInitTime(ModuleType module, const std::string& name, float startTime,
-                                          bool isUserDependent)
+float InitObserver::SetModuleUnitInitTime(ModuleType module, const std::string& name, float startTime, StepWait wait)
 {
     const float time = CurrentTime() - startTime;
     ModuleInfo& info = InfoOf(module);
-    info.Records.push_back({isUserDependent, name, time});
+    info.Records.push_back({wait == StepWait::OnPlayer, name, time});
     Halvoren::GetLogger().LogInfo(fmt::format("{} time in {} (+{}) {}", name, info.Name, time, CurrentTime()));
     return time;
 }
@@ -82,7 +81,7 @@ void InitObserver::OnServiceInitialized_Handler(IInitializable& service, Initial
         return;
     service.OnServiceInitialized.Unsubscribe(this);
     const InitializerInfo info = _initializers.extract(&service).mapped();
-    SetModuleUnitInitTime(info.Module, info.Name, info.InitStartTime, false);
+    SetModuleUnitInitTime(info.Module, info.Name, info.InitStartTime, StepWait::Automatic);
 }
 
 } // namespace sdk

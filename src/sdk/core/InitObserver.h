@@ -7,6 +7,9 @@
 
 namespace sdk {
 
+/// Whether a step's time was spent waiting for the player.
+enum class StepWait { Automatic, OnPlayer };
+
 struct TimeRecord {
     bool IsUserDependent = false; ///< The time was spent waiting for the player.
     std::string Name;
@@ -39,8 +42,7 @@ public:
     virtual void InitStarted() = 0;
     virtual void InitCompleted() = 0;
     // Each records, and answers, the time from `startTime` until now.
-    virtual float SetModuleUnitInitTime(ModuleType module, const std::string& name, float startTime,
-                                        bool isUserDependent) = 0;
+    virtual float SetModuleUnitInitTime(ModuleType module, const std::string& name, float startTime, StepWait wait) = 0;
     virtual float SetModuleInitTime(ModuleType module, float startTime) = 0;
     /// Records the time from the service's start to its first answer as a unit of the module.
     virtual void SubscribeToInitializer(IInitializable* initializer, ModuleType module, std::string_view name) = 0;
@@ -51,8 +53,7 @@ public:
     float CurrentTime() const override;
     void InitStarted() override;
     void InitCompleted() override;
-    float SetModuleUnitInitTime(ModuleType module, const std::string& name, float startTime,
-                                bool isUserDependent) override;
+    float SetModuleUnitInitTime(ModuleType module, const std::string& name, float startTime, StepWait wait) override;
     float SetModuleInitTime(ModuleType module, float startTime) override;
     void SubscribeToInitializer(IInitializable* initializer, ModuleType module, std::string_view name) override;
 

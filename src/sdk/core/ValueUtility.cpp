@@ -22,10 +22,10 @@ std::string ValueUtility::ToStringInvariant(float value, int decimals, bool roun
     return fmt::format("{:.{}f}", scaled / scale + 0.0, decimals);
 }
 
-Parameters& ValueUtility::Add(Parameters& destination, const Parameters& addition, bool overwrite)
+Parameters& ValueUtility::Add(Parameters& destination, const Parameters& addition, KeyClash clash)
 {
     for (const auto& [key, value] : addition)
-        if (overwrite || !destination.Find(key))
+        if (clash == KeyClash::Overwrite || !destination.Find(key))
             destination.Set(key, value);
     return destination;
 }

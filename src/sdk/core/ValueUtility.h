@@ -6,6 +6,9 @@
 
 namespace sdk {
 
+/// What a merge does with a key that its destination has already.
+enum class KeyClash { KeepExisting, Overwrite };
+
 /// Rounds and formats numbers regardless of the device's locale, and builds and merges maps.
 class ValueUtility {
 public:
@@ -16,8 +19,8 @@ public:
     /// Exactly `decimals` digits after the point. With `round`, ties go to the even digit, else away from zero.
     static std::string ToStringInvariant(float value, int decimals, bool round = true);
 
-    /// Copies `addition` into `destination`, whose own values stay unless `overwrite` is set.
-    static Parameters& Add(Parameters& destination, const Parameters& addition, bool overwrite);
+    /// Copies `addition` into `destination`.
+    static Parameters& Add(Parameters& destination, const Parameters& addition, KeyClash clash);
     /// Of a repeated key the later value counts.
     static Parameters ToDictionary(std::span<const Parameters::Entry> entries);
     /// The same, sorted. Keys that `less` cannot tell apart are one key, spelt as it first came.

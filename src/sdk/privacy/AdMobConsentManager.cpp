@@ -31,10 +31,10 @@ std::string StatusName()
 /// Times one step of the privacy module, from its construction on.
 class UnitTimer {
 public:
-    void Record(const char* name, bool isUserDependent) const
+    void Record(const char* name, StepWait wait) const
     {
         if (_observer)
-            _observer->SetModuleUnitInitTime(ModuleType::PrivacyPolicy, name, _startTime, isUserDependent);
+            _observer->SetModuleUnitInitTime(ModuleType::PrivacyPolicy, name, _startTime, wait);
     }
 
 private:
@@ -91,7 +91,7 @@ engine::Routine AdMobConsentManager::Initialize()
     Halvoren::GetModulesInitializer()->OnModuleInitialized.Subscribe(this, &AdMobConsentManager::OnModuleInitialized);
     ConsentForm().SetRaiseEventsOnMainThread(true);
     co_await UpdateConsentStatus();
-    timer.Record("admob_consent_init_time", false);
+    timer.Record("admob_consent_init_time", StepWait::Automatic);
 }
 
 engine::Routine AdMobConsentManager::UpdateConsentStatus()
@@ -124,7 +124,7 @@ engine::Routine AdMobConsentManager::LoadConsentForm()
     }
     co_await engine::Until([this] { return !_isConsentFormLoading; });
     if (timer)
-        timer->Record("admob_consent_form_load_time", false);
+        timer->Record("admob_consent_form_load_time", StepWait::Automatic);
 }
 
 void AdMobConsentManager::OnConsentFormLoaded(const Error& error)
@@ -150,7 +150,7 @@ engine::Routine AdMobConsentManager::ShowInitialConsentForm()
     const UnitTimer timer;
     ShowForm(&AdMobConsentManager::OnCloseInitialConsentForm);
     co_await engine::Until([this] { return _isInitialConsentFormPassed; });
-    timer.Record("user_consent_time", true);
+    timer.Record("user_consent_time", StepWait::OnPlayer);
 }
 
 void AdMobConsentManager::TryShowUpdateConsentForm()

@@ -112,7 +112,7 @@ engine::Routine PrivacyPolicyService::ShowGdpr()
     if (window)
         window->Host().Destroy();
     if (observer)
-        observer->SetModuleUnitInitTime(ModuleType::PrivacyPolicy, "user_gdpr_time", startTime, true);
+        observer->SetModuleUnitInitTime(ModuleType::PrivacyPolicy, "user_gdpr_time", startTime, StepWait::OnPlayer);
 }
 
 void PrivacyPolicyService::AcceptPrivacyPolicy()

@@ -90,7 +90,10 @@ protected:
         Player().Host().SetPosition({to.x, Player().Host().Position().y, to.z});
         Step();
     }
-    static void SetBones(int bones) { game::TinyPlayerData::SetCurrency(game::CurrencyType::Bones, bones, true); }
+    static void SetBones(int bones)
+    {
+        game::TinyPlayerData::SetCurrency(game::CurrencyType::Bones, bones, game::CurrencyNotice::Announced);
+    }
     static void Eat(const game::StickmanEnemy& enemy)
     {
         SetBones(0);

@@ -108,7 +108,7 @@ TEST_F(ArenaGuidance, AnExhaustedBuildingIsPointedOutUntilItFalls)
     const auto& label = engine::GameObject::Create("Hint").AddComponent<DestroyBuildingTutorialLabel>(
         TutorialLabel::Wiring{}, Building(0));
     for (const BuildingState state : {BuildingState::Default, BuildingState::Exhousted, BuildingState::Destroyed}) {
-        Building(0).SetState(state, false);
+        Building(0).SetState(state, BuildingChange::InPlay);
         Step(2);
         EXPECT_EQ(label.IsShowing(), state == BuildingState::Exhousted);
         EXPECT_EQ(ArrowToDestroyableBuilding::Instance()->IsShowing(), label.IsShowing());

@@ -102,7 +102,7 @@ TEST_F(ArenaInterface, TheResultScreenThatNoStateShowsWouldPayAndLeadOn)
     Step(5);
     EXPECT_NE(Screens().CurrentPanelType(), UIPanelType::LEVEL_COMPLETE_PANEL);
 
-    Screens().ShowPanelByType(UIPanelType::LEVEL_COMPLETE_PANEL, true);
+    Screens().ShowPanelByType(UIPanelType::LEVEL_COMPLETE_PANEL, PreviousPanel::Hide);
     Tap("NoThanks");
     ASSERT_TRUE(StepUntil([] { return IsIn<CrusherMainMenuState>(); }, 5));
     EXPECT_GT(TinyPlayerData::Coins(), 0);

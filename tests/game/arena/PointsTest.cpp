@@ -45,7 +45,7 @@ TEST_F(ArenaPoints, UpgradesAreBoughtUpToTheTopLevel)
     const int top = CrusherUpgradesConfig::MaxLevel(CrusherUpgrades::Speed);
     TinyPlayerData::SetLevel(CrusherUpgrades::Speed, top - 1);
     TinyPlayerData::SetCurrency(CurrencyType::CrusherCoins, CrusherUpgradesConfig::GetPrice(CrusherUpgrades::Speed),
-                                false);
+                                CurrencyNotice::Silent);
     OpenAndPlay();
     Teleport(Arena().UpgradesPoint()->Host().Position());
     Teleport(HOME);

@@ -89,7 +89,7 @@ TEST_F(Looks, ThePlateTakesASkinsColourIfItHasOneAndCanCountUp)
     EXPECT_EQ(background.GetColor(), orange);
 
     const auto& text = *creature->GetComponentInChildren<engine::Text>();
-    creature->GetComponentInChildren<SnakeLevelPlaneController>()->RefreshSnakeLevel(true, 100);
+    creature->GetComponentInChildren<SnakeLevelPlaneController>()->RefreshSnakeLevel(PlateChange::CountUp, 100);
     StepSeconds(0.25);
     EXPECT_NEAR(std::stoi(text.GetText()), 50, 8);
     StepSeconds(0.5);

@@ -75,8 +75,8 @@ TEST_F(PlayerData, TheCoinBalanceHasTwoSeparateEvents)
         this, [&](CurrencyType type, int value) { heard += fmt::format("{} {}; ", engine::NameOf(type), value); });
     Data::SetCoins(1);
     Data::AddCoins(10);
-    Data::AddCurrency(CurrencyType::Coins, 10, true);
-    Data::AddCurrency(CurrencyType::Bones, 5, false);
+    Data::AddCurrency(CurrencyType::Coins, 10, CurrencyNotice::Announced);
+    Data::AddCurrency(CurrencyType::Bones, 5, CurrencyNotice::Silent);
     EXPECT_EQ(heard, "run 11; Coins 21; ");
     EXPECT_EQ(Data::GetBones(), 5);
 }

@@ -210,7 +210,7 @@ TEST_F(PillarsTest, TheCreatureWaitsBeforeTheBossWhileAnotherPanelHidesTheMiniGa
     EXPECT_LT(Position().z, All<BossAnimationController>().at(0)->Host().Position().z - 3);
     EXPECT_GT(Position().y, 0);
 
-    Service<ScreenService>().ShowPanelByType(UIPanelType::GAMEPLAY_PANEL, true);
+    Service<ScreenService>().ShowPanelByType(UIPanelType::GAMEPLAY_PANEL, PreviousPanel::Hide);
     EXPECT_TRUE(Wins());
 }
 

@@ -29,7 +29,7 @@ TEST_F(PropsTest, AnEffectRetiresOnRealTimeAndComesBackUnpinned)
     Vfx& effect = object.AddComponent<Vfx>({.shouldUsePool = true});
 
     engine::Time::SetScale(0.1f);
-    effect.SetParentConstraint(GameObject::Create("Head")).SetSize(0.75f, true).Play();
+    effect.SetParentConstraint(GameObject::Create("Head")).SetSize(0.75f, SizeBasis::OwnSize).Play();
     EXPECT_EQ(object.LocalScale().x, 1.5f);
     Step(40);
     object.SetActive(false);

@@ -61,7 +61,8 @@ protected:
     void ShowInterstitial(WarningPanelType warning = WarningPanelType::TimerPanel)
     {
         Service().ShowInterstitial(
-            PLACEMENT, warning, [this] { _outcome += IsInputOn() ? "too late; " : "continued; "; }, true);
+            PLACEMENT, warning, [this] { _outcome += IsInputOn() ? "too late; " : "continued; "; },
+            PreviousPanel::Hide);
     }
     void ShowRewarded()
     {

@@ -41,7 +41,7 @@ TEST_F(Effects, TheLastIdleInstanceOfAPooledKeyIsReused)
     }
     EXPECT_EQ(&Spawn("pooled"), spawned[2]);
     EXPECT_EQ(spawned[2]->Forward(), engine::Vec::Forward);
-    EXPECT_EQ(&_effects.SpawnEffectToPosition("pooled", {}, true).Host(), spawned[0]);
+    EXPECT_EQ(&_effects.SpawnEffectToPosition("pooled", {}, KeepRotation{}).Host(), spawned[0]);
     EXPECT_VECTOR_NEAR(spawned[0]->Forward(), engine::Vec::Right, 1e-5f);
     EXPECT_NE(&Spawn("single"), spawned[3]);
     EXPECT_THROW(Spawn("unknown"), std::out_of_range);

@@ -106,7 +106,7 @@ protected:
         RewardsConfig::List& rare = Service<ResourcesService>().FinishChestRewards().RareRewards;
         std::erase_if(rare, [](const auto& reward) { return !std::dynamic_pointer_cast<Rare>(reward); });
         rare.resize(1);
-        Screens().ShowPanelByType(GAMEPLAY_PANEL, true);
+        Screens().ShowPanelByType(GAMEPLAY_PANEL, PreviousPanel::Hide);
         Hud().ShowSlots([this] { ++_completions; });
         return std::dynamic_pointer_cast<Rare>(rare[0]);
     }
@@ -120,7 +120,7 @@ TEST_F(FlowsTest, AResumeSequenceEndsAndPaysOnceWhateverTheScreenDoesMeanwhile)
     Resume();
     ASSERT_EQ(Screens().CurrentPanelType(), APP_OPEN);
     EXPECT_FALSE(Service<IInputService>().IsActive());
-    Screens().ShowPanelByType(LEVEL_FAILED_PANEL, true);
+    Screens().ShowPanelByType(LEVEL_FAILED_PANEL, PreviousPanel::Hide);
     Resume();
     SitThroughResumeAd();
     EXPECT_EQ(Screens().CurrentPanelType(), LEVEL_FAILED_PANEL);
@@ -177,7 +177,7 @@ TEST_F(FlowsTest, AWonLevelPaysAndCountsOnceHoweverOftenItsPanelComesBack)
     Tap("NoThanks");
     Refocus();
     Screens().HideCurrentPanel();
-    Screens().ShowPanelByType(LEVEL_COMPLETE_PANEL, true);
+    Screens().ShowPanelByType(LEVEL_COMPLETE_PANEL, PreviousPanel::Hide);
     Step(5);
     EXPECT_FALSE(CanTap("NoThanks") || CanTap("Multiply"));
     EXPECT_TRUE(UIStateListner::LockAppOpenInter);
@@ -302,7 +302,7 @@ TEST_F(FlowsTest, TheBossMiniGameAppliesOnceWhenTappedWhileItWaitsForTheBadSlot)
     _config->SecondFinishConfig.MiniGameDisposeDelay = 0.5f;
     _config->MiniGamesConfig.SecondFinishSettings.Values = {1, 2, 3, 4, 5};
     LaunchToMenu();
-    Screens().ShowPanelByType(GAMEPLAY_PANEL, true);
+    Screens().ShowPanelByType(GAMEPLAY_PANEL, PreviousPanel::Hide);
 
     // Taps at every phase of the swing, and at last none.
     for (int round = 1; round <= 6; ++round) {
@@ -355,7 +355,7 @@ TEST_F(FlowsTest, ASplashRunsEveryContinuationAndACountdownOnlyItsLast)
     LaunchToMenu();
     std::string calls;
     const auto note = [&](char name) { return [&calls, name] { calls += name; }; };
-    Screens().ShowPanelByType(INTERSTITIAL, true);
+    Screens().ShowPanelByType(INTERSTITIAL, PreviousPanel::Hide);
     auto& panel = dynamic_cast<UIInterstitialPanel&>(*Screens().CurrentPanel());
     panel.ShowInterSplashScreen(note('a'));
     panel.ShowInterSplashScreen(note('b'));
@@ -405,7 +405,7 @@ TEST_F(FlowsTest, TheScreensThatNoFlowOpensWorkWhenOpened)
     tapThrough(Service<GameObjectsService>().LoadScreen<LoseScreen>(), "Restart");
     tapThrough(Service<GameObjectsService>().LoadScreen<VictoryScreen>(), "Next");
 
-    Screens().ShowPanelByType(TUTORIAL, true);
+    Screens().ShowPanelByType(TUTORIAL, PreviousPanel::Hide);
     auto& hints = dynamic_cast<TutorialScreen&>(*Screens().CurrentPanel());
     hints.ShowTutorialStep(TutorialType::Blob);
     StepSeconds(1);

@@ -39,20 +39,20 @@ TEST_F(ScreenServiceTest, SwitchesBetweenTheFirstActivePanelsOfEachKind)
     AddScreen<UIPanel>(APP_OPEN).Host().SetActive(false);
     ScreenService& screens = Start();
 
-    screens.ShowPanelByType(MAIN_MENU_PANEL, true);
-    screens.ShowPanelByType(MAIN_MENU_PANEL, true);
+    screens.ShowPanelByType(MAIN_MENU_PANEL, PreviousPanel::Hide);
+    screens.ShowPanelByType(MAIN_MENU_PANEL, PreviousPanel::Hide);
     EXPECT_EQ(menu.calls, "USU");
     EXPECT_FALSE(twin.Root().IsActiveSelf());
 
-    screens.ShowPanelByType(GAMEPLAY_PANEL, false);
-    screens.ShowPanelByType(APP_OPEN, true);
+    screens.ShowPanelByType(GAMEPLAY_PANEL, PreviousPanel::Keep);
+    screens.ShowPanelByType(APP_OPEN, PreviousPanel::Hide);
     EXPECT_EQ(hud.calls, "USH");
     EXPECT_TRUE(menu.IsVisible());
     EXPECT_EQ(screens.CurrentPanelType(), UNKNOWN);
     EXPECT_EQ(screens.PrevPanel(), &hud);
 
     hud.Host().DestroyImmediate();
-    screens.ShowPanelByType(GAMEPLAY_PANEL, true);
+    screens.ShowPanelByType(GAMEPLAY_PANEL, PreviousPanel::Hide);
     EXPECT_TRUE(TakeError("Cant find panel GAMEPLAY_PANEL"));
 }
 

@@ -40,7 +40,7 @@ protected:
     {
         ShopController& shop = *ShopController::Instance();
         for (const char* id : ids)
-            shop.Purchase(shop.TryGetPurchasedItem(id), false);
+            shop.Purchase(shop.TryGetPurchasedItem(id), GiftProgressReset::IfLastGift);
     }
 
     std::shared_ptr<ShopConfig> _config = std::make_shared<ShopConfig>();

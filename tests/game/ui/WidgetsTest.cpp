@@ -8,9 +8,11 @@
 #include "engine/particles/ParticleSystem.h"
 #include "game/GameTest.h"
 #include "game/arena/ui/CrusherUIUpgradeView.h"
+#include "game/player/CrusherUpgradesConfig.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/services/GameObjectsService.h"
 #include "game/services/InputService.h"
+#include "game/services/VibrationService.h"
 #include "game/ui/screens/AdsService.h"
 #include "game/ui/screens/ScreenService.h"
 #include "game/ui/widgets/LinkButtons.h"
@@ -49,7 +51,7 @@ TEST_F(WidgetsTest, CountersCountForHalfASecondFromTheAmountLastShown)
     coins.Show();
     gems.Show();
     TinyPlayerData::AddCoins(1200);
-    TinyPlayerData::AddCurrency(CurrencyType::CrusherCoins, 90, true);
+    TinyPlayerData::AddCurrency(CurrencyType::CrusherCoins, 90, CurrencyNotice::Announced);
     StepSeconds(0.6);
     EXPECT_EQ(TextOf(coins), "0");
     EXPECT_EQ(TextOf(gems), "90");
@@ -187,6 +189,58 @@ TEST_F(WidgetsTest, BothModesUpgradeCardsSwitchBetweenTheSameStates)
     EXPECT_EQ(arena(), "CV La AV CV AV La c ");
     TinyPlayerData::SetIsUpgradesTutorialShowed(true);
     EXPECT_EQ(arena(), "NCV La NAV NCV NAV La c ");
+}
+
+TEST_F(WidgetsTest, BothModesUpgradeCardsTellOfTheTapsThatMayHaveChangedThem)
+{
+    // Without the SDK no ad is ever ready, so a tap on the ad button buys nothing.
+    GameObjectsService& objects = Add<GameObjectsService>(_resources);
+    Add<AdsService>(_resources, objects, Add<ScreenService>(objects), Add<InputService, IInputService>(_runner),
+                    GameType::Marovane);
+    Add<VibrationService>(_resources, _runner);
+
+    // Taps: coins without the money, the ad, coins with the money, then both once fully upgraded. After each, the
+    // clicks heard so far and the level.
+    const auto play = [](const content::UpgradeCard& card, UpgradeCardView& view, const std::function<int()>& level,
+                         const engine::Action& earn, const engine::Action& finish) {
+        int clicks = 0;
+        view.OnClick.Subscribe(&view, [&clicks] { ++clicks; });
+        std::string heard;
+        for (const char tap : std::string("caCFca")) {
+            if (tap == 'C')
+                earn();
+            if (tap == 'F') {
+                finish();
+                continue;
+            }
+            (std::tolower(tap) == 'c' ? card.wiring.coinsState : card.wiring.rewardedState)->OnClick.Raise();
+            heard += fmt::format("{}:{} ", clicks, level());
+        }
+        return heard;
+    };
+    const auto running = [&] {
+        const content::UpgradeCard card = content::AddUpgradeCard(_uiRoot, "Income", {}, {}, "INCOME", "Coin");
+        return play(
+            card, card.host.AddComponent<UIInComeUpgradeView>(card.wiring),
+            [] { return TinyPlayerData::InComeLevel(); }, [] { TinyPlayerData::AddCoins(10000); },
+            [] { TinyPlayerData::SetInComeLevel(1000); });
+    };
+    const auto arena = [&] {
+        const content::UpgradeCard card = content::AddUpgradeCard(_uiRoot, "Speed", {}, {}, "SPEED", "Gem");
+        return play(
+            card,
+            card.host.AddComponent<CrusherUIUpgradeView>({.upgradeType = CrusherUpgrades::Speed, .card = card.wiring}),
+            [] { return TinyPlayerData::GetLevel(CrusherUpgrades::Speed); },
+            [] { TinyPlayerData::AddCurrency(CurrencyType::CrusherCoins, 10000, CurrencyNotice::Announced); },
+            [] {
+                TinyPlayerData::SetLevel(CrusherUpgrades::Speed,
+                                         CrusherUpgradesConfig::MaxLevel(CrusherUpgrades::Speed));
+            });
+    };
+
+    // The running mode's card hears of an ad tap only when the reward comes; the arena's at once.
+    EXPECT_EQ(running(), "1:0 1:0 2:1 2:1000 2:1000 ");
+    EXPECT_EQ(arena(), "1:0 2:0 3:1 3:15 3:15 ");
 }
 
 TEST(SupportFormTest, EscapesWhatTheDeviceSays)

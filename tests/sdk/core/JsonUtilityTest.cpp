@@ -120,8 +120,10 @@ TEST(ValueUtility, RoundsTiesToEvenAndWritesFixedDecimals)
 TEST(ValueUtility, MergesAndSortsMaps)
 {
     Parameters map{{"b", 1}};
-    EXPECT_EQ(JsonUtility::Serialize(ValueUtility::Add(map, {{"a", 2}, {"b", 2}}, false)), R"({"b":1,"a":2})");
-    EXPECT_EQ(JsonUtility::Serialize(ValueUtility::Add(map, {{"c", 3}, {"b", 3}}, true)), R"({"b":3,"a":2,"c":3})");
+    EXPECT_EQ(JsonUtility::Serialize(ValueUtility::Add(map, {{"a", 2}, {"b", 2}}, KeyClash::KeepExisting)),
+              R"({"b":1,"a":2})");
+    EXPECT_EQ(JsonUtility::Serialize(ValueUtility::Add(map, {{"c", 3}, {"b", 3}}, KeyClash::Overwrite)),
+              R"({"b":3,"a":2,"c":3})");
 
     const Parameters::Entry entries[] = {{"Zed", 1}, {"ant", 2}, {"zed", 3}, {"ant", 4}};
     EXPECT_EQ(JsonUtility::Serialize(ValueUtility::ToDictionary(entries)), R"({"Zed":1,"ant":4,"zed":3})");

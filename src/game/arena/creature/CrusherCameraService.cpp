@@ -15,10 +15,11 @@ void CrusherCameraService::Init()
     _camerasConfig = _resourcesService.GetGameConfig().CrusherCamerasConfig;
     if (!_camerasConfig->ShouldAutoAdjustCamera)
         return;
-    _subscriptions.Add(CrusherUpgradesConfig::RequireSetting(CrusherUpgrades::Capacity)
-                           .OnLevelChanged.Subscribe(this, [this](int level) { AdjustToLevel(level, true); }));
+    _subscriptions.Add(
+        CrusherUpgradesConfig::RequireSetting(CrusherUpgrades::Capacity)
+            .OnLevelChanged.Subscribe(this, [this](int level) { AdjustToLevel(level, CameraMove::Blended); }));
     _subscriptions.Add(_levelsMangerService.OnLevelLoaded.Subscribe(
-        this, [this] { AdjustToLevel(TinyPlayerData::GetLevel(CrusherUpgrades::Capacity), false); }));
+        this, [this] { AdjustToLevel(TinyPlayerData::GetLevel(CrusherUpgrades::Capacity), CameraMove::AtOnce); }));
 }
 
 void CrusherCameraService::Dispose()

@@ -107,7 +107,7 @@ void CrusherCreatureControllerBase::HandleStickman(engine::Collider& other)
     auto* enemy = other.GetComponent<StickmanEnemy>();
     if (!CanPerformEating(enemy))
         return;
-    TinyPlayerData::AddCurrency(CurrencyType::Bones, enemy->BonesCount(), true);
+    TinyPlayerData::AddCurrency(CurrencyType::Bones, enemy->BonesCount(), CurrencyNotice::Announced);
     const int container = enemy->SpawnZone()->ContainerIndex();
 
     if (const CrusherCreaturePlayer* player = Service<CrusherPlayerService>().Player())

@@ -75,13 +75,13 @@ engine::GameObject& CrusherEnemySpawnBuilding::Look(BuildingState state) const
     return *_wiring.buildingStates.at(static_cast<std::size_t>(state));
 }
 
-void CrusherEnemySpawnBuilding::SetState(BuildingState state, bool forced)
+void CrusherEnemySpawnBuilding::SetState(BuildingState state, BuildingChange change)
 {
     _buildingState = state;
     engine::GameObject& shown = Look(state);
     for (engine::GameObject* look : _wiring.buildingStates)
         look->SetActive(look == &shown);
-    if (state == BuildingState::Destroyed && forced)
+    if (state == BuildingState::Destroyed && change == BuildingChange::Restored)
         shown.SetLocalPosition(shown.LocalPosition() + SINK);
 }
 
@@ -144,7 +144,7 @@ void CrusherEnemySpawnBuilding::OnEnemyEaten_Handler()
         return;
     CrusherLevelStatus::SetBuildingState(BuildingState::Destroyed, ContainerIndex());
     StoreReward();
-    SetState(BuildingState::Destroyed, false);
+    SetState(BuildingState::Destroyed, BuildingChange::InPlay);
     StartCoroutine(Collapse());
 }
 
@@ -158,7 +158,7 @@ engine::Routine CrusherEnemySpawnBuilding::Collapse()
 
     CrusherLevelStatus::DestroyBuilding(ContainerIndex());
     LevelController()->UpdateNavMesh();
-    SetState(BuildingState::Destroyed, false);
+    SetState(BuildingState::Destroyed, BuildingChange::InPlay);
     engine::GameObject& ruins = Look(BuildingState::Destroyed);
     engine::Tween::LocalMove(ruins, ruins.LocalPosition() + SINK, delays.MoveDownTime);
     SpawnChest(_wiring.rewardMoneyCount);

@@ -15,6 +15,9 @@ struct BuildingDestroyDelays {
     float DelayBeforeAddMoney = 1;
 };
 
+/// Whether a building's state comes about in play, or is restored from the arena's status.
+enum class BuildingChange { InPlay, Restored };
+
 /// Produces stickmen one by one up to its budget and, when full, sends them on to its moving zone. Once the budget is
 /// spent and its stickmen are gone it collapses, drops a chest and pays coins.
 class CrusherEnemySpawnBuilding : public EnemyContainer {
@@ -43,8 +46,8 @@ public:
     int FirstEmptyPlace() const;
 
     BuildingState GetBuildingState() const { return _buildingState; }
-    /// `forced` shows a destroyed building already sunk.
-    void SetState(BuildingState state, bool forced);
+    /// A destroyed building that is restored shows already sunk.
+    void SetState(BuildingState state, BuildingChange change);
     /// A frozen building skips its turns.
     void SetFreeze(bool freeze) { _freeze = freeze; }
     void UpdateProgress() const;

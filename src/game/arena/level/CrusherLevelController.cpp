@@ -177,7 +177,7 @@ void CrusherLevelController::StartLevel(CrusherLevelStatus& status, int levelInd
         zone->SpawnEnemies(zone->StartCount());
     for (CrusherEnemySpawnBuilding* building : _spawnBuildings) {
         building->SpawnEnemies(building->StartCount());
-        building->SetState(BuildingState::Default, false);
+        building->SetState(BuildingState::Default, BuildingChange::InPlay);
     }
     CrusherUnopenedChests::KeepOnly(levelIndex, {});
     HidePoint();
@@ -188,7 +188,7 @@ void CrusherLevelController::RestoreLevel(CrusherLevelStatus& status) const
     const std::chrono::duration<double> elapsed = engine::Clock::LocalNow() - status.ExitTime;
     for (CrusherEnemySpawnBuilding* building : _spawnBuildings) {
         Regrow(*building, status, elapsed.count());
-        building->SetState(status.BuildingStates[building->ContainerIndex()], true);
+        building->SetState(status.BuildingStates[building->ContainerIndex()], BuildingChange::Restored);
     }
 
     const bool isRazed =

@@ -52,8 +52,9 @@ void TryShowArenaInterstitial(const std::string& placement)
     if (!ads.IsCanShowInterstitial(placement))
         return;
     auto& screens = Service<ScreenService>();
-    const auto showGameplay = [&screens] { screens.ShowPanelByType(UIPanelType::GAMEPLAY_PANEL, true); };
-    ads.ShowInterstitial(placement, WarningPanelType::TimerPanel, engine::Bind(screens, showGameplay), false);
+    const auto showGameplay = [&screens] { screens.ShowPanelByType(UIPanelType::GAMEPLAY_PANEL, PreviousPanel::Hide); };
+    ads.ShowInterstitial(placement, WarningPanelType::TimerPanel, engine::Bind(screens, showGameplay),
+                         PreviousPanel::Keep);
 }
 
 } // namespace game

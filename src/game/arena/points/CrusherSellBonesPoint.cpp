@@ -59,8 +59,8 @@ engine::Routine CrusherSellBonesPoint::Sell()
 
     while (_player && TinyPlayerData::GetBones() > 0) {
         const int sold = std::min(TinyPlayerData::GetBones(), bonesPerTick);
-        TinyPlayerData::AddCurrency(CurrencyType::Bones, -sold, true);
-        TinyPlayerData::AddCurrency(CurrencyType::CrusherCoins, sold * _wiring.bonePrice, true);
+        TinyPlayerData::AddCurrency(CurrencyType::Bones, -sold, CurrencyNotice::Announced);
+        TinyPlayerData::AddCurrency(CurrencyType::CrusherCoins, sold * _wiring.bonePrice, CurrencyNotice::Announced);
         _moneyBySell += sold * _wiring.bonePrice;
         FlyBones();
         co_await engine::Seconds(_wiring.settings->SellDelay);

@@ -66,7 +66,7 @@ void CrusherGameplayState::Exit()
 
 void CrusherGameplayState::OnPlayerWin_Handler()
 {
-    _stateMachine.EnterState<CrusherResultState>(true);
+    _stateMachine.EnterState<CrusherResultState>(LEVEL_WON);
     const int levelNumber = _levelsMangerService.CurrentLevelIndex() + 1;
     HalvorenSDKExtensions::NotifyMetaLevelCompleted(levelNumber);
     CustomDebug::Log("Fire event crusher level completed: {}", levelNumber);
@@ -75,7 +75,7 @@ void CrusherGameplayState::OnPlayerWin_Handler()
 
 void CrusherGameplayState::OnPlayerLose_Handler()
 {
-    _stateMachine.EnterState<CrusherResultState>(false);
+    _stateMachine.EnterState<CrusherResultState>(LEVEL_LOST);
 }
 
 } // namespace game

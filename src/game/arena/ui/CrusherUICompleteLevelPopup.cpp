@@ -50,7 +50,7 @@ void CrusherUICompleteLevelPopup::OnButton()
     GameObject& arena = FreezeArena().Host();
 
     auto& screens = Service<ScreenService>();
-    screens.ShowPanelByType(UIPanelType::LOAD_META_LEVEL, true);
+    screens.ShowPanelByType(UIPanelType::LOAD_META_LEVEL, PreviousPanel::Hide);
     if (auto* panel = dynamic_cast<UILoadLevelPanel*>(screens.CurrentPanel()))
         panel->OnComplete.Subscribe(this, &CrusherUICompleteLevelPopup::OnArenaLoaded_Handler);
 
@@ -79,7 +79,7 @@ void CrusherUICompleteLevelPopup::OnArenaLoaded_Handler()
     auto& ads = Service<AdsService>();
     if (ads.IsCanShowInterstitial(placement))
         ads.ShowInterstitial(placement, WarningPanelType::SplashScreen,
-                             engine::Bind(this, [] { StateRequests::OnLoadLevel.Raise(); }), false);
+                             engine::Bind(this, [] { StateRequests::OnLoadLevel.Raise(); }), PreviousPanel::Keep);
     else
         StateRequests::OnLoadLevel.Raise();
 }

@@ -25,8 +25,8 @@ void CrusherUIStateListner::OnEnterMenuState() const
     LockAppOpenInter = false;
     auto& screens = Service<ScreenService>();
     // Every other panel that leads here has hidden itself.
-    screens.ShowPanelByType(UIPanelType::MAIN_MENU_PANEL,
-                            screens.CurrentPanelType() == UIPanelType::LEVEL_FAILED_PANEL);
+    const bool hasFailed = screens.CurrentPanelType() == UIPanelType::LEVEL_FAILED_PANEL;
+    screens.ShowPanelByType(UIPanelType::MAIN_MENU_PANEL, hasFailed ? PreviousPanel::Hide : PreviousPanel::Keep);
 }
 
 } // namespace game

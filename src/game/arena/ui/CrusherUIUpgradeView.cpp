@@ -1,7 +1,6 @@
 #include "game/arena/ui/CrusherUIUpgradeView.h"
 
 #include "engine/canvas/Button.h"
-#include "engine/canvas/Text.h"
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/common/Constants.h"
@@ -9,11 +8,26 @@
 #include "game/player/CrusherUpgradesConfig.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/services/VibrationService.h"
-#include "game/ui/screens/AdsService.h"
-
-#include <fmt/format.h>
+#include "game/ui/screens/AdPrompts.h"
 
 namespace game {
+
+namespace {
+
+std::string PlacementOf(CrusherUpgrades type)
+{
+    switch (type) {
+    case CrusherUpgrades::Speed: return Constants::Placements::Rewarded::META_SPEED_UPGRADE;
+    case CrusherUpgrades::Capacity: return Constants::Placements::Rewarded::META_SNAKECOUNT_UPGRADE;
+    default: return Constants::Placements::Rewarded::META_REGENERATIONTIME_UPGRADE;
+    }
+}
+
+} // namespace
+
+CrusherUIUpgradeView::CrusherUIUpgradeView(Wiring wiring)
+    : UpgradeCardView(std::move(wiring.card), PlacementOf(wiring.upgradeType)), _upgradeType(wiring.upgradeType)
+{}
 
 void CrusherUIUpgradeView::OnEnable()
 {
@@ -26,43 +40,31 @@ void CrusherUIUpgradeView::OnDisable()
     _subscriptions.Clear();
 }
 
-void CrusherUIUpgradeView::Refresh()
+std::optional<int> CrusherUIUpgradeView::NextPrice() const
 {
-    if (IsFullyUpgraded()) {
-        Host().SetActive(false);
-        return;
-    }
-    Card().lvlInfo->SetText(fmt::format("{}\nLVL", TinyPlayerData::GetLevel(_upgradeType) + 1));
-    Card().upgradePrice->SetText(std::to_string(CrusherUpgradesConfig::GetPrice(_upgradeType)));
+    if (TinyPlayerData::GetLevel(_upgradeType) >= CrusherUpgradesConfig::MaxLevel(_upgradeType))
+        return std::nullopt;
+    return CrusherUpgradesConfig::GetPrice(_upgradeType);
 }
 
-bool CrusherUIUpgradeView::IsFullyUpgraded() const
+int CrusherUIUpgradeView::Balance() const
 {
-    return TinyPlayerData::GetLevel(_upgradeType) >= CrusherUpgradesConfig::MaxLevel(_upgradeType);
+    return TinyPlayerData::GetCurrency(CrusherUpgradesConfig::RequireSetting(_upgradeType).PriceType);
 }
 
-bool CrusherUIUpgradeView::HasMoney() const
+int CrusherUIUpgradeView::ShownLevel() const
 {
-    const PlayerUpgradeableSetting& setting = CrusherUpgradesConfig::RequireSetting(_upgradeType);
-    return !IsFullyUpgraded() && TinyPlayerData::GetCurrency(setting.PriceType) >= setting.Price();
-}
-
-std::string CrusherUIUpgradeView::GetPlacementByType() const
-{
-    switch (_upgradeType) {
-    case CrusherUpgrades::Speed: return Constants::Placements::Rewarded::META_SPEED_UPGRADE;
-    case CrusherUpgrades::Capacity: return Constants::Placements::Rewarded::META_SNAKECOUNT_UPGRADE;
-    default: return Constants::Placements::Rewarded::META_REGENERATIONTIME_UPGRADE;
-    }
+    return TinyPlayerData::GetLevel(_upgradeType) + 1;
 }
 
 void CrusherUIUpgradeView::CoinButton_OnClick()
 {
-    if (IsFullyUpgraded())
+    const std::optional<int> price = NextPrice();
+    if (!price)
         return;
     if (HasMoney()) {
         const PlayerUpgradeableSetting& setting = CrusherUpgradesConfig::RequireSetting(_upgradeType);
-        TinyPlayerData::AddCurrency(setting.PriceType, -setting.Price(), true);
+        TinyPlayerData::AddCurrency(setting.PriceType, -*price, CurrencyNotice::Announced);
         Upgrade();
         Service<VibrationService>().Vibrate(VibrationPlaceType::Upgrade);
     }
@@ -73,8 +75,7 @@ void CrusherUIUpgradeView::RewardedButton_OnClick()
 {
     if (IsFullyUpgraded())
         return;
-    if (IsAdReady())
-        Service<AdsService>().ShowRewarded(GetPlacementByType(), engine::Bind(this, [this] { Upgrade(); }));
+    TryShowRewardedAd(Placement(), ClickReport::Skip, engine::Bind(this, &CrusherUIUpgradeView::Upgrade));
     OnClick.Raise();
 }
 
@@ -89,47 +90,13 @@ void CrusherUIUpgradeView::Upgrade()
 void CrusherUIUpgradeView::SetCoinView() const
 {
     engine::Log::Info("{} -> SetCoinsView", Host().Name());
-    SetCoinsUsable(true);
-}
-
-void CrusherUIUpgradeView::SetInactive() const
-{
-    SetCoinsUsable(false);
-}
-
-void CrusherUIUpgradeView::SetCoinsUsable(bool isUsable) const
-{
     StopAdWait();
-    ShowCoinsState(isUsable);
-}
-
-bool CrusherUIUpgradeView::IsAdReady() const
-{
-    return Service<AdsService>().IsCanShowRewarded(GetPlacementByType());
-}
-
-void CrusherUIUpgradeView::SetRewardedView()
-{
-    if (IsAdReady())
-        EnableRewardButton();
-    else
-        SetLoading();
+    ShowCoinsState(true);
 }
 
 void CrusherUIUpgradeView::EnableRewardButton()
 {
-    SetAdReady(true);
-}
-
-void CrusherUIUpgradeView::SetLoading()
-{
-    SetAdReady(false);
-    RestartAdWait();
-}
-
-void CrusherUIUpgradeView::SetAdReady(bool isReady) const
-{
-    ShowAdState(isReady);
+    UpgradeCardView::EnableRewardButton();
     HideCoinsButton();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Event.h"
 #include "game/ui/widgets/UpgradeCardView.h"
 
 namespace game {
@@ -9,30 +8,20 @@ enum class CrusherUpgrades;
 
 /// One arena upgrade's card: its next level and price, and a button that pays in the upgrade's currency, shows an ad,
 /// or waits for one. Its notification badge is left alone until the upgrades tutorial is over, and the coins button is
-/// hidden whenever the ad button shows.
+/// hidden whenever the ad button shows. It raises `OnClick` after a tap on either button unless fully upgraded,
+/// whether or not the tap bought anything.
 class CrusherUIUpgradeView : public UpgradeCardView {
 public:
     struct Wiring {
         CrusherUpgrades upgradeType{};
         UpgradeCardView::Wiring card;
     };
-    explicit CrusherUIUpgradeView(Wiring wiring)
-        : UpgradeCardView(std::move(wiring.card)), _upgradeType(wiring.upgradeType)
-    {}
+    explicit CrusherUIUpgradeView(Wiring wiring);
 
-    /// After a tap on either button, whether or not it bought anything.
-    engine::Event<> OnClick;
-
-    void Refresh() override;
-
-    bool IsFullyUpgraded() const;
-    bool HasMoney() const;
-    std::string GetPlacementByType() const;
+    const std::string& GetPlacementByType() const { return Placement(); }
 
     void SetCoinView() const;
-    /// Waits for an ad when none is ready.
-    void SetRewardedView();
-    void SetInactive() const;
+    void EnableRewardButton() override;
 
 private:
     void OnEnable() override;
@@ -42,11 +31,9 @@ private:
     void RewardedButton_OnClick();
     void Upgrade();
 
-    bool IsAdReady() const override;
-    void EnableRewardButton() override;
-    void SetLoading();
-    void SetAdReady(bool isReady) const;
-    void SetCoinsUsable(bool isUsable) const;
+    std::optional<int> NextPrice() const override;
+    int Balance() const override;
+    int ShownLevel() const override;
     void SetNotification(bool isShown) const override;
 
     CrusherUpgrades _upgradeType;

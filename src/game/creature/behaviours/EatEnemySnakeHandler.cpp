@@ -28,7 +28,7 @@ void EatEnemySnakeHandler::SetSnakeBehaviour(SnakeEnemy& snakeEnemy, int bittenP
 
     _vfxService->SpawnEffectToPosition(Constants::Effects::EAT_GREEN_SNAKE, _head->ForwardEffectRoot().Position())
         .Play();
-    _player.PlaySelectionEffect(true);
+    _player.PlaySelectionEffect(Selection::Good);
     if (onEatSnake)
         onEatSnake();
 }

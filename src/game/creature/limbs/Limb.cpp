@@ -66,7 +66,7 @@ void Limb::UpdatePosition(engine::Vector3 position, bool isMoving)
 void Limb::UpdateDirection(engine::Vector3 direction, engine::Vector3 upVector)
 {
     _wiring.smoothRotation->SetDirection(direction, upVector);
-    _wiring.smoothRotation->UpdateDirection(false);
+    _wiring.smoothRotation->UpdateDirection(LimbTurn::Eased);
 }
 
 void Limb::SetHardLookDirection(bool isHardLook)
@@ -75,11 +75,11 @@ void Limb::SetHardLookDirection(bool isHardLook)
     _wiring.smoothRotation->IsForce = isHardLook;
 }
 
-void Limb::RefreshScale(float multiplier, bool isImmediately)
+void Limb::RefreshScale(float multiplier, ScaleChange change)
 {
     _lastScale = engine::Vector3(engine::Clamp(multiplier, 0.0f, _config->Limbs.MaxScale));
     _scaleLimbCoroutine.Stop();
-    if (isImmediately)
+    if (change == ScaleChange::AtOnce)
         Host().SetLocalScale(_lastScale);
     else
         _scaleLimbCoroutine = _coroutineRunner->StartCoroutine(

@@ -11,6 +11,7 @@ class ICoroutineRunnerService;
 class LimbAnimationController;
 class SmoothRotation;
 struct CreatureConfig;
+enum class ScaleChange;
 
 /// The model of a pair of legs: it stands on a node, turns with it, grows with the body, walks and slips.
 class Limb : public engine::Component {
@@ -30,7 +31,7 @@ public:
 
     void UpdatePosition(engine::Vector3 position, bool isMoving);
     void UpdateDirection(engine::Vector3 direction, engine::Vector3 upVector);
-    void RefreshScale(float multiplier, bool isImmediately);
+    void RefreshScale(float multiplier, ScaleChange change);
     void SetHardLookDirection(bool isHardLook);
     void PlaySlipping(bool isActive);
     void Regenerate();

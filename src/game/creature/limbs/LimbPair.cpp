@@ -2,6 +2,7 @@
 
 #include "game/creature/limbs/Limb.h"
 #include "game/creature/model/ICreatureModel.h"
+#include "game/creature/view/EaseScale.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ void LimbPair::Initialize(ICreatureModel& model, const std::shared_ptr<const Cre
     _limbs->Initialize(config);
     RefreshReferenceNode();
     UpdatePosition(false);
-    RefreshPairScale(true);
+    RefreshPairScale(ScaleChange::AtOnce);
 }
 
 void LimbPair::Dispose()
@@ -61,10 +62,10 @@ void LimbPair::UpdateDirection()
         _limbs->UpdateDirection(node->Direction, node->UpVector);
 }
 
-void LimbPair::RefreshPairScale(bool isImmediately)
+void LimbPair::RefreshPairScale(ScaleChange change)
 {
     if (_limbs && _model)
-        _limbs->RefreshScale(_model->NodeScaleMultiplier(), isImmediately);
+        _limbs->RefreshScale(_model->NodeScaleMultiplier(), change);
 }
 
 void LimbPair::SetHardLookDirection(bool isHardLook)

@@ -8,6 +8,7 @@ namespace game {
 class ICreatureModel;
 class Limb;
 struct CreatureConfig;
+enum class ScaleChange;
 struct Node;
 
 /// One pair of legs at a fixed relative place on the body. Its object is a child of the creature.
@@ -30,7 +31,7 @@ public:
     void RefreshReferenceNode();
     void UpdateDirection();
     void UpdatePosition(bool isMoving);
-    void RefreshPairScale(bool isImmediately);
+    void RefreshPairScale(ScaleChange change);
     void SetHardLookDirection(bool isHardLook);
     void PlaySlipping(bool isActive);
 

@@ -33,10 +33,10 @@ void LimbsSystemBase::RefreshPairsReferencesNodes()
         pair->RefreshReferenceNode();
 }
 
-void LimbsSystemBase::RefreshPairsScale(bool isForce)
+void LimbsSystemBase::RefreshPairsScale(ScaleChange change)
 {
     for (const auto& pair : _wiring.limbPairs)
-        pair->RefreshPairScale(isForce);
+        pair->RefreshPairScale(change);
 }
 
 void LimbsSystemBase::SetHardLookDirection(bool isHardLook)

@@ -7,6 +7,7 @@ namespace game {
 class ICreatureModel;
 class LimbPair;
 struct CreatureConfig;
+enum class ScaleChange;
 
 /// Keeps a creature's pairs of legs on its body. A creature without legs carries one with no pairs.
 class LimbsSystemBase : public engine::Component {
@@ -25,7 +26,7 @@ public:
     /// Finds each pair's node again, after the body's length has changed.
     void RefreshPairsReferencesNodes();
     /// Scales the limbs to the body's width; at once when forced.
-    void RefreshPairsScale(bool isForce);
+    void RefreshPairsScale(ScaleChange change);
     /// With a hard look the limbs take their node's direction at once.
     void SetHardLookDirection(bool isHardLook);
     void PlaySlipping(bool isActive);

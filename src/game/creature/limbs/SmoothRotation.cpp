@@ -8,9 +8,9 @@ void SmoothRotation::Initialize(float minLookLerpSpeed, float maxLookLerpSpeed, 
     IsForce = true;
 }
 
-void SmoothRotation::UpdateDirection(bool force)
+void SmoothRotation::UpdateDirection(LimbTurn turn)
 {
-    if (force || IsForce)
+    if (turn == LimbTurn::AtOnce || IsForce)
         _wiring.rootToRotate->SetRotation(_look.Target());
     else
         _look.Turn(*_wiring.rootToRotate, IsHardLookDirection ? _wiring.lookHardLerpMultiplier : 1);

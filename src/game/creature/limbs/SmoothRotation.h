@@ -5,6 +5,9 @@
 
 namespace game {
 
+/// How a limb turns toward its target: at its eased speed, or at once.
+enum class LimbTurn { Eased, AtOnce };
+
 /// Turns a limb toward its node's direction.
 class SmoothRotation : public engine::Component {
 public:
@@ -22,7 +25,7 @@ public:
     /// Also sets IsForce.
     void Initialize(float minLookLerpSpeed, float maxLookLerpSpeed, float lookLerpThreshold);
     void SetDirection(engine::Vector3 direction, engine::Vector3 upVector) { _look.Aim(direction, upVector); }
-    void UpdateDirection(bool force);
+    void UpdateDirection(LimbTurn turn);
 
 private:
     Wiring _wiring;

@@ -213,11 +213,11 @@ void CreatureView::StartFail()
     _head->StartFail();
 }
 
-void CreatureView::SetHeadScaleLerp(float newScale, bool force)
+void CreatureView::SetHeadScaleLerp(float newScale, ScaleChange change)
 {
     const engine::Vector3 scale(engine::Clamp(_defaultScale + newScale, 0.0f, _config->Body.MaxSnakeScale));
     _scaleHeadCoroutine.Stop();
-    if (force)
+    if (change == ScaleChange::AtOnce)
         HeadTransform().SetLocalScale(scale);
     else
         _scaleHeadCoroutine = _coroutineRunner->StartCoroutine(

@@ -22,6 +22,7 @@ class CreatureMeshBuilder;
 class ICoroutineRunnerService;
 class SnakeLevelPlaneController;
 enum class HatType;
+enum class ScaleChange;
 struct CreatureConfig;
 
 /// What is seen of one creature: the body's mesh, the head with its hat, and the pieces that a cut leaves behind.
@@ -62,7 +63,7 @@ public:
     void CloseMouth();
     void StartFail();
     /// Scales the head to the first level's scale plus `newScale`; eased unless forced.
-    void SetHeadScaleLerp(float newScale, bool force);
+    void SetHeadScaleLerp(float newScale, ScaleChange change);
 
     /// Leaves the body from that node on behind as an object of its own.
     void Slice(const NodeList& nodes, int startSlicedNodeIndex);

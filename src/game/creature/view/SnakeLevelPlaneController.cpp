@@ -46,12 +46,12 @@ void SnakeLevelPlaneController::ScaleTo(engine::Vector3 scale, float seconds)
     _scaleTween = Tween::Scale(Host(), scale, seconds);
 }
 
-void SnakeLevelPlaneController::RefreshSnakeLevel(bool shouldAnimate, int snakeLevel)
+void SnakeLevelPlaneController::RefreshSnakeLevel(PlateChange change, int snakeLevel)
 {
     _levelCoroutine.Stop();
     if (snakeLevel <= 0)
         ScaleTo(engine::Vec::Zero, VANISH_SECONDS);
-    else if (shouldAnimate)
+    else if (change == PlateChange::CountUp)
         _levelCoroutine = Service<ICoroutineRunnerService>().StartCoroutine(CountUp(snakeLevel));
     else
         RefreshText(snakeLevel);

@@ -13,6 +13,9 @@ class Text;
 
 namespace game {
 
+/// How the plate shows a new level: counting up to it, or at once.
+enum class PlateChange { CountUp, AtOnce };
+
 /// The plate that floats over a creature and shows its level. It rises and grows with the creature's width.
 class SnakeLevelPlaneController : public engine::Component {
 public:
@@ -31,7 +34,7 @@ public:
     void RefreshSnakePlaneOffset(float multiplier);
     void RefreshSnakePlaneScale(float multiplier);
     /// At level 0 the plate shrinks away.
-    void RefreshSnakeLevel(bool shouldAnimate, int snakeLevel);
+    void RefreshSnakeLevel(PlateChange change, int snakeLevel);
     void RefreshText(int level);
     void RefreshColor(engine::Color color);
 

@@ -80,7 +80,7 @@ void LevelFinishController::OnPlayerInLastPlatformCallback()
 
 void LevelFinishController::OnFinishCompleted(bool hasChest)
 {
-    StartCoroutine(hasChest ? ChestSequence() : PlainEnd(true));
+    StartCoroutine(hasChest ? ChestSequence() : PlainEnd());
     _wiring.anzuBalloonWaypoints.at(FinishMultiplier() - 1)->TrySetBalloonOnFinishFollowCamera();
 }
 
@@ -89,12 +89,14 @@ engine::Routine LevelFinishController::ChestSequence()
     UIStateListner::LockAppOpenInter = true;
     co_await engine::Seconds(CHEST_PAUSE_SECONDS);
     OfferChestRewards();
-    co_await PlainEnd(false);
+    // The rewards finish the level when they are taken.
+    EnableCompleteFX();
+    co_await engine::Seconds(_wiring.lastParticlasDelay);
 }
 
 void LevelFinishController::OfferChestRewards()
 {
-    _screenService->ShowPanelByType(UIPanelType::GAMEPLAY_PANEL, true);
+    _screenService->ShowPanelByType(UIPanelType::GAMEPLAY_PANEL, PreviousPanel::Hide);
     const engine::Ref<UIGamePlayPanel> panel = dynamic_cast<UIGamePlayPanel*>(_screenService->CurrentPanel());
     if (!panel) {
         EndChestSequence();
@@ -102,12 +104,12 @@ void LevelFinishController::OfferChestRewards()
     }
 
     const engine::Action showSlots = engine::Bind(this, [this, panel] {
-        _screenService->ShowPanelByType(UIPanelType::GAMEPLAY_PANEL, true);
+        _screenService->ShowPanelByType(UIPanelType::GAMEPLAY_PANEL, PreviousPanel::Hide);
         panel->ShowSlots(engine::Bind(this, &LevelFinishController::EndChestSequence));
     });
     if (_adsService->IsCanShowInterstitial(Constants::Placements::Inter::COMPLETE_CHEST))
         _adsService->ShowInterstitial(Constants::Placements::Inter::COMPLETE_CHEST, WarningPanelType::TimerPanel,
-                                      showSlots, true);
+                                      showSlots, PreviousPanel::Hide);
     else
         showSlots();
 }
@@ -118,12 +120,11 @@ void LevelFinishController::EndChestSequence()
     RaiseOnPlayerFinishedEvent();
 }
 
-engine::Routine LevelFinishController::PlainEnd(bool shouldRaiseFinished)
+engine::Routine LevelFinishController::PlainEnd()
 {
     EnableCompleteFX();
     co_await engine::Seconds(_wiring.lastParticlasDelay);
-    if (shouldRaiseFinished)
-        RaiseOnPlayerFinishedEvent();
+    RaiseOnPlayerFinishedEvent();
 }
 
 void LevelFinishController::EnableCompleteFX()

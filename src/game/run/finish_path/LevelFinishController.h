@@ -50,7 +50,8 @@ private:
     void EnableCompleteFX();
 
     engine::Routine ChestSequence();
-    engine::Routine PlainEnd(bool shouldRaiseFinished);
+    /// Lets the complete effect play out, then finishes.
+    engine::Routine PlainEnd();
     void OfferChestRewards();
     void EndChestSequence();
 

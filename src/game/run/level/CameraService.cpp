@@ -36,17 +36,17 @@ float CameraServiceBase::GetRotationForLevel(int level) const
     return _camerasConfig->GetRotationForLevel(level);
 }
 
-void CameraServiceBase::AdjustToLevel(int level, bool isDelayed)
+void CameraServiceBase::AdjustToLevel(int level, CameraMove move)
 {
-    AdjustCamera(GetOffsetForLevel(level), GetRotationForLevel(level), isDelayed);
+    AdjustCamera(GetOffsetForLevel(level), GetRotationForLevel(level), move);
 }
 
-void CameraServiceBase::AdjustCamera(Vector3 offset, float xRotation, bool isDelayed)
+void CameraServiceBase::AdjustCamera(Vector3 offset, float xRotation, CameraMove move)
 {
     VirtualCamera* camera = LevelCamera();
     if (!camera)
         return;
-    if (isDelayed) {
+    if (move == CameraMove::Blended) {
         StopBlend();
         _adjustCameraCoroutine = _coroutineRunner.StartCoroutine(Blend(camera, offset, xRotation));
     } else {
@@ -118,7 +118,7 @@ VirtualCamera* CameraService::LevelCamera() const
 void CameraService::OnLevelLoaded_Handler()
 {
     RefreshConfig();
-    AdjustToLevel(_resourcesService.GetGameConfig().CreatureConfig->General.DefaultLevel, false);
+    AdjustToLevel(_resourcesService.GetGameConfig().CreatureConfig->General.DefaultLevel, CameraMove::AtOnce);
 }
 
 } // namespace game

@@ -19,21 +19,23 @@ class PlayerService;
 class ResourcesService;
 struct CamerasConfig;
 
+/// How the camera reaches a new placement: at once, or by a blend that replaces the one under way.
+enum class CameraMove { AtOnce, Blended };
+
 /// Moves a level's camera to the offset and tilt that a CamerasConfig gives for a level.
 class CameraServiceBase : public engine::Object, public IService {
 public:
     engine::Vector3 GetOffsetForLevel(int level) const;
     /// The tilt, in degrees.
     float GetRotationForLevel(int level) const;
-    /// At once, or with `isDelayed` by a blend that replaces the one under way.
-    void AdjustCamera(engine::Vector3 offset, float xRotation, bool isDelayed);
+    void AdjustCamera(engine::Vector3 offset, float xRotation, CameraMove move);
 
 protected:
     explicit CameraServiceBase(ICoroutineRunnerService& coroutineRunner) : _coroutineRunner(coroutineRunner) {}
 
     /// The current level's camera, or null when there is no level.
     virtual engine::VirtualCamera* LevelCamera() const = 0;
-    void AdjustToLevel(int level, bool isDelayed);
+    void AdjustToLevel(int level, CameraMove move);
     void StopBlend();
 
     std::shared_ptr<CamerasConfig> _camerasConfig;
@@ -56,7 +58,7 @@ public:
 
     /// Goes back to a fresh copy of the root configuration's tuning.
     void RefreshConfig();
-    void ForceSetCameraToLevel(int level) { AdjustToLevel(level, true); }
+    void ForceSetCameraToLevel(int level) { AdjustToLevel(level, CameraMove::Blended); }
     /// Blends to another tuning, which holds until the next level is loaded.
     void OverrideSettings(std::shared_ptr<CamerasConfig> config, int snakeLevel);
 

@@ -12,6 +12,7 @@
 #include "game/creature/sensors/CreatureTriggers.h"
 #include "game/creature/sensors/SnakeFoodTrigger.h"
 #include "game/creature/view/CreatureHead.h"
+#include "game/creature/view/EaseScale.h"
 #include "game/hub/ServicesHubBase.h"
 #include "game/run/level/CameraService.h"
 #include "game/run/level/CreaturePlayerController.h"
@@ -146,7 +147,7 @@ void CreatureFinishWithPillarsController::OnBulletThrowed_Handler()
 
 void CreatureFinishWithPillarsController::OnLevelChanged_Handler(int level)
 {
-    Body().LimbsSystem().RefreshPairsScale(false);
+    Body().LimbsSystem().RefreshPairsScale(ScaleChange::Eased);
     if (level == 1) {
         StopThrowMechanic();
         if (!_speedUpRoutine && _canIncreaseSpeed)

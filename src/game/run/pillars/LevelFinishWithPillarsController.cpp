@@ -220,10 +220,11 @@ void LevelFinishWithPillarsController::OnFinishMechanicCompleted_Handler(bool is
         return;
     }
     const engine::Action afterAd = engine::Bind(this, [this] {
-        _screenService->ShowPanelByType(UIPanelType::GAMEPLAY_PANEL, true);
+        _screenService->ShowPanelByType(UIPanelType::GAMEPLAY_PANEL, PreviousPanel::Hide);
         OfferUpgrades();
     });
-    _adsService->ShowInterstitial(Constants::AdsPlacement::COMPLETE_LEVEL, WarningPanelType::TimerPanel, afterAd, true);
+    _adsService->ShowInterstitial(Constants::AdsPlacement::COMPLETE_LEVEL, WarningPanelType::TimerPanel, afterAd,
+                                  PreviousPanel::Hide);
 }
 
 void LevelFinishWithPillarsController::OfferUpgrades()

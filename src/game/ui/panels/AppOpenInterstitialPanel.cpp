@@ -59,7 +59,7 @@ void AppOpenInterstitialPanel::ShowIfAdIsReady()
     // The application can come back before the scene has its services.
     auto* ads = TryService<AdsService>();
     if (ads && !IsActive && ads->IsCanShowAppOpenInterstitial(APP_OPEN))
-        Service<ScreenService>().ShowPanelByType(UIPanelType::APP_OPEN, true);
+        Service<ScreenService>().ShowPanelByType(UIPanelType::APP_OPEN, PreviousPanel::Hide);
 }
 
 void AppOpenInterstitialPanel::OnShow()
@@ -115,7 +115,7 @@ void AppOpenInterstitialPanel::Close()
     ScreenService& screens = Service<ScreenService>();
     if (screens.CurrentPanel() == this) {
         if (_panelToRestore)
-            screens.ShowPanelByType(_panelToRestore->PanelType(), true);
+            screens.ShowPanelByType(_panelToRestore->PanelType(), PreviousPanel::Hide);
         else
             screens.HideCurrentPanel();
     }

@@ -199,7 +199,7 @@ void UICompleteLevelPanel::Pay(int amount, const engine::GameObject& source, eng
     _stage = Stage::Paid;
     DisableButtons();
     TinyPlayerData::AddCoins(amount);
-    TinyPlayerData::AddCurrency(CurrencyType::CrusherCoins, amount, false);
+    TinyPlayerData::AddCurrency(CurrencyType::CrusherCoins, amount, CurrencyNotice::Silent);
 
     const auto moveOn = [this, afterwards = std::move(afterwards)] {
         if (ShopController::Instance()->HasGifts() && ShopController::Instance()->IsGiftReady())

@@ -18,7 +18,7 @@ constexpr char PLACEMENT[] = "hats_preview_panel";
 
 void ShowCompletePanel()
 {
-    Service<ScreenService>().ShowPanelByType(UIPanelType::LEVEL_COMPLETE_PANEL, true);
+    Service<ScreenService>().ShowPanelByType(UIPanelType::LEVEL_COMPLETE_PANEL, PreviousPanel::Hide);
 }
 
 void EndOffer()
@@ -32,7 +32,7 @@ void GrantHat()
     const std::shared_ptr<ShopHatItemConfig> hat = ShopController::PickedHatItem;
     if (!hat)
         return;
-    ShopController::Instance()->Purchase(hat, false);
+    ShopController::Instance()->Purchase(hat, GiftProgressReset::IfLastGift);
     TinyPlayerData::SetSelectedHatName(hat->ID);
     ShopController::CountUnlock(ShopItemType::Hats);
     EndOffer();

@@ -40,8 +40,8 @@ void UIMainMenuPanel::OnShow()
     _wiring.shopButton->Host().SetActive(!isFirstLevel);
     _wiring.switchModeButton->Host().SetActive(!isFirstLevel);
     if (!isFirstLevel) {
-        _wiring.lengthUpgradeView->OnClick = engine::Bind(this, &UIMainMenuPanel::RefreshUpgradesLogic);
-        _wiring.inComeUpgradeView->OnClick = _wiring.lengthUpgradeView->OnClick;
+        for (const engine::Ref<UIUpgradeView>& view : {_wiring.lengthUpgradeView, _wiring.inComeUpgradeView})
+            _subscriptions.Add(view->OnClick.Subscribe(this, &UIMainMenuPanel::RefreshUpgradesLogic));
         _wiring.shopButton->RefreshNotification();
     }
 

@@ -147,7 +147,7 @@ engine::Routine DoubleCurrencyPopup::CountUpFrom(int single)
 void DoubleCurrencyPopup::PayOwed()
 {
     if (const int owed = _reward - std::exchange(_paid, _reward); owed > 0)
-        TinyPlayerData::AddCurrency(CurrencyType::CrusherCoins, owed, false);
+        TinyPlayerData::AddCurrency(CurrencyType::CrusherCoins, owed, CurrencyNotice::Silent);
     if (const std::function<void()> onPaid = std::exchange(_onPaid, {}))
         onPaid();
 }

@@ -32,7 +32,7 @@ void HandOver(std::shared_ptr<ShopItemConfig> item, UIPopupType popupType, const
     ScreenService& screens = Service<ScreenService>();
     if (auto* gameplay = dynamic_cast<UIGamePlayPanel*>(screens.CurrentPanel()))
         gameplay->HideSlots();
-    ShopController::Instance()->Purchase(std::move(item), false);
+    ShopController::Instance()->Purchase(std::move(item), GiftProgressReset::IfLastGift);
 
     if (auto* popup = dynamic_cast<Popup*>(screens.GetPopup(popupType)))
         popup->Initialize(subject, onComplete);
@@ -57,14 +57,14 @@ void AmountReward::Read(engine::RecordReader& read)
 void CurrencyReward::Claim(engine::Action onComplete)
 {
     HalvorenSDKExtensions::NotifyRewardSlotOpened(Index);
-    TinyPlayerData::AddCurrency(Currency, Amount, false);
+    TinyPlayerData::AddCurrency(Currency, Amount, CurrencyNotice::Silent);
     onComplete();
 }
 
 void GreatCurrencyReward::Claim(engine::Action onComplete)
 {
     ClaimForAd(*this, [this, onComplete = std::move(onComplete)] {
-        TinyPlayerData::AddCurrency(Currency, Amount, true);
+        TinyPlayerData::AddCurrency(Currency, Amount, CurrencyNotice::Announced);
         onComplete();
     });
 }

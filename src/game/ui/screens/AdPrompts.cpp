@@ -35,7 +35,7 @@ void ContinueAfterInterstitial(std::string_view placement, const engine::Action&
     AdsService& ads = Service<AdsService>();
     const std::string name(placement);
     if (ads.IsCanShowInterstitial(name))
-        ads.ShowInterstitial(name, WarningPanelType::SplashScreen, next, true);
+        ads.ShowInterstitial(name, WarningPanelType::SplashScreen, next, PreviousPanel::Hide);
     else
         next();
 }

@@ -172,7 +172,7 @@ bool AdsService::IsCanShowRewarded(const std::string& placement) const
 }
 
 void AdsService::ShowInterstitial(const std::string& placement, WarningPanelType type, Action callback,
-                                  bool shouldHideCurrent)
+                                  PreviousPanel previous)
 {
     _timer.Restart();
     _inputService.EnableInput(false);
@@ -186,7 +186,7 @@ void AdsService::ShowInterstitial(const std::string& placement, WarningPanelType
     const Action showAd =
         engine::Bind(this, [this, placement, continuation] { ShowInterstitial(placement, continuation); });
 
-    _screenService.ShowPanelByType(UIPanelType::INTERSTITIAL, shouldHideCurrent);
+    _screenService.ShowPanelByType(UIPanelType::INTERSTITIAL, previous);
     auto* panel = dynamic_cast<UIInterstitialPanel*>(_screenService.CurrentPanel());
     if (panel && type == WarningPanelType::SplashScreen)
         panel->ShowInterSplashScreen(showAd);

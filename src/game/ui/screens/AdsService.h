@@ -70,7 +70,7 @@ public:
 
     /// The input stays off until `callback` has run, which it does whether the ad closes or fails.
     void ShowInterstitial(const std::string& placement, WarningPanelType type, engine::Action callback,
-                          bool shouldHideCurrent);
+                          PreviousPanel previous);
     /// No warning, and the input is left alone.
     void ShowAppOpenInterstitial(const std::string& placement, engine::Action onComplete);
     /// `callback` runs once the video has been both rewarded and closed. One closed early runs neither continuation.

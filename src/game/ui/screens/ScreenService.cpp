@@ -52,7 +52,7 @@ void ScreenService::Dispose()
             panel->Dispose();
 }
 
-void ScreenService::ShowPanelByType(UIPanelType type, bool shouldHideCurrent)
+void ScreenService::ShowPanelByType(UIPanelType type, PreviousPanel previous)
 {
     Log::Info("[SCREEN] Screen of type {} is showed", NameOf(type));
     if (_currentPanel && _currentPanel->PanelType() == type) {
@@ -60,8 +60,9 @@ void ScreenService::ShowPanelByType(UIPanelType type, bool shouldHideCurrent)
         return;
     }
 
-    _replacedPanel = shouldHideCurrent && _currentPanel && _currentPanel->IsVisible() ? _currentPanel : nullptr;
-    if (shouldHideCurrent)
+    const bool isHiding = previous == PreviousPanel::Hide;
+    _replacedPanel = isHiding && _currentPanel && _currentPanel->IsVisible() ? _currentPanel : nullptr;
+    if (isHiding)
         HideCurrentPanel();
 
     if (UIPanel* panel = FindPanel(_panels, type)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/common/Enums.h"
 #include "game/hub/IService.h"
 #include "game/ui/screens/UIPanel.h"
 #include "game/ui/screens/UIPopup.h"
@@ -24,7 +25,7 @@ public:
     void Dispose() override;
 
     /// Only refreshes a panel that is current already. A kind without a panel is not an error.
-    void ShowPanelByType(UIPanelType type, bool shouldHideCurrent);
+    void ShowPanelByType(UIPanelType type, PreviousPanel previous);
     void HideCurrentPanel();
 
     /// `onComplete` is never called.

@@ -12,7 +12,7 @@ namespace {
 
 void ShowPanel(UIPanelType type)
 {
-    Service<ScreenService>().ShowPanelByType(type, true);
+    Service<ScreenService>().ShowPanelByType(type, PreviousPanel::Hide);
 }
 
 } // namespace

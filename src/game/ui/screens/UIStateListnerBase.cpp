@@ -8,14 +8,14 @@ namespace game {
 
 void UIStateListnerBase::OnStartGameplay() const
 {
-    Service<ScreenService>().ShowPanelByType(UIPanelType::GAMEPLAY_PANEL, true);
+    Service<ScreenService>().ShowPanelByType(UIPanelType::GAMEPLAY_PANEL, PreviousPanel::Hide);
 }
 
 void UIStateListnerBase::OnPlayerLost() const
 {
     auto& screens = Service<ScreenService>();
     screens.HideCurrentPanel();
-    screens.ShowPanelByType(UIPanelType::LEVEL_FAILED_PANEL, true);
+    screens.ShowPanelByType(UIPanelType::LEVEL_FAILED_PANEL, PreviousPanel::Hide);
 }
 
 void UIStateListnerBase::OnApplicationPause(bool isPaused)

@@ -91,7 +91,7 @@ void ShopController::LoadPurchases()
     }
 
     TinyPlayerData::SetSelectedCreatureName(Config().DefaultCreature->ID);
-    Purchase(Config().DefaultCreature, false);
+    Purchase(Config().DefaultCreature, GiftProgressReset::IfLastGift);
     if (text.empty()) {
         SetGiftID(0);
         SetGiftProgress(0);
@@ -109,14 +109,14 @@ void ShopController::SavePurchases() const
     TinyPlayerData::SetPurchasesJSON(data.Dump());
 }
 
-void ShopController::Purchase(std::shared_ptr<ShopItemConfig> item, bool resetGiftProgress)
+void ShopController::Purchase(std::shared_ptr<ShopItemConfig> item, GiftProgressReset reset)
 {
     if (!item)
         return;
     _purchsedItems.push_back(item);
 
     if (const auto gift = GetCurrentGiftConfig(); gift && gift->ID == item->ID) {
-        if (resetGiftProgress || !HasGifts())
+        if (reset == GiftProgressReset::Always || !HasGifts())
             SetGiftProgress(0);
         TryPickAnotherGiftID();
     }
@@ -236,7 +236,7 @@ void ShopController::TakeGift()
     const std::shared_ptr<ShopItemCreatureConfig> gift = GetCurrentGiftConfig();
     if (!gift)
         return;
-    Purchase(gift, true);
+    Purchase(gift, GiftProgressReset::Always);
     TinyPlayerData::SetSelectedCreatureName(gift->ID);
     CountUnlock(ShopItemType::Skin);
 }

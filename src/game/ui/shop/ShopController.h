@@ -11,6 +11,9 @@ namespace game {
 ENGINE_ENUM(ShopItemType, Skin, Hats, Creatures);
 /// The shop's three pages.
 ENGINE_ENUM(PageType, Skin, Hat, Creatures);
+/// When a purchase of the gift being earned starts its progress again: always, or only when no other gift is left to
+/// earn.
+enum class GiftProgressReset { IfLastGift, Always };
 
 /// The coin shop's model: the owned items, the unlock prices, the level gift and the hat that levels carry. Every
 /// change is written through to the preferences. It must be created before the player is spawned.
@@ -41,7 +44,7 @@ public:
         return found == _map.end() ? nullptr : std::dynamic_pointer_cast<T>(found->second);
     }
     /// Makes the item owned, and charges nothing. A null item is ignored.
-    void Purchase(std::shared_ptr<ShopItemConfig> item, bool resetGiftProgress);
+    void Purchase(std::shared_ptr<ShopItemConfig> item, GiftProgressReset reset);
     bool IsPurchased(const ShopItemConfig& item) const;
     bool IsAllItemsPurchased(ShopItemType type) const;
     static ShopItemType PageTypeToShopType(PageType type);

@@ -100,13 +100,13 @@ void UIShopItemView::G_Pick()
 void UIShopItemView::Reserve()
 {
     _isReserved = true;
-    _shopController->Purchase(_config, false);
+    _shopController->Purchase(_config, GiftProgressReset::IfLastGift);
 }
 
 void UIShopItemView::Purchase()
 {
     if (!std::exchange(_isReserved, false))
-        _shopController->Purchase(_config, false);
+        _shopController->Purchase(_config, GiftProgressReset::IfLastGift);
     G_Pick();
 }
 

@@ -105,8 +105,8 @@ int GameplayState::LevelNumber() const
 
 void GameplayState::OnPlayerLose_Handler()
 {
-    _stateMachine.EnterState<ResultState>(false);
-    CommonEvents::NotifyLevelCompleted(LevelNumber(), std::to_string(LevelNumber()), false);
+    _stateMachine.EnterState<ResultState>(LEVEL_LOST);
+    CommonEvents::NotifyLevelCompleted(LevelNumber(), std::to_string(LevelNumber()), LEVEL_LOST);
 }
 
 void GameplayState::OnPlayerWin_Handler()
@@ -119,9 +119,9 @@ void GameplayState::OnPlayerWin_Handler()
 
 void GameplayState::CompleteLevel()
 {
-    CommonEvents::NotifyLevelCompleted(LevelNumber(), std::to_string(LevelNumber()), true);
+    CommonEvents::NotifyLevelCompleted(LevelNumber(), std::to_string(LevelNumber()), LEVEL_WON);
     _levelsMangerService.IncreaseLevelIndex();
-    _stateMachine.EnterState<ResultState>(true);
+    _stateMachine.EnterState<ResultState>(LEVEL_WON);
 }
 
 void ResultState::Enter(bool isWon)
@@ -131,7 +131,7 @@ void ResultState::Enter(bool isWon)
         isWon ? Constants::Placements::Inter::COMPLETE_PANEL : Constants::Placements::Inter::RESTART_GAME;
     const engine::Action endGame = [isWon] { HandleEndGame(isWon); };
     if (_adsService.IsCanShowInterstitial(placement))
-        _adsService.ShowInterstitial(placement, WarningPanelType::TimerPanel, endGame, true);
+        _adsService.ShowInterstitial(placement, WarningPanelType::TimerPanel, endGame, PreviousPanel::Hide);
     else
         endGame();
 }

@@ -1,7 +1,6 @@
 #include "game/ui/widgets/UIUpgradeView.h"
 
 #include "engine/canvas/Button.h"
-#include "engine/canvas/Text.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/hub/ServicesHubBase.h"
 #include "game/player/TinyPlayerData.h"
@@ -11,10 +10,6 @@
 #include "game/ui/widgets/UICoinDataView.h"
 
 namespace game {
-
-UIUpgradeView::UIUpgradeView(Wiring wiring, std::string_view placement)
-    : UpgradeCardView(std::move(wiring)), _placement(placement)
-{}
 
 void UIUpgradeView::OnCreate()
 {
@@ -34,57 +29,14 @@ std::optional<int> UIUpgradeView::PriceAt(const std::vector<int>& prices, int in
     return prices[static_cast<std::size_t>(index)];
 }
 
-bool UIUpgradeView::HasMoney() const
+int UIUpgradeView::Balance() const
 {
-    const std::optional<int> price = NextPrice();
-    return price && TinyPlayerData::Coins() >= *price;
-}
-
-void UIUpgradeView::Refresh()
-{
-    const std::optional<int> price = NextPrice();
-    if (!price) {
-        Host().SetActive(false);
-        return;
-    }
-    Card().lvlInfo->SetText(std::to_string(ShownLevel()) + "\nLVL");
-    Card().upgradePrice->SetText(PriceText(*price));
+    return TinyPlayerData::Coins();
 }
 
 void UIUpgradeView::SetCoinView()
 {
     ShowCoinsState(true);
-}
-
-void UIUpgradeView::SetRewardedView()
-{
-    if (IsAdReady())
-        EnableRewardButton();
-    else
-        SetLoading();
-}
-
-void UIUpgradeView::SetLoading()
-{
-    HideCoinsButton();
-    ShowAdState(false);
-    RestartAdWait();
-}
-
-void UIUpgradeView::EnableRewardButton()
-{
-    ShowAdState(true);
-}
-
-bool UIUpgradeView::IsAdReady() const
-{
-    return IsRewardedAdReady(_placement);
-}
-
-void UIUpgradeView::SetInactive()
-{
-    StopAdWait();
-    ShowCoinsState(false);
 }
 
 void UIUpgradeView::PlayFx()
@@ -109,14 +61,13 @@ void UIUpgradeView::G_Upgrade()
         Service<VibrationService>().Vibrate(VibrationPlaceType::Upgrade);
         OnBought();
     }
-    if (OnClick)
-        OnClick();
+    OnClick.Raise();
 }
 
 void UIUpgradeView::G_RewardUpgrade()
 {
     if (!IsFullyUpgraded())
-        TryShowRewardedAd(_placement, ReportsRewardedClick() ? ClickReport::Send : ClickReport::Skip,
+        TryShowRewardedAd(Placement(), ReportsRewardedClick() ? ClickReport::Send : ClickReport::Skip,
                           engine::Bind(this, &UIUpgradeView::GrantReward));
 }
 
@@ -126,8 +77,7 @@ void UIUpgradeView::GrantReward()
     RaiseLevel();
     Refresh();
     OnRewarded();
-    if (OnClick)
-        OnClick();
+    OnClick.Raise();
 }
 
 } // namespace game

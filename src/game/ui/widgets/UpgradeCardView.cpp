@@ -1,16 +1,26 @@
 #include "game/ui/widgets/UpgradeCardView.h"
 
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Text.h"
 #include "engine/particles/ParticleSystem.h"
+#include "game/ui/screens/AdPrompts.h"
+
+#include <fmt/format.h>
 
 namespace game {
 
 namespace {
 
-void SetButton(engine::Button& button, bool isShown, bool isInteractable)
+void ShowButton(engine::Button& button, bool isInteractable)
 {
-    button.Host().SetActive(isShown);
+    button.Host().SetActive(true);
     button.SetInteractable(isInteractable);
+}
+
+void HideButton(engine::Button& button)
+{
+    button.Host().SetActive(false);
+    button.SetInteractable(false);
 }
 
 } // namespace
@@ -23,6 +33,54 @@ void UpgradeCardView::Init()
     Refresh();
 }
 
+void UpgradeCardView::Refresh()
+{
+    const std::optional<int> price = NextPrice();
+    if (!price) {
+        Host().SetActive(false);
+        return;
+    }
+    _card.lvlInfo->SetText(fmt::format("{}\nLVL", ShownLevel()));
+    _card.upgradePrice->SetText(PriceText(*price));
+}
+
+bool UpgradeCardView::HasMoney() const
+{
+    const std::optional<int> price = NextPrice();
+    return price && Balance() >= *price;
+}
+
+void UpgradeCardView::SetRewardedView()
+{
+    if (IsAdReady())
+        EnableRewardButton();
+    else
+        SetLoading();
+}
+
+void UpgradeCardView::SetLoading()
+{
+    HideCoinsButton();
+    ShowAdState(false);
+    RestartAdWait();
+}
+
+void UpgradeCardView::EnableRewardButton()
+{
+    ShowAdState(true);
+}
+
+void UpgradeCardView::SetInactive()
+{
+    StopAdWait();
+    ShowCoinsState(false);
+}
+
+bool UpgradeCardView::IsAdReady() const
+{
+    return IsRewardedAdReady(_placement);
+}
+
 void UpgradeCardView::SetNotification(bool isShown) const
 {
     _card.notification->SetActive(isShown);
@@ -32,8 +90,8 @@ void UpgradeCardView::ShowCoinsState(bool isUsable) const
 {
     SetNotification(isUsable);
     _card.loadingIcon->SetActive(false);
-    SetButton(*_card.coinsState, true, isUsable);
-    SetButton(*_card.rewardedState, false, false);
+    ShowButton(*_card.coinsState, isUsable);
+    HideButton(*_card.rewardedState);
     SetImagesActive(_card.imagesToDeactivate, isUsable);
 }
 
@@ -45,12 +103,12 @@ void UpgradeCardView::ShowAdState(bool isReady) const
         object->SetActive(isReady);
     SetNotification(isReady);
     _card.loadingIcon->SetActive(!isReady);
-    SetButton(*_card.rewardedState, true, isReady);
+    ShowButton(*_card.rewardedState, isReady);
 }
 
 void UpgradeCardView::HideCoinsButton() const
 {
-    SetButton(*_card.coinsState, false, false);
+    HideButton(*_card.coinsState);
 }
 
 void UpgradeCardView::RestartAdWait()

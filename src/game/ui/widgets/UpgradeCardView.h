@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "game/ui/widgets/ActiveImage.h"
+
+#include <optional>
 
 namespace engine {
 class Button;
@@ -11,8 +14,9 @@ class Text;
 
 namespace game {
 
-/// What both modes' upgrade cards share: their parts, and the states between which they switch. A card sells the next
-/// level of an upgrade for a currency or for a rewarded ad, and shows a loading state until an ad is ready.
+/// What both modes' upgrade cards share: their parts, the states between which they switch, and the price and level
+/// that they show. A card sells the next level of an upgrade for a currency or for a rewarded ad, and shows a loading
+/// state until an ad is ready.
 class UpgradeCardView : public engine::Component {
 public:
     struct Wiring {
@@ -29,19 +33,43 @@ public:
         std::vector<engine::Ref<engine::GameObject>> objectsToHide; ///< Shown only with an ad ready.
     };
 
+    /// After a tap that may have changed the card; each card says which taps those are.
+    engine::Event<> OnClick;
+
     /// Ends any wait for an ad, stops the effect, and refreshes.
     void Init();
+    /// Writes the level and the price, or hides a card that is fully upgraded.
+    virtual void Refresh();
+
+    bool IsFullyUpgraded() const { return !NextPrice(); }
+    /// Not fully upgraded, and the balance covers the price.
+    bool HasMoney() const;
+
+    /// The ad button, ready when an ad is, else loading until one is.
+    void SetRewardedView();
+    /// The ad button shown but not usable and the coins button hidden; waits for an ad when the card is active.
+    void SetLoading();
     /// Shows the ad button, ready for a tap, and ends the loading state.
-    virtual void EnableRewardButton() = 0;
+    virtual void EnableRewardButton();
+    /// Ends the wait for an ad, and shows the coins button, not usable.
+    void SetInactive();
 
 protected:
-    explicit UpgradeCardView(Wiring wiring) : _card(std::move(wiring)) {}
+    UpgradeCardView(Wiring wiring, std::string placement) : _card(std::move(wiring)), _placement(std::move(placement))
+    {}
 
     const Wiring& Card() const { return _card; }
+    /// Of the rewarded ad that buys the next level.
+    const std::string& Placement() const { return _placement; }
+    bool IsAdReady() const;
 
-    /// Writes the level and the price, or hides a card that is fully upgraded.
-    virtual void Refresh() = 0;
-    virtual bool IsAdReady() const = 0;
+    /// The price of the next level; empty when fully upgraded.
+    virtual std::optional<int> NextPrice() const = 0;
+    /// The balance of the currency that pays the price.
+    virtual int Balance() const = 0;
+    /// The level that the card shows, from 1.
+    virtual int ShownLevel() const = 0;
+    virtual std::string PriceText(int price) const { return std::to_string(price); }
     virtual void SetNotification(bool isShown) const;
 
     /// The coins button shown, usable or not, and the ad button hidden.
@@ -49,14 +77,15 @@ protected:
     /// The ad button shown, either ready or loading. Leaves the coins button alone.
     void ShowAdState(bool isReady) const;
     void HideCoinsButton() const;
-    /// Waits, when the card is active in the scene, until an ad is ready, and then enables the ad button.
-    void RestartAdWait();
     void StopAdWait() const { _adWait.Stop(); }
 
 private:
+    /// Waits, when the card is active in the scene, until an ad is ready, and then enables the ad button.
+    void RestartAdWait();
     engine::Routine WaitForAd();
 
     Wiring _card;
+    std::string _placement;
     engine::RoutineHandle _adWait;
 };
 

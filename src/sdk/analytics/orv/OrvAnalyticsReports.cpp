@@ -51,7 +51,7 @@ void OrvAnalyticsGame::SendScreenAction(const std::string& screenName, const std
 void OrvAnalyticsGame::SendScreen(const std::string& eventName, Parameters properties, std::optional<int> levelNumber,
                                   const Parameters& data) const
 {
-    ValueUtility::Add(properties, data, false);
+    ValueUtility::Add(properties, data, KeyClash::KeepExisting);
     if (levelNumber)
         properties.Set(LEVEL_NUMBER, *levelNumber);
     Analytics().SendEvent(eventName, properties);
