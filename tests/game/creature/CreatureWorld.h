@@ -10,7 +10,7 @@
 #include "game/config/CreatureMovementConfig.h"
 #include "game/config/EffectsConfig.h"
 #include "game/config/GameConfig.h"
-#include "game/run/enemies/CreatureEnemyController.h"
+#include "game/creature/CreatureEnemyController.h"
 #include "game/run/enemies/EnemiesService.h"
 #include "game/run/level/CreaturePlayer.h"
 #include "game/run/level/CreaturePlayerController.h"

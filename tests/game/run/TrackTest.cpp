@@ -2,7 +2,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "game/common/CollisionHandler.h"
-#include "game/run/enemies/CreatureEnemyController.h"
+#include "game/creature/CreatureEnemyController.h"
 #include "game/run/enemies/EnemiesService.h"
 #include "game/run/enemies/SnakeEnemy.h"
 #include "game/run/obstacles/PlayEffectOnCollision.h"
