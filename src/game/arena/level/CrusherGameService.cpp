@@ -94,7 +94,8 @@ void CrusherGameService::SpawnSatellite(int index)
     if (index < 0)
         return;
     CrusherCreaturePlayer& player = *_playerService.Player();
-    CrusherCreatureSatellite& satellite = _gameObjectsService.SpawnCrasherSatellite(*player.Host().Parent());
+    CrusherCreatureSatellite& satellite =
+        _gameObjectsService.SpawnCrasherSatellite(*player.Host().Parent()).RequireComponent<CrusherCreatureSatellite>();
     const engine::Vector3 offset =
         index < std::ssize(player.SatellitePoints())
             ? player.SatellitePoints()[index]->LocalPosition()
