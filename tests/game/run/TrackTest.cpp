@@ -9,8 +9,8 @@
 #include "game/run/track/RotationElement.h"
 #include "game/run/track/TriggersSequence.h"
 #include "game/run/tutorial/TutorialElement.h"
+#include "game/services/ShopController.h"
 #include "game/ui/panels/UIGamePlayPanel.h"
-#include "game/ui/shop/ShopController.h"
 
 using namespace game;
 using TrackTest = test::RunTest;

@@ -13,6 +13,7 @@
 #include "game/services/GameObjectsService.h"
 #include "game/services/IInputService.h"
 #include "game/services/InputHandler.h"
+#include "game/services/ShopController.h"
 #include "game/ui/panels/AppOpenInterstitialPanel.h"
 #include "game/ui/panels/TutorialScreen.h"
 #include "game/ui/panels/UIGamePlayPanel.h"
@@ -23,7 +24,6 @@
 #include "game/ui/screens/LoadLevelScreen.h"
 #include "game/ui/screens/ScreenService.h"
 #include "game/ui/screens/UIStateListner.h"
-#include "game/ui/shop/ShopController.h"
 #include "game/ui/shop/UIShopPanel.h"
 #include "sdk/advertising/HalvorenAdvertising.h"
 

@@ -2,9 +2,9 @@
 
 #include "game/boot/GameStates.h"
 #include "game/services/ServicesHubBase.h"
+#include "game/services/ShopController.h"
 #include "game/ui/panels/AppOpenInterstitialPanel.h"
 #include "game/ui/screens/ScreenService.h"
-#include "game/ui/shop/ShopController.h"
 
 namespace game {
 

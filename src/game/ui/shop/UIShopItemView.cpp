@@ -9,7 +9,7 @@
 #include "game/run/level/CreaturePlayerController.h"
 #include "game/run/level/PlayerService.h"
 #include "game/services/ServicesHubBase.h"
-#include "game/ui/shop/ShopController.h"
+#include "game/services/ShopController.h"
 
 namespace game {
 
