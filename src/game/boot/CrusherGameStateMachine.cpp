@@ -6,7 +6,7 @@
 #include "game/boot/CrusherStates.h"
 #include "game/services/ICoroutineRunnerService.h"
 #include "game/services/ServicesHubBase.h"
-#include "game/ui/screens/ScreenService.h"
+#include "game/services/screens/ScreenService.h"
 
 namespace game {
 

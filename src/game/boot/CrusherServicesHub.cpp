@@ -15,8 +15,8 @@
 #include "game/services/SceneMangerService.h"
 #include "game/services/VfxService.h"
 #include "game/services/VibrationService.h"
+#include "game/services/screens/ScreenService.h"
 #include "game/ui/screens/AdsService.h"
-#include "game/ui/screens/ScreenService.h"
 
 namespace game {
 

@@ -8,9 +8,9 @@
 #include "game/services/PushNotificationService.h"
 #include "game/services/ResourcesService.h"
 #include "game/services/ServicesHubBase.h"
+#include "game/services/screens/ScreenService.h"
 #include "game/ui/rate_us/RateUsService.h"
 #include "game/ui/screens/AdsService.h"
-#include "game/ui/screens/ScreenService.h"
 
 namespace game {
 

@@ -12,9 +12,9 @@
 #include "game/services/ResourcesService.h"
 #include "game/services/ServicesHubBase.h"
 #include "game/services/analytics/HalvorenSDKExtensions.h"
+#include "game/services/screens/ScreenService.h"
 #include "game/ui/rate_us/RateUsService.h"
 #include "game/ui/screens/AdsService.h"
-#include "game/ui/screens/ScreenService.h"
 #include "sdk/analytics/CommonEvents.h"
 
 namespace game {

@@ -20,9 +20,9 @@
 #include "game/services/TimeService.h"
 #include "game/services/VfxService.h"
 #include "game/services/VibrationService.h"
+#include "game/services/screens/ScreenService.h"
 #include "game/ui/rate_us/RateUsService.h"
 #include "game/ui/screens/AdsService.h"
-#include "game/ui/screens/ScreenService.h"
 
 namespace game {
 

@@ -15,7 +15,7 @@
 #include "game/boot/CrusherGameBootstrapper.h"
 #include "game/boot/CrusherStates.h"
 #include "game/player/TinyPlayerData.h"
-#include "game/ui/screens/ScreenService.h"
+#include "game/services/screens/ScreenService.h"
 
 namespace test {
 

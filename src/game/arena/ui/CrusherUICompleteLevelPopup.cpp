@@ -9,8 +9,8 @@
 #include "game/common/Constants.h"
 #include "game/common/Enums.h"
 #include "game/services/ServicesHubBase.h"
+#include "game/services/screens/ScreenService.h"
 #include "game/ui/screens/AdsService.h"
-#include "game/ui/screens/ScreenService.h"
 
 namespace game {
 

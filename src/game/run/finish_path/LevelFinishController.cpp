@@ -7,11 +7,11 @@
 #include "game/run/finish_path/FinishCompleteFXController.h"
 #include "game/run/level/CreaturePlayer.h"
 #include "game/run/level/CustomizableElement.h"
+#include "game/run/level/IFinishScreen.h"
 #include "game/services/ServicesHubBase.h"
 #include "game/services/VibrationService.h"
-#include "game/ui/panels/UIGamePlayPanel.h"
+#include "game/services/screens/ScreenService.h"
 #include "game/ui/screens/AdsService.h"
-#include "game/ui/screens/ScreenService.h"
 #include "game/ui/screens/UIStateListner.h"
 #include "game/ui/widgets/UICoinDataView.h"
 
@@ -95,7 +95,7 @@ engine::Routine LevelFinishController::ChestSequence()
 void LevelFinishController::OfferChestRewards()
 {
     _screenService->ShowPanelByType(UIPanelType::GAMEPLAY_PANEL, true);
-    const engine::Ref<UIGamePlayPanel> panel = dynamic_cast<UIGamePlayPanel*>(_screenService->CurrentPanel());
+    const engine::Ref<IFinishScreen> panel = dynamic_cast<IFinishScreen*>(_screenService->CurrentPanel());
     if (!panel) {
         EndChestSequence();
         return;

@@ -5,8 +5,8 @@
 #include "game/player/TinyPlayerData.h"
 #include "game/services/ServicesHubBase.h"
 #include "game/services/ShopController.h"
+#include "game/services/screens/ScreenService.h"
 #include "game/ui/screens/AdPrompts.h"
-#include "game/ui/screens/ScreenService.h"
 #include "game/ui/shop/CreaturePreview.h"
 #include "game/ui/widgets/UIRewardeButtonView.h"
 

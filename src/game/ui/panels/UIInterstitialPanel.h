@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/common/Enums.h"
-#include "game/ui/screens/UIPanel.h"
+#include "game/services/screens/UIPanel.h"
 
 namespace game {
 

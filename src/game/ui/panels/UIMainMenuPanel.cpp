@@ -15,7 +15,7 @@
 #include "game/services/InputHandler.h"
 #include "game/services/ResourcesService.h"
 #include "game/services/ServicesHubBase.h"
-#include "game/ui/screens/ScreenService.h"
+#include "game/services/screens/ScreenService.h"
 #include "game/ui/shop/UIShopButton.h"
 #include "game/ui/widgets/EnterMetaTutorialLabel.h"
 #include "game/ui/widgets/NotificationMarkController.h"

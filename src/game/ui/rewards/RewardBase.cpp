@@ -6,10 +6,10 @@
 #include "game/services/ServicesHubBase.h"
 #include "game/services/ShopController.h"
 #include "game/services/analytics/HalvorenSDKExtensions.h"
+#include "game/services/screens/ScreenService.h"
 #include "game/ui/panels/UIGamePlayPanel.h"
 #include "game/ui/popups/WonItemPopups.h"
 #include "game/ui/screens/AdPrompts.h"
-#include "game/ui/screens/ScreenService.h"
 
 namespace game {
 

@@ -9,10 +9,10 @@
 #include "game/services/GameObjectsService.h"
 #include "game/services/IInputService.h"
 #include "game/services/ResourcesService.h"
+#include "game/services/screens/ScreenService.h"
 #include "game/ui/panels/AppOpenInterstitialPanel.h"
 #include "game/ui/panels/UIInterstitialPanel.h"
 #include "game/ui/screens/AdLoadingScreen.h"
-#include "game/ui/screens/ScreenService.h"
 #include "sdk/advertising/HalvorenAdvertising.h"
 #include "sdk/core/Halvoren.h"
 

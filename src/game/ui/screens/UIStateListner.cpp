@@ -3,8 +3,8 @@
 #include "game/boot/GameStates.h"
 #include "game/services/ServicesHubBase.h"
 #include "game/services/ShopController.h"
+#include "game/services/screens/ScreenService.h"
 #include "game/ui/panels/AppOpenInterstitialPanel.h"
-#include "game/ui/screens/ScreenService.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/services/IService.h"
-#include "game/ui/screens/UIPanel.h"
-#include "game/ui/screens/UIPopup.h"
+#include "game/services/screens/UIPanel.h"
+#include "game/services/screens/UIPopup.h"
 
 #include <map>
 
