@@ -8,7 +8,7 @@
 #include "game/services/ICoroutineRunnerService.h"
 #include "game/services/analytics/HalvorenSDKExtensions.h"
 #include "game/services/screens/ScreenService.h"
-#include "game/ui/widgets/UICoinDataView.h"
+#include "game/services/screens/UICoinDataView.h"
 #include "game/ui/widgets/UIGemsDataView.h"
 
 namespace game {

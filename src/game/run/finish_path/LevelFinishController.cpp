@@ -11,9 +11,9 @@
 #include "game/services/ServicesHubBase.h"
 #include "game/services/VibrationService.h"
 #include "game/services/screens/ScreenService.h"
+#include "game/services/screens/UICoinDataView.h"
 #include "game/ui/screens/AdsService.h"
 #include "game/ui/screens/UIStateListner.h"
-#include "game/ui/widgets/UICoinDataView.h"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 #include "game/services/IInputService.h"
 #include "game/services/ServicesHubBase.h"
 #include "game/services/screens/ScreenService.h"
+#include "game/services/screens/UICoinDataView.h"
 #include "game/ui/screens/AdsService.h"
 #include "game/ui/shop/UIShopPanel.h"
-#include "game/ui/widgets/UICoinDataView.h"
 #include "game/ui/widgets/UIFxController.h"
 
 namespace game {

@@ -7,8 +7,8 @@
 #include "game/services/ResourcesService.h"
 #include "game/services/ServicesHubBase.h"
 #include "game/services/VibrationService.h"
+#include "game/services/screens/UICoinDataView.h"
 #include "game/ui/screens/AdPrompts.h"
-#include "game/ui/widgets/UICoinDataView.h"
 
 namespace game {
 
