@@ -6,6 +6,7 @@
 #include "game/run/balloons/AnzuAdsService.h"
 #include "game/run/level/GameService.h"
 #include "game/run/level/LevelsMangerService.h"
+#include "game/services/AdsService.h"
 #include "game/services/ICoroutineRunnerService.h"
 #include "game/services/IInputService.h"
 #include "game/services/PushNotificationService.h"
@@ -14,7 +15,6 @@
 #include "game/services/analytics/HalvorenSDKExtensions.h"
 #include "game/services/screens/ScreenService.h"
 #include "game/ui/rate_us/RateUsService.h"
-#include "game/ui/screens/AdsService.h"
 #include "sdk/analytics/CommonEvents.h"
 
 namespace game {

@@ -9,11 +9,12 @@
 #include "game/GameTest.h"
 #include "game/arena/ui/CrusherUIUpgradeView.h"
 #include "game/player/TinyPlayerData.h"
+#include "game/services/AdsService.h"
 #include "game/services/GameObjectsService.h"
 #include "game/services/InputService.h"
 #include "game/services/screens/ScreenService.h"
 #include "game/services/screens/UICoinDataView.h"
-#include "game/ui/screens/AdsService.h"
+#include "game/ui/panels/AppOpenInterstitialPanel.h"
 #include "game/ui/widgets/LinkButtons.h"
 #include "game/ui/widgets/MenuUpgradeViews.h"
 #include "game/ui/widgets/ParticleSystemMeshGenerator.h"
@@ -141,7 +142,7 @@ TEST_F(WidgetsTest, BothModesUpgradeCardsSwitchBetweenTheSameStates)
     // Without the SDK no ad is ever ready.
     GameObjectsService& objects = Add<GameObjectsService>(_resources);
     Add<AdsService>(_resources, objects, Add<ScreenService>(objects), Add<InputService, IInputService>(_runner),
-                    GameType::Marovane);
+                    GameType::Marovane, AppOpenInterstitialPanel::IsActive);
 
     // The parts that show: Notification, Loading, Coins, Ad, Video; a button that takes no taps in lower case.
     const auto parts = [](const UpgradeCardView::Wiring& card) {

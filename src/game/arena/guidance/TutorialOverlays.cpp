@@ -7,9 +7,9 @@
 #include "engine/input/Screen.h"
 #include "game/arena/ui/CrusherUIUpgradeView.h"
 #include "game/player/TinyPlayerData.h"
+#include "game/services/AdsService.h"
 #include "game/services/IInputService.h"
 #include "game/services/ServicesHubBase.h"
-#include "game/ui/screens/AdsService.h"
 #include "game/ui/widgets/SwapStateButton.h"
 
 namespace game {

@@ -11,10 +11,10 @@
 #include "game/player/CrusherLevelStatus.h"
 #include "game/player/CrusherUpgradesConfig.h"
 #include "game/player/TinyPlayerData.h"
+#include "game/services/AdsService.h"
 #include "game/services/GameObjectsService.h"
 #include "game/services/IInputService.h"
 #include "game/services/ResourcesService.h"
-#include "game/ui/screens/AdsService.h"
 
 namespace game {
 

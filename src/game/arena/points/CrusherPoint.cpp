@@ -7,9 +7,9 @@
 #include "game/config/CreatureConfig.h"
 #include "game/creature/model/CreatureModel.h"
 #include "game/creature/model/Node.h"
+#include "game/services/AdsService.h"
 #include "game/services/ServicesHubBase.h"
 #include "game/services/screens/ScreenService.h"
-#include "game/ui/screens/AdsService.h"
 
 namespace game {
 

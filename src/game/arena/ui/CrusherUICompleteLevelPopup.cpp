@@ -8,9 +8,9 @@
 #include "game/boot/CrusherGameBootstrapper.h"
 #include "game/common/Constants.h"
 #include "game/common/Enums.h"
+#include "game/services/AdsService.h"
 #include "game/services/ServicesHubBase.h"
 #include "game/services/screens/ScreenService.h"
-#include "game/ui/screens/AdsService.h"
 
 namespace game {
 

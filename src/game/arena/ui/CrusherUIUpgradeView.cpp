@@ -7,9 +7,9 @@
 #include "game/common/Constants.h"
 #include "game/player/CrusherUpgradesConfig.h"
 #include "game/player/TinyPlayerData.h"
+#include "game/services/AdsService.h"
 #include "game/services/ServicesHubBase.h"
 #include "game/services/VibrationService.h"
-#include "game/ui/screens/AdsService.h"
 
 #include <fmt/format.h>
 

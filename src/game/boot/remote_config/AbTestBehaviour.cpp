@@ -6,9 +6,9 @@
 #include "game/config/RemoteConfigData.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/run/level/LevelsMangerService.h"
+#include "game/services/AdsService.h"
 #include "game/services/ServicesHubBase.h"
 #include "game/services/analytics/OrvAnalyticsEvents.h"
-#include "game/ui/screens/AdsService.h"
 
 namespace game {
 

@@ -8,11 +8,11 @@
 #include "game/run/level/CreaturePlayer.h"
 #include "game/run/level/CustomizableElement.h"
 #include "game/run/level/IFinishScreen.h"
+#include "game/services/AdsService.h"
 #include "game/services/ServicesHubBase.h"
 #include "game/services/VibrationService.h"
 #include "game/services/screens/ScreenService.h"
 #include "game/services/screens/UICoinDataView.h"
-#include "game/ui/screens/AdsService.h"
 #include "game/ui/screens/UIStateListner.h"
 
 namespace game {

@@ -4,11 +4,11 @@
 #include "engine/tween/Tween.h"
 #include "game/common/Constants.h"
 #include "game/player/TinyPlayerData.h"
+#include "game/services/AdsService.h"
 #include "game/services/IInputService.h"
 #include "game/services/ServicesHubBase.h"
 #include "game/services/screens/ScreenService.h"
 #include "game/services/screens/UICoinDataView.h"
-#include "game/ui/screens/AdsService.h"
 #include "game/ui/shop/UIShopPanel.h"
 #include "game/ui/widgets/UIFxController.h"
 

@@ -1,10 +1,10 @@
 #include "game/ui/screens/AdPrompts.h"
 
 #include "game/config/GameConfig.h"
+#include "game/services/AdsService.h"
 #include "game/services/ResourcesService.h"
 #include "game/services/ServicesHubBase.h"
 #include "game/services/analytics/AppMetricaCustomEvents.h"
-#include "game/ui/screens/AdsService.h"
 
 namespace game {
 
