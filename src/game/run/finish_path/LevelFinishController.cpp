@@ -13,7 +13,6 @@
 #include "game/services/VibrationService.h"
 #include "game/services/screens/ScreenService.h"
 #include "game/services/screens/UICoinDataView.h"
-#include "game/ui/screens/UIStateListner.h"
 
 namespace game {
 
@@ -86,7 +85,7 @@ void LevelFinishController::OnFinishCompleted(bool hasChest)
 
 engine::Routine LevelFinishController::ChestSequence()
 {
-    UIStateListner::LockAppOpenInter = true;
+    SetLockAppOpenInter(true);
     co_await engine::Seconds(CHEST_PAUSE_SECONDS);
     OfferChestRewards();
     co_await PlainEnd(false);
@@ -114,8 +113,14 @@ void LevelFinishController::OfferChestRewards()
 
 void LevelFinishController::EndChestSequence()
 {
-    UIStateListner::LockAppOpenInter = false;
+    SetLockAppOpenInter(false);
     RaiseOnPlayerFinishedEvent();
+}
+
+void LevelFinishController::SetLockAppOpenInter(bool isLocked) const
+{
+    if (_wiring.lockAppOpenInter)
+        *_wiring.lockAppOpenInter = isLocked;
 }
 
 engine::Routine LevelFinishController::PlainEnd(bool shouldRaiseFinished)
