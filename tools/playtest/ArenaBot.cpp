@@ -15,7 +15,7 @@
 #include "game/player/CrusherUpgradesConfig.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/services/IInputService.h"
-#include "game/ui/screens/ScreenService.h"
+#include "game/services/screens/ScreenService.h"
 #include "playtest/Bots.h"
 
 namespace playtest {

@@ -3,8 +3,8 @@
 #include "engine/canvas/CanvasProbe.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
-#include "game/ui/screens/UIPanel.h"
-#include "game/ui/screens/UIPopup.h"
+#include "game/services/screens/UIPanel.h"
+#include "game/services/screens/UIPopup.h"
 #include "playtest/GameView.h"
 
 namespace playtest {

@@ -10,7 +10,7 @@
 #include "game/hub/ServicesHubBase.h"
 #include "game/run/level/CreaturePlayer.h"
 #include "game/run/level/CreaturePlayerController.h"
-#include "game/ui/screens/ScreenService.h"
+#include "game/services/screens/ScreenService.h"
 #include "vendors/stand_ins/MediationStandIn.h"
 
 namespace playtest {

@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "game/config/CreatureMovementConfig.h"
-#include "game/run/enemies/CreatureEnemyController.h"
+#include "game/creature/CreatureEnemyController.h"
 #include "game/run/enemies/SnakeEnemy.h"
 #include "game/run/level/CreaturePlayerController.h"
 #include "game/run/level/LevelController.h"

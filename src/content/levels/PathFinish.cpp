@@ -20,6 +20,7 @@
 #include "game/run/finish_path/LinePathElement.h"
 #include "game/run/finish_path/ScrewPathElement.h"
 #include "game/run/level/CustomizableElement.h"
+#include "game/ui/screens/UIStateListner.h"
 
 #include <numeric>
 
@@ -203,6 +204,7 @@ game::LevelFinishController& PathBuilder::Complete()
     _finish.completeFX = AddConfetti();
     _finish.lastParticlasDelay = 1.3f;
     _finish.maxMultiplier = PathFinish::CYLINDERS;
+    _finish.lockAppOpenInter = &game::UIStateListner::LockAppOpenInter;
     return _root.AddComponent<game::LevelFinishController>(std::move(_finish));
 }
 

@@ -8,7 +8,7 @@
 #include "game/common/Enums.h"
 #include "game/config/ShopConfig.h"
 #include "game/services/AddressableCoroutineService.h"
-#include "game/ui/shop/ShopController.h"
+#include "game/services/ShopController.h"
 #include "sdk/core/Halvoren.h"
 
 namespace content {

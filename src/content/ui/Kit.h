@@ -4,8 +4,8 @@
 // Each Add function makes a child of `parent`.
 
 #include "engine/canvas/CanvasBuilder.h"
-#include "game/ui/screens/UIPanel.h"
-#include "game/ui/screens/UIPopup.h"
+#include "game/services/screens/UIPanel.h"
+#include "game/services/screens/UIPopup.h"
 
 namespace game {
 class UIRewardeButtonView;

@@ -8,6 +8,7 @@
 #include "game/arena/level/CrusherStyleService.h"
 #include "game/arena/ui/CrusherRateUsService.h"
 #include "game/hub/SceneMangerService.h"
+#include "game/services/AdsService.h"
 #include "game/services/DebugService.h"
 #include "game/services/GameObjectsService.h"
 #include "game/services/ICoroutineRunnerService.h"
@@ -15,8 +16,8 @@
 #include "game/services/ResourcesService.h"
 #include "game/services/VfxService.h"
 #include "game/services/VibrationService.h"
-#include "game/ui/screens/AdsService.h"
-#include "game/ui/screens/ScreenService.h"
+#include "game/services/screens/ScreenService.h"
+#include "game/ui/panels/AppOpenInterstitialPanel.h"
 
 namespace game {
 
@@ -35,7 +36,8 @@ void CrusherServicesHub::RegisterServices(ICoroutineRunnerService& runner)
     auto& screens = Register<ScreenService>(gameObjects);
     auto& player = Register<CrusherPlayerService>(gameObjects, levels);
     Register<CrusherCameraService>(resources, levels, runner);
-    auto& ads = Register<AdsService>(resources, gameObjects, screens, input, GameType::Tessivol);
+    auto& ads = Register<AdsService>(resources, gameObjects, screens, input, GameType::Tessivol,
+                                     AppOpenInterstitialPanel::IsActive);
     Register<VibrationService>(resources, runner);
     Register<CrusherGameService>(input, levels, player, ads, resources, gameObjects);
 }

@@ -9,6 +9,7 @@
 #include "game/run/level/PlayerService.h"
 #include "game/run/level/StyleService.h"
 #include "game/run/tutorial/TutorialService.h"
+#include "game/services/AdsService.h"
 #include "game/services/DebugService.h"
 #include "game/services/GameObjectsService.h"
 #include "game/services/ICoroutineRunnerService.h"
@@ -20,9 +21,9 @@
 #include "game/services/TimeService.h"
 #include "game/services/VfxService.h"
 #include "game/services/VibrationService.h"
+#include "game/services/screens/ScreenService.h"
+#include "game/ui/panels/AppOpenInterstitialPanel.h"
 #include "game/ui/rate_us/RateUsService.h"
-#include "game/ui/screens/AdsService.h"
-#include "game/ui/screens/ScreenService.h"
 
 namespace game {
 
@@ -46,7 +47,8 @@ void ServicesHub::RegisterServices(ICoroutineRunnerService& runner)
     auto& player = Register<PlayerService>(gameObjects, levels, resources);
     auto& enemies = Register<EnemiesService>(runner, player, resources);
     Register<CameraService>(player, resources, levels, runner);
-    Register<AdsService>(resources, gameObjects, screens, input, GameType::Marovane);
+    Register<AdsService>(resources, gameObjects, screens, input, GameType::Marovane,
+                         AppOpenInterstitialPanel::IsActive);
     Register<VibrationService>(resources, runner);
     Register<TutorialService>(levels, player);
     Register<GameService>(input, levels, player, enemies);

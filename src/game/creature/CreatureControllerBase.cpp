@@ -95,7 +95,7 @@ void CreatureControllerBase::HandleEat(engine::Collider& other)
     OnFoodEaten.Raise(FoodType::Blob);
 }
 
-void CreatureControllerBase::OnSnakeEnemy_Handler(SnakeEnemy& enemy, int bittenPartIndex)
+void CreatureControllerBase::OnSnakeEnemy_Handler(IEnemySnake& enemy, int bittenPartIndex)
 {
     _eatEnemySnakeHandler->SetSnakeBehaviour(enemy, bittenPartIndex, [this] { OnFoodEaten.Raise(FoodType::Snake); });
 }

@@ -35,7 +35,7 @@ private:
     void SubscribeToEvents() override;
     void SnakeTriggers_OnSnakeMovementChanged(std::shared_ptr<ISnakeMovement> movement) override;
     void OnDetectObstacle_Handler(engine::Vector3 direction, engine::Vector3 closestPoint) override;
-    void OnSnakeEnemy_Handler(SnakeEnemy& enemy, int bittenPartIndex);
+    void OnSnakeEnemy_Handler(IEnemySnake& enemy, int bittenPartIndex);
 
     std::optional<EatEnemySnakeHandler> _eatEnemySnakeHandler;
 };

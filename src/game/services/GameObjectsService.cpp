@@ -1,13 +1,9 @@
 #include "game/services/GameObjectsService.h"
 
-#include "game/arena/creature/CrusherCreaturePlayer.h"
-#include "game/arena/creature/CrusherCreatureSatellite.h"
 #include "game/common/Constants.h"
 #include "game/common/Extensions.h"
 #include "game/config/GameConfig.h"
 #include "game/player/TinyPlayerData.h"
-#include "game/run/balloons/AnzuBalloonController.h"
-#include "game/run/level/CreaturePlayer.h"
 #include "game/services/GameSceneReferences.h"
 #include "game/services/InputHandler.h"
 #include "game/services/ResourcesService.h"
@@ -33,29 +29,29 @@ GameObject& GameObjectsService::LoadLevel(const Template& levelPrefab)
     return levelPrefab.Instantiate(&GameSceneReferences::GameRoot());
 }
 
-CreaturePlayer& GameObjectsService::SpawnPlayer(GameObject& root)
+GameObject& GameObjectsService::SpawnPlayer(GameObject& root)
 {
     const Template& creature = _resourcesService.LoadPlayerPrefab();
     AdjustHeightToStartLevel(GameType::Marovane);
-    return SpawnOnGround(creature, root).RequireComponent<CreaturePlayer>();
+    return SpawnOnGround(creature, root);
 }
 
-CrusherCreaturePlayer& GameObjectsService::SpawnCrasherPlayer(GameObject& root)
+GameObject& GameObjectsService::SpawnCrasherPlayer(GameObject& root)
 {
     const Template& creature = _resourcesService.LoadCrusherPlayerPrefab();
     AdjustHeightToStartLevel(GameType::Tessivol);
-    return SpawnOnGround(creature, root).RequireComponent<CrusherCreaturePlayer>();
+    return SpawnOnGround(creature, root);
 }
 
-CrusherCreatureSatellite& GameObjectsService::SpawnCrasherSatellite(GameObject& root)
+GameObject& GameObjectsService::SpawnCrasherSatellite(GameObject& root)
 {
     const Template& creature = _resourcesService.LoadCrusherSatellitePrefab();
-    return SpawnOnGround(creature, root).RequireComponent<CrusherCreatureSatellite>();
+    return SpawnOnGround(creature, root);
 }
 
-AnzuBalloonController& GameObjectsService::SpawnAnzuBalloon()
+GameObject& GameObjectsService::SpawnAnzuBalloon()
 {
-    return ResourcesService::LoadAnzuBalloon().Instantiate<AnzuBalloonController>();
+    return ResourcesService::LoadAnzuBalloon().Instantiate();
 }
 
 const ScreensConfig& GameObjectsService::Screens()

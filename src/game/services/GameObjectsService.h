@@ -6,14 +6,11 @@
 
 namespace game {
 
-class AnzuBalloonController;
-class CreaturePlayer;
-class CrusherCreaturePlayer;
-class CrusherCreatureSatellite;
 class InputHandler;
 class ResourcesService;
 
-/// Creates levels, creatures and screens from their templates, each in its place.
+/// Creates levels, creatures and screens from their templates, each in its place. A creature or balloon comes back as
+/// its object, from which the mode that asked for it takes the component it knows.
 class GameObjectsService : public engine::Object, public IService {
 public:
     explicit GameObjectsService(ResourcesService& resourcesService) : _resourcesService(resourcesService) {}
@@ -24,10 +21,10 @@ public:
     /// Under the game root.
     engine::GameObject& LoadLevel(const engine::Template& levelPrefab);
     /// The selected creature, at the height that suits its starting level.
-    CreaturePlayer& SpawnPlayer(engine::GameObject& root);
-    CrusherCreaturePlayer& SpawnCrasherPlayer(engine::GameObject& root);
-    CrusherCreatureSatellite& SpawnCrasherSatellite(engine::GameObject& root);
-    AnzuBalloonController& SpawnAnzuBalloon();
+    engine::GameObject& SpawnPlayer(engine::GameObject& root);
+    engine::GameObject& SpawnCrasherPlayer(engine::GameObject& root);
+    engine::GameObject& SpawnCrasherSatellite(engine::GameObject& root);
+    engine::GameObject& SpawnAnzuBalloon();
 
     /// A screen of the screens configuration, under the interface's root.
     template<class TScreenType>

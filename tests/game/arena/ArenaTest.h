@@ -15,7 +15,7 @@
 #include "game/arena/stickmen/StickmanEnemy.h"
 #include "game/boot/CrusherGameBootstrapper.h"
 #include "game/player/TinyPlayerData.h"
-#include "game/ui/screens/ScreenService.h"
+#include "game/services/screens/ScreenService.h"
 
 namespace test {
 

@@ -6,7 +6,7 @@
 #include "game/arena/points/CrusherUpgradesPoint.h"
 #include "game/arena/ui/CrusherUIStateListner.h"
 #include "game/player/CrusherUpgradesConfig.h"
-#include "game/ui/screens/AdsService.h"
+#include "game/services/AdsService.h"
 #include "game/ui/screens/UIStateListner.h"
 
 namespace game {

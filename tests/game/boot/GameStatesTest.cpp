@@ -3,9 +3,9 @@
 #include "game/player/TinyPlayerData.h"
 #include "game/run/level/CreaturePlayer.h"
 #include "game/run/level/PlayerService.h"
+#include "game/services/AdsService.h"
 #include "game/services/IInputService.h"
 #include "game/ui/rate_us/RateUsService.h"
-#include "game/ui/screens/AdsService.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/GameTest.h"
 #include "game/config/NotificationConfig.h"
 #include "game/config/ScreensConfig.h"
-#include "game/ui/screens/AdLoadingScreen.h"
-#include "game/ui/screens/UIPanel.h"
+#include "game/services/screens/AdLoadingScreen.h"
+#include "game/services/screens/UIPanel.h"
 
 namespace game {
 namespace {

@@ -15,8 +15,8 @@
 #include "game/run/pillars/PillarController.h"
 #include "game/run/pillars/SegmentController.h"
 #include "game/services/Vfx.h"
+#include "game/services/screens/ScreenService.h"
 #include "game/ui/panels/UIGamePlayPanel.h"
-#include "game/ui/screens/ScreenService.h"
 
 using namespace game;
 

@@ -2,15 +2,15 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "game/common/CollisionHandler.h"
-#include "game/run/enemies/CreatureEnemyController.h"
+#include "game/creature/CreatureEnemyController.h"
 #include "game/run/enemies/EnemiesService.h"
 #include "game/run/enemies/SnakeEnemy.h"
 #include "game/run/obstacles/PlayEffectOnCollision.h"
 #include "game/run/track/RotationElement.h"
 #include "game/run/track/TriggersSequence.h"
 #include "game/run/tutorial/TutorialElement.h"
+#include "game/services/ShopController.h"
 #include "game/ui/panels/UIGamePlayPanel.h"
-#include "game/ui/shop/ShopController.h"
 
 using namespace game;
 using TrackTest = test::RunTest;

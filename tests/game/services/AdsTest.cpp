@@ -4,9 +4,9 @@
 #include "game/boot/remote_config/ABTestService.h"
 #include "game/boot/remote_config/RemoteConfigService.h"
 #include "game/player/TinyPlayerData.h"
+#include "game/services/AdsService.h"
 #include "game/services/IInputService.h"
-#include "game/ui/screens/AdLoadingScreen.h"
-#include "game/ui/screens/AdsService.h"
+#include "game/services/screens/AdLoadingScreen.h"
 #include "sdk/advertising/HalvorenAdvertising.h"
 
 namespace game {

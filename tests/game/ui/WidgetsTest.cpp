@@ -10,15 +10,16 @@
 #include "game/arena/ui/CrusherUIUpgradeView.h"
 #include "game/player/CrusherUpgradesConfig.h"
 #include "game/player/TinyPlayerData.h"
+#include "game/services/AdsService.h"
 #include "game/services/GameObjectsService.h"
 #include "game/services/InputService.h"
 #include "game/services/VibrationService.h"
-#include "game/ui/screens/AdsService.h"
-#include "game/ui/screens/ScreenService.h"
+#include "game/services/screens/ScreenService.h"
+#include "game/services/screens/UICoinDataView.h"
+#include "game/ui/panels/AppOpenInterstitialPanel.h"
 #include "game/ui/widgets/LinkButtons.h"
 #include "game/ui/widgets/MenuUpgradeViews.h"
 #include "game/ui/widgets/ParticleSystemMeshGenerator.h"
-#include "game/ui/widgets/UICoinDataView.h"
 #include "game/ui/widgets/UIFxController.h"
 #include "game/ui/widgets/UIGemsDataView.h"
 #include "game/ui/widgets/UISwipeGallery.h"
@@ -143,7 +144,7 @@ TEST_F(WidgetsTest, BothModesUpgradeCardsSwitchBetweenTheSameStates)
     // Without the SDK no ad is ever ready.
     GameObjectsService& objects = Add<GameObjectsService>(_resources);
     Add<AdsService>(_resources, objects, Add<ScreenService>(objects), Add<InputService, IInputService>(_runner),
-                    GameType::Marovane);
+                    GameType::Marovane, AppOpenInterstitialPanel::IsActive);
 
     // The parts that show: Notification, Loading, Coins, Ad, Video; a button that takes no taps in lower case.
     const auto parts = [](const UpgradeCardView::Wiring& card) {
@@ -196,7 +197,7 @@ TEST_F(WidgetsTest, BothModesUpgradeCardsTellOfTheTapsThatMayHaveChangedThem)
     // Without the SDK no ad is ever ready, so a tap on the ad button buys nothing.
     GameObjectsService& objects = Add<GameObjectsService>(_resources);
     Add<AdsService>(_resources, objects, Add<ScreenService>(objects), Add<InputService, IInputService>(_runner),
-                    GameType::Marovane);
+                    GameType::Marovane, AppOpenInterstitialPanel::IsActive);
     Add<VibrationService>(_resources, _runner);
 
     // Taps: coins without the money, the ad, coins with the money, then both once fully upgraded. After each, the

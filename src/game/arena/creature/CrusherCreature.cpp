@@ -5,7 +5,7 @@
 #include "game/hub/ServicesHubBase.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/services/ResourcesService.h"
-#include "game/ui/shop/ShopController.h"
+#include "game/services/ShopController.h"
 
 namespace game {
 

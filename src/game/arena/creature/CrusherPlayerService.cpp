@@ -11,7 +11,7 @@ namespace game {
 void CrusherPlayerService::SpawnPlayer()
 {
     engine::GameObject& root = TransformEx::Clear(_levelsMangerService.CurrentLevelController()->PlayerRoot());
-    _player = _gameObjectsService.SpawnCrasherPlayer(root);
+    _player = _gameObjectsService.SpawnCrasherPlayer(root).RequireComponent<CrusherCreaturePlayer>();
     _player->OnLevelChanged.Subscribe(this, [this](int level) { OnPlayerLevelChanged.Raise(level); });
     _player->Init();
     OnPlayerSpawned.Raise(*_player);

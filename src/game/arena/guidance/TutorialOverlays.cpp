@@ -8,8 +8,8 @@
 #include "game/arena/ui/CrusherUIUpgradeView.h"
 #include "game/hub/ServicesHubBase.h"
 #include "game/player/TinyPlayerData.h"
+#include "game/services/AdsService.h"
 #include "game/services/IInputService.h"
-#include "game/ui/screens/AdsService.h"
 #include "game/ui/widgets/SwapStateButton.h"
 
 namespace game {

@@ -18,7 +18,7 @@
 #include "game/services/ResourcesService.h"
 #include "game/services/Vfx.h"
 #include "game/services/VfxService.h"
-#include "game/ui/widgets/UICoinDataView.h"
+#include "game/services/screens/UICoinDataView.h"
 
 namespace game {
 

@@ -11,10 +11,10 @@
 #include "game/player/CrusherLevelStatus.h"
 #include "game/player/CrusherUpgradesConfig.h"
 #include "game/player/TinyPlayerData.h"
+#include "game/services/AdsService.h"
 #include "game/services/GameObjectsService.h"
 #include "game/services/IInputService.h"
 #include "game/services/ResourcesService.h"
-#include "game/ui/screens/AdsService.h"
 
 namespace game {
 
@@ -94,7 +94,8 @@ void CrusherGameService::SpawnSatellite(int index)
     if (index < 0)
         return;
     CrusherCreaturePlayer& player = *_playerService.Player();
-    CrusherCreatureSatellite& satellite = _gameObjectsService.SpawnCrasherSatellite(*player.Host().Parent());
+    CrusherCreatureSatellite& satellite =
+        _gameObjectsService.SpawnCrasherSatellite(*player.Host().Parent()).RequireComponent<CrusherCreatureSatellite>();
     const engine::Vector3 offset =
         index < std::ssize(player.SatellitePoints())
             ? player.SatellitePoints()[index]->LocalPosition()

@@ -21,8 +21,8 @@
 #include "game/run/level/StyleConfig.h"
 #include "game/services/ResourcesService.h"
 #include "game/services/VibrationService.h"
-#include "game/ui/screens/ScreenService.h"
-#include "game/ui/widgets/CanvasTextMessage.h"
+#include "game/services/screens/CanvasTextMessage.h"
+#include "game/services/screens/ScreenService.h"
 
 namespace game {
 

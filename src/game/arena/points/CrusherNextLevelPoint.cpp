@@ -1,7 +1,7 @@
 #include "game/arena/points/CrusherNextLevelPoint.h"
 
 #include "game/hub/ServicesHubBase.h"
-#include "game/ui/screens/ScreenService.h"
+#include "game/services/screens/ScreenService.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include "game/creature/model/CreatureModel.h"
 #include "game/creature/model/Node.h"
 #include "game/hub/ServicesHubBase.h"
-#include "game/ui/screens/AdsService.h"
-#include "game/ui/screens/ScreenService.h"
+#include "game/services/AdsService.h"
+#include "game/services/screens/ScreenService.h"
 
 namespace game {
 

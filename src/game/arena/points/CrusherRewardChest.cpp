@@ -12,8 +12,8 @@
 #include "game/common/CollisionHandler.h"
 #include "game/hub/ServicesHubBase.h"
 #include "game/player/TinyPlayerData.h"
+#include "game/services/screens/ScreenService.h"
 #include "game/ui/popups/DoubleCurrencyPopup.h"
-#include "game/ui/screens/ScreenService.h"
 
 namespace game {
 

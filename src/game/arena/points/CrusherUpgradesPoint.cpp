@@ -6,7 +6,7 @@
 #include "game/arena/guidance/Arrows.h"
 #include "game/common/Constants.h"
 #include "game/hub/ServicesHubBase.h"
-#include "game/ui/screens/ScreenService.h"
+#include "game/services/screens/ScreenService.h"
 
 namespace game {
 

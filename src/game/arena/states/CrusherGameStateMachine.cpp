@@ -6,7 +6,7 @@
 #include "game/arena/ui/CrusherRateUsService.h"
 #include "game/hub/ServicesHubBase.h"
 #include "game/services/ICoroutineRunnerService.h"
-#include "game/ui/screens/ScreenService.h"
+#include "game/services/screens/ScreenService.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 #include "game/player/TinyPlayerData.h"
 #include "game/services/ICoroutineRunnerService.h"
 #include "game/services/analytics/HalvorenSDKExtensions.h"
-#include "game/ui/screens/ScreenService.h"
-#include "game/ui/widgets/UICoinDataView.h"
+#include "game/services/screens/ScreenService.h"
+#include "game/services/screens/UICoinDataView.h"
 #include "game/ui/widgets/UIGemsDataView.h"
 
 namespace game {

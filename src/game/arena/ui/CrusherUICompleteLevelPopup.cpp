@@ -8,8 +8,8 @@
 #include "game/common/Constants.h"
 #include "game/common/Enums.h"
 #include "game/hub/ServicesHubBase.h"
-#include "game/ui/screens/AdsService.h"
-#include "game/ui/screens/ScreenService.h"
+#include "game/services/AdsService.h"
+#include "game/services/screens/ScreenService.h"
 #include "game/ui/states/StateRequests.h"
 
 namespace game {

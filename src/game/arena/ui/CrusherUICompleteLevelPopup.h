@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/screens/UIPopup.h"
+#include "game/services/screens/UIPopup.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "game/arena/ui/MissionLabel.h"
 #include "game/arena/ui/Missions.h"
-#include "game/ui/screens/UIPanel.h"
+#include "game/services/screens/UIPanel.h"
 
 namespace game {
 

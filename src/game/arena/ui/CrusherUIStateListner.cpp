@@ -2,7 +2,7 @@
 
 #include "game/arena/states/CrusherStates.h"
 #include "game/hub/ServicesHubBase.h"
-#include "game/ui/screens/ScreenService.h"
+#include "game/services/screens/ScreenService.h"
 
 namespace game {
 

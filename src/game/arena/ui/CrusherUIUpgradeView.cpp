@@ -7,6 +7,7 @@
 #include "game/hub/ServicesHubBase.h"
 #include "game/player/CrusherUpgradesConfig.h"
 #include "game/player/TinyPlayerData.h"
+#include "game/services/AdsService.h"
 #include "game/services/VibrationService.h"
 #include "game/ui/screens/AdPrompts.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "game/ui/screens/UIPanel.h"
+#include "game/services/screens/UIPanel.h"
 
 namespace game {
 

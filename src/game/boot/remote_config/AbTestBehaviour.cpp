@@ -7,8 +7,8 @@
 #include "game/hub/ServicesHubBase.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/run/level/LevelsMangerService.h"
+#include "game/services/AdsService.h"
 #include "game/services/analytics/OrvAnalyticsEvents.h"
-#include "game/ui/screens/AdsService.h"
 
 namespace game {
 

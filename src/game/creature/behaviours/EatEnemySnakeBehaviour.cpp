@@ -2,12 +2,12 @@
 
 #include "game/config/CreatureConfig.h"
 #include "game/config/GameConfig.h"
+#include "game/creature/CreatureEnemyController.h"
 #include "game/creature/ScaleTrigger.h"
 #include "game/creature/behaviours/SuctionSnakeBehaviour.h"
 #include "game/creature/model/NodesScaleEffect.h"
 #include "game/creature/movement/SuctionSnakeMovement.h"
 #include "game/hub/ServicesHubBase.h"
-#include "game/run/enemies/CreatureEnemyController.h"
 #include "game/services/ICoroutineRunnerService.h"
 #include "game/services/ResourcesService.h"
 #include "game/services/VibrationService.h"

@@ -1,10 +1,10 @@
 #include "game/creature/behaviours/EatEnemySnakeHandler.h"
 
 #include "game/common/Constants.h"
+#include "game/creature/CreatureEnemyController.h"
 #include "game/creature/behaviours/EatEnemySnakeBehaviour.h"
+#include "game/creature/sensors/IEnemySnake.h"
 #include "game/creature/view/CreatureHead.h"
-#include "game/run/enemies/CreatureEnemyController.h"
-#include "game/run/enemies/SnakeEnemy.h"
 #include "game/services/Vfx.h"
 #include "game/services/VfxService.h"
 
@@ -14,10 +14,10 @@ EatEnemySnakeHandler::EatEnemySnakeHandler(CreatureControllerBase& player, Creat
     : _player(player), _head(head), _vfxService(vfxService)
 {}
 
-void EatEnemySnakeHandler::SetSnakeBehaviour(SnakeEnemy& snakeEnemy, int bittenPartIndex,
+void EatEnemySnakeHandler::SetSnakeBehaviour(IEnemySnake& snakeEnemy, int bittenPartIndex,
                                              const engine::Action& onEatSnake)
 {
-    const std::int64_t id = snakeEnemy.Host().InstanceId();
+    const std::int64_t id = snakeEnemy.Controller().Creature().InstanceId();
     if (snakeEnemy.IsTooBig() || std::ranges::find(_swallowedSnakes, id) != _swallowedSnakes.end())
         return;
     _swallowedSnakes.push_back(id);

@@ -8,7 +8,7 @@ namespace game {
 
 class CreatureControllerBase;
 class CreatureHead;
-class SnakeEnemy;
+class IEnemySnake;
 class VfxService;
 
 /// Sees to it that each enemy small enough is eaten, once. It belongs to the eater's controller.
@@ -16,7 +16,7 @@ class EatEnemySnakeHandler {
 public:
     EatEnemySnakeHandler(CreatureControllerBase& player, CreatureHead& head, VfxService& vfxService);
 
-    void SetSnakeBehaviour(SnakeEnemy& snakeEnemy, int bittenPartIndex, const engine::Action& onEatSnake);
+    void SetSnakeBehaviour(IEnemySnake& snakeEnemy, int bittenPartIndex, const engine::Action& onEatSnake);
 
 private:
     std::vector<std::int64_t> _swallowedSnakes;

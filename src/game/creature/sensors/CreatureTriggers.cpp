@@ -25,7 +25,7 @@ void CreatureTriggers::Initialize()
             _wiring.snakeFoodTrigger->OnFoodInsideArea.Subscribe(this, &CreatureTriggers::OnFoodInsideArea_Handler));
     if (_wiring.enemySnakeTrigger)
         _subscriptions.Add(_wiring.enemySnakeTrigger->OnTriggered.Subscribe(
-            this, [this](SnakeEnemy& enemy, int partIndex) { OnSnakeEnemy.Raise(enemy, partIndex); }));
+            this, [this](IEnemySnake& enemy, int partIndex) { OnSnakeEnemy.Raise(enemy, partIndex); }));
     if (_obstaclesTrigger)
         _subscriptions.Add(_obstaclesTrigger->OnObstaclesCollide.Subscribe(
             this,

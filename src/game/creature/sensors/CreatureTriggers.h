@@ -6,9 +6,9 @@
 namespace game {
 
 class EnemySnakeTrigger;
+class IEnemySnake;
 class ISnakeMovement;
 class ISnakeTrigger;
-class SnakeEnemy;
 class SnakeFoodTrigger;
 class SnakeObstaclesTrigger;
 class SnakePathTrigger;
@@ -27,7 +27,7 @@ public:
 
     engine::Event<std::shared_ptr<ISnakeMovement>> OnSnakeMovementChanged;
     /// The enemy and the index of the bitten node.
-    engine::Event<SnakeEnemy&, int> OnSnakeEnemy;
+    engine::Event<IEnemySnake&, int> OnSnakeEnemy;
     /// The direction away from the obstacle, and the obstacle's closest point.
     engine::Event<engine::Vector3, engine::Vector3> OnDetectObstacle;
     engine::Event<bool> OnFoodInsideArea;

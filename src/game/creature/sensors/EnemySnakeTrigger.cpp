@@ -1,8 +1,8 @@
 #include "game/creature/sensors/EnemySnakeTrigger.h"
 
 #include "engine/physics/Physics.h"
-#include "game/run/enemies/CreatureEnemyController.h"
-#include "game/run/enemies/SnakeEnemy.h"
+#include "game/creature/CreatureEnemyController.h"
+#include "game/creature/sensors/IEnemySnake.h"
 
 namespace game {
 
@@ -20,9 +20,9 @@ void EnemySnakeTrigger::OnUpdate()
         if (hit->Host().Position().z <= part->Position().z)
             part = &hit->Host();
 
-    if (SnakeEnemy* enemy = part->Parent() ? part->Parent()->GetComponent<SnakeEnemy>() : nullptr)
+    if (IEnemySnake* enemy = part->Parent() ? part->Parent()->GetComponent<IEnemySnake>() : nullptr)
         OnTriggered.Raise(*enemy, enemy->Controller().Model().FindPartIndex(part));
-    if (SnakeEnemy* enemy = part->GetComponent<SnakeEnemy>())
+    if (IEnemySnake* enemy = part->GetComponent<IEnemySnake>())
         OnTriggered.Raise(*enemy, 0);
 }
 

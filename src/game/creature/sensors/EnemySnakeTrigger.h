@@ -6,7 +6,7 @@
 
 namespace game {
 
-class SnakeEnemy;
+class IEnemySnake;
 
 /// Finds the enemy whose body is at the creature's mouth.
 class EnemySnakeTrigger : public ISnakeTrigger {
@@ -20,7 +20,7 @@ public:
     explicit EnemySnakeTrigger(Wiring wiring) : _wiring(std::move(wiring)) {}
 
     /// The enemy, and the index of its node nearest to the mouth.
-    engine::Event<SnakeEnemy&, int> OnTriggered;
+    engine::Event<IEnemySnake&, int> OnTriggered;
 
 private:
     void OnUpdate() override;

@@ -34,7 +34,7 @@ ConsentData GetGDPRConsentData()
 void AnzuAdsService::Init()
 {
     _levelsMangerService = Service<LevelsMangerService>();
-    _balloonController = _gameObjectsService.SpawnAnzuBalloon();
+    _balloonController = _gameObjectsService.SpawnAnzuBalloon().RequireComponent<AnzuBalloonController>();
     _balloonController->Host().SetActive(false);
 }
 

@@ -1,7 +1,7 @@
 #include "game/run/enemies/EnemiesService.h"
 
 #include "game/config/GameConfig.h"
-#include "game/run/enemies/CreatureEnemyController.h"
+#include "game/creature/CreatureEnemyController.h"
 #include "game/run/enemies/SnakeEnemy.h"
 #include "game/run/level/CreaturePlayer.h"
 #include "game/run/level/PlayerService.h"

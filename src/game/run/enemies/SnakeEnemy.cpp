@@ -3,11 +3,11 @@
 #include "game/config/CreatureConfig.h"
 #include "game/config/CreatureMovementConfig.h"
 #include "game/config/GameConfig.h"
+#include "game/creature/CreatureEnemyController.h"
 #include "game/creature/view/SnakeAppearance.h"
 #include "game/creature/view/SnakeLevelPlaneController.h"
 #include "game/hub/ServicesHubBase.h"
 #include "game/player/TinyPlayerData.h"
-#include "game/run/enemies/CreatureEnemyController.h"
 #include "game/run/enemies/EnemiesService.h"
 #include "game/services/ResourcesService.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "game/creature/sensors/IEnemySnake.h"
 #include "game/creature/sensors/IObstacle.h"
 
 namespace game {
@@ -15,7 +16,7 @@ struct CreatureMovementConfig;
 struct EnemiesConfig;
 
 /// An enemy creature that follows a path along the track. Above the player's level it is an obstacle, otherwise a meal.
-class SnakeEnemy : public engine::Component, public IObstacle {
+class SnakeEnemy : public engine::Component, public IObstacle, public IEnemySnake {
 public:
     struct Wiring {
         int snakeLevel = 1;
@@ -30,9 +31,9 @@ public:
     explicit SnakeEnemy(Wiring wiring);
     ~SnakeEnemy() override;
 
-    bool IsTooBig() const { return _isTooBig; }
+    bool IsTooBig() const override { return _isTooBig; }
     bool CanPushFromMe() const override { return _isTooBig; }
-    CreatureEnemyController& Controller() const { return *_controller; }
+    CreatureEnemyController& Controller() const override { return *_controller; }
     /// The authored level, with the player's length upgrades when it follows them.
     int GetSnakeLevel() const;
 

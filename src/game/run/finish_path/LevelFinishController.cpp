@@ -8,12 +8,11 @@
 #include "game/run/finish_path/FinishCompleteFXController.h"
 #include "game/run/level/CreaturePlayer.h"
 #include "game/run/level/CustomizableElement.h"
+#include "game/run/level/IFinishScreen.h"
+#include "game/services/AdsService.h"
 #include "game/services/VibrationService.h"
-#include "game/ui/panels/UIGamePlayPanel.h"
-#include "game/ui/screens/AdsService.h"
-#include "game/ui/screens/ScreenService.h"
-#include "game/ui/screens/UIStateListner.h"
-#include "game/ui/widgets/UICoinDataView.h"
+#include "game/services/screens/ScreenService.h"
+#include "game/services/screens/UICoinDataView.h"
 
 namespace game {
 
@@ -86,7 +85,7 @@ void LevelFinishController::OnFinishCompleted(bool hasChest)
 
 engine::Routine LevelFinishController::ChestSequence()
 {
-    UIStateListner::LockAppOpenInter = true;
+    SetLockAppOpenInter(true);
     co_await engine::Seconds(CHEST_PAUSE_SECONDS);
     OfferChestRewards();
     // The rewards finish the level when they are taken.
@@ -97,7 +96,7 @@ engine::Routine LevelFinishController::ChestSequence()
 void LevelFinishController::OfferChestRewards()
 {
     _screenService->ShowPanelByType(UIPanelType::GAMEPLAY_PANEL, PreviousPanel::Hide);
-    const engine::Ref<UIGamePlayPanel> panel = dynamic_cast<UIGamePlayPanel*>(_screenService->CurrentPanel());
+    const engine::Ref<IFinishScreen> panel = dynamic_cast<IFinishScreen*>(_screenService->CurrentPanel());
     if (!panel) {
         EndChestSequence();
         return;
@@ -116,8 +115,14 @@ void LevelFinishController::OfferChestRewards()
 
 void LevelFinishController::EndChestSequence()
 {
-    UIStateListner::LockAppOpenInter = false;
+    SetLockAppOpenInter(false);
     RaiseOnPlayerFinishedEvent();
+}
+
+void LevelFinishController::SetLockAppOpenInter(bool isLocked) const
+{
+    if (_wiring.lockAppOpenInter)
+        *_wiring.lockAppOpenInter = isLocked;
 }
 
 engine::Routine LevelFinishController::PlainEnd()

@@ -33,6 +33,9 @@ public:
         std::vector<engine::Ref<engine::GameObject>> fxPoints; ///< The highest multiplier takes the last.
         std::vector<engine::Ref<engine::GameObject>> multilpiersFX;
         int maxMultiplier = 5;
+        /// The running mode's `UIStateListner::LockAppOpenInter`, which holds the resume interstitial back while the
+        /// chest's rewards are offered. It outlives the finish.
+        bool* lockAppOpenInter = nullptr;
     };
     explicit LevelFinishController(Wiring wiring);
 
@@ -54,6 +57,7 @@ private:
     engine::Routine PlainEnd();
     void OfferChestRewards();
     void EndChestSequence();
+    void SetLockAppOpenInter(bool isLocked) const;
 
     Wiring _wiring;
     engine::Ref<VibrationService> _vibrationService;

@@ -15,7 +15,7 @@
 #include "game/run/pillars/CreatureFinishWithPillarsController.h"
 #include "game/services/ICoroutineRunnerService.h"
 #include "game/services/ResourcesService.h"
-#include "game/ui/shop/ShopController.h"
+#include "game/services/ShopController.h"
 
 namespace game {
 

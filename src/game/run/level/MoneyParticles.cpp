@@ -5,7 +5,7 @@
 #include "engine/math/Random.h"
 #include "engine/tween/Tween.h"
 #include "game/player/TinyPlayerData.h"
-#include "game/ui/widgets/UICoinDataView.h"
+#include "game/services/screens/UICoinDataView.h"
 
 namespace game {
 

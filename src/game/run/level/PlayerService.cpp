@@ -45,7 +45,8 @@ void PlayerService::RespawnPlayer(const ShopItemCreatureConfig& creature)
 void PlayerService::CreatePlayer()
 {
     UnsubscribeFromPlayer();
-    _player = _gameObjectsService.SpawnPlayer(_levelsMangerService.CurrentLevelController()->PlayerRoot());
+    engine::GameObject& root = _levelsMangerService.CurrentLevelController()->PlayerRoot();
+    _player = _gameObjectsService.SpawnPlayer(root).RequireComponent<CreaturePlayer>();
     _subscriptions.Add(
         _player->OnLevelChanged.Subscribe(this, [this](int level) { OnPlayerLevelChanged.Raise(level); }));
     _subscriptions.Add(_player->OnPlayerDied.Subscribe(this, &PlayerService::UnsubscribeFromPlayer));

@@ -3,12 +3,12 @@
 #include "game/config/GameConfig.h"
 #include "game/hub/ServicesHubBase.h"
 #include "game/player/TinyPlayerData.h"
+#include "game/run/level/IFinishScreen.h"
 #include "game/run/level/MoneyParticles.h"
 #include "game/run/pillars/BossStatesController.h"
 #include "game/services/ICoroutineRunnerService.h"
 #include "game/services/ResourcesService.h"
-#include "game/ui/panels/UIGamePlayPanel.h"
-#include "game/ui/screens/ScreenService.h"
+#include "game/services/screens/ScreenService.h"
 
 namespace game {
 
@@ -34,7 +34,7 @@ engine::Routine BossPlatformController::PayReward()
 {
     co_await engine::Seconds(_wiring.openMouthDelay);
     const int reward = Service<ResourcesService>().GetGameConfig().SecondFinishConfig.BossReward;
-    if (auto* panel = dynamic_cast<UIGamePlayPanel*>(Service<ScreenService>().CurrentPanel())) {
+    if (auto* panel = dynamic_cast<IFinishScreen*>(Service<ScreenService>().CurrentPanel())) {
         _wiring.moneyParticles->Init(reward);
         _wiring.moneyParticles->Activate(panel->MoneyBarRoot());
     } else {

@@ -14,6 +14,7 @@
 #include "game/run/finish_path/FinishCamerasController.h"
 #include "game/run/level/CameraService.h"
 #include "game/run/level/CreaturePlayer.h"
+#include "game/run/level/IFinishScreen.h"
 #include "game/run/pillars/BossAnimationController.h"
 #include "game/run/pillars/BossPlatformController.h"
 #include "game/run/pillars/CreatureFinishWithPillarsController.h"
@@ -21,13 +22,12 @@
 #include "game/run/pillars/HighScoreMarkController.h"
 #include "game/run/pillars/PillarController.h"
 #include "game/run/pillars/SegmentController.h"
+#include "game/services/AdsService.h"
 #include "game/services/ResourcesService.h"
 #include "game/services/TimeService.h"
 #include "game/services/Vfx.h"
 #include "game/services/VfxService.h"
-#include "game/ui/panels/UIGamePlayPanel.h"
-#include "game/ui/screens/AdsService.h"
-#include "game/ui/screens/ScreenService.h"
+#include "game/services/screens/ScreenService.h"
 #include "sdk/analytics/appmetrica/AppMetricaAnalyticsService.h"
 #include "sdk/core/Halvoren.h"
 
@@ -170,7 +170,7 @@ void LevelFinishWithPillarsController::EnterBoss()
     ApplyCameraSettings(SecondFinishStateType::EnterBoss);
     _bossPlatform->BossAnimator().SetState(BossStateType::Scared);
 
-    UIGamePlayPanel* panel = GamePlayPanel();
+    IFinishScreen* panel = GamePlayPanel();
     if (panel) {
         _timeService->SetSlowMotion();
         panel->ShowSecondFinishMiniGame(
@@ -229,7 +229,7 @@ void LevelFinishWithPillarsController::OnFinishMechanicCompleted_Handler(bool is
 
 void LevelFinishWithPillarsController::OfferUpgrades()
 {
-    if (UIGamePlayPanel* panel = GamePlayPanel())
+    if (IFinishScreen* panel = GamePlayPanel())
         panel->ShowProjectileUpgrades(engine::Bind(this, &LevelFinishWithPillarsController::EndFinishCallback));
     else
         EndFinishCallback();
@@ -252,9 +252,9 @@ CreatureFinishWithPillarsController* LevelFinishWithPillarsController::RunContro
     return _player ? _player->TryGetCurrentSnakeController<CreatureFinishWithPillarsController>() : nullptr;
 }
 
-UIGamePlayPanel* LevelFinishWithPillarsController::GamePlayPanel() const
+IFinishScreen* LevelFinishWithPillarsController::GamePlayPanel() const
 {
-    return dynamic_cast<UIGamePlayPanel*>(_screenService->CurrentPanel());
+    return dynamic_cast<IFinishScreen*>(_screenService->CurrentPanel());
 }
 
 } // namespace game

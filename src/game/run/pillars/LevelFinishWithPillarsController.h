@@ -14,9 +14,9 @@ class CreatureFinishWithPillarsController;
 class FinishCamerasController;
 class FinishWithPillarsGenerator;
 class HighScoreMarkController;
+class IFinishScreen;
 class ITimeService;
 class ScreenService;
-class UIGamePlayPanel;
 class VfxService;
 struct SecondFinishConfig;
 enum class SecondFinishStateType;
@@ -67,7 +67,7 @@ private:
     /// Null while another controller drives the player.
     CreatureFinishWithPillarsController* RunController() const;
     /// Null while another panel is current.
-    UIGamePlayPanel* GamePlayPanel() const;
+    IFinishScreen* GamePlayPanel() const;
 
     Wiring _wiring;
     engine::Ref<BossPlatformController> _bossPlatform;
@@ -79,7 +79,7 @@ private:
     engine::Ref<AdsService> _adsService;
     engine::Ref<HighScoreMarkController> _highScoreMarkController;
     /// Kept, since the bar has to go at the end even if another panel is current then.
-    engine::Ref<UIGamePlayPanel> _moneyBarPanel;
+    engine::Ref<IFinishScreen> _moneyBarPanel;
     engine::Tween _endDelay;
     engine::Subscriptions _pillarSubscriptions;
 };

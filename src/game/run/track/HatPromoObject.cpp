@@ -6,7 +6,7 @@
 #include "game/config/ShopItemConfig.h"
 #include "game/run/level/CreaturePlayer.h"
 #include "game/run/level/CreaturePlayerController.h"
-#include "game/ui/shop/ShopController.h"
+#include "game/services/ShopController.h"
 
 namespace game {
 

@@ -5,11 +5,11 @@
 #include "game/common/Constants.h"
 #include "game/hub/ServicesHubBase.h"
 #include "game/player/TinyPlayerData.h"
+#include "game/services/AdsService.h"
 #include "game/services/IInputService.h"
-#include "game/ui/screens/AdsService.h"
-#include "game/ui/screens/ScreenService.h"
+#include "game/services/screens/ScreenService.h"
+#include "game/services/screens/UICoinDataView.h"
 #include "game/ui/shop/UIShopPanel.h"
-#include "game/ui/widgets/UICoinDataView.h"
 #include "game/ui/widgets/UIFxController.h"
 
 namespace game {

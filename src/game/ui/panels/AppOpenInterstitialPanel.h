@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/screens/UIPanel.h"
+#include "game/services/screens/UIPanel.h"
 
 namespace engine {
 class Text;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/run/tutorial/ITutorialScreen.h"
-#include "game/ui/screens/UIPanel.h"
+#include "game/services/screens/UIPanel.h"
 #include "game/ui/widgets/TutorialPlanes.h"
 
 namespace game {

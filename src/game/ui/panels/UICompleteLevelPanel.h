@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
-#include "game/ui/screens/UIPanel.h"
+#include "game/services/screens/UIPanel.h"
 
 namespace engine {
 class Button;

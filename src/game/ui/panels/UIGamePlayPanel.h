@@ -1,7 +1,8 @@
 #pragma once
 
+#include "game/run/level/IFinishScreen.h"
 #include "game/run/tutorial/ITutorialScreen.h"
-#include "game/ui/screens/UIPanel.h"
+#include "game/services/screens/UIPanel.h"
 #include "game/ui/widgets/TutorialPlanes.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ class UIProgressWidth;
 class UIUpgradeView;
 
 /// The running mode's HUD: the way to the finish, the tutorial hints, and the screens that the finishes open on it.
-class UIGamePlayPanel final : public UIPanel, public ITutorialScreen {
+class UIGamePlayPanel final : public UIPanel, public IFinishScreen, public ITutorialScreen {
 public:
     /// The money bar, the fader, the upgrades root and the mini-game are built inactive.
     struct Wiring {
@@ -38,14 +39,12 @@ public:
     };
     explicit UIGamePlayPanel(Wiring wiring);
 
-    /// Offers the finish chest's rewards; `onComplete` runs once one of them is paid.
-    void ShowSlots(engine::Action onComplete);
+    void ShowSlots(engine::Action onComplete) override;
     void HideSlots();
-    void SetMoneyBarActive(bool isActive);
-    engine::GameObject& MoneyBarRoot() const { return *_wiring.moneyBarRoot; }
-    void ShowProjectileUpgrades(engine::Action onNoThanksPressed);
-    /// `onCompleteCallback` runs once the result has been added to the creature's level.
-    void ShowSecondFinishMiniGame(engine::Action onCompleteCallback);
+    void SetMoneyBarActive(bool isActive) override;
+    engine::GameObject& MoneyBarRoot() const override { return *_wiring.moneyBarRoot; }
+    void ShowProjectileUpgrades(engine::Action onNoThanksPressed) override;
+    void ShowSecondFinishMiniGame(engine::Action onCompleteCallback) override;
 
     void ShowTutorialStep(TutorialType type) override;
     void HideCurrent() override;

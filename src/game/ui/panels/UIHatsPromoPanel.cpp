@@ -4,10 +4,10 @@
 #include "game/config/AdsConfig.h"
 #include "game/hub/ServicesHubBase.h"
 #include "game/player/TinyPlayerData.h"
+#include "game/services/ShopController.h"
+#include "game/services/screens/ScreenService.h"
 #include "game/ui/screens/AdPrompts.h"
-#include "game/ui/screens/ScreenService.h"
 #include "game/ui/shop/CreaturePreview.h"
-#include "game/ui/shop/ShopController.h"
 #include "game/ui/widgets/UIRewardeButtonView.h"
 
 namespace game {

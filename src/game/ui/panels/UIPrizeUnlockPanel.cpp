@@ -1,11 +1,11 @@
 #include "game/ui/panels/UIPrizeUnlockPanel.h"
 
 #include "engine/tween/Tween.h"
+#include "game/services/ShopController.h"
+#include "game/services/screens/UICoinDataView.h"
 #include "game/ui/panels/UICompleteLevelPanel.h"
 #include "game/ui/screens/AdPrompts.h"
 #include "game/ui/shop/CreaturePreview.h"
-#include "game/ui/shop/ShopController.h"
-#include "game/ui/widgets/UICoinDataView.h"
 #include "game/ui/widgets/UIGemsDataView.h"
 #include "game/ui/widgets/UIRewardeButtonView.h"
 

@@ -5,9 +5,9 @@
 #include "engine/core/Time.h"
 #include "game/common/Constants.h"
 #include "game/player/TinyPlayerData.h"
+#include "game/services/screens/UICoinDataView.h"
 #include "game/ui/screens/AdPrompts.h"
 #include "game/ui/widgets/SwapStateButton.h"
-#include "game/ui/widgets/UICoinDataView.h"
 #include "game/ui/widgets/UIFxController.h"
 #include "game/ui/widgets/UIGemsDataView.h"
 

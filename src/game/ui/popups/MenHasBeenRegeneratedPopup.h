@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "game/services/screens/UIPopup.h"
 #include "game/ui/popups/PopupEntrance.h"
-#include "game/ui/screens/UIPopup.h"
 
 namespace engine {
 class Button;

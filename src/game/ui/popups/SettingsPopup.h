@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/services/screens/UIPopup.h"
 #include "game/ui/popups/PopupEntrance.h"
-#include "game/ui/screens/UIPopup.h"
 
 namespace engine {
 class Button;

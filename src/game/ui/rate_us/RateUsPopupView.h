@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "game/ui/screens/UIPopup.h"
+#include "game/services/screens/UIPopup.h"
 
 namespace engine {
 class Button;

@@ -4,7 +4,7 @@
 #include "game/player/TinyPlayerData.h"
 #include "game/run/level/LevelsMangerService.h"
 #include "game/services/ResourcesService.h"
-#include "game/ui/screens/ScreenService.h"
+#include "game/services/screens/ScreenService.h"
 #include "game/ui/screens/UIStateListner.h"
 
 namespace game {

@@ -4,12 +4,12 @@
 #include "game/common/Constants.h"
 #include "game/hub/ServicesHubBase.h"
 #include "game/player/TinyPlayerData.h"
+#include "game/services/ShopController.h"
 #include "game/services/analytics/HalvorenSDKExtensions.h"
+#include "game/services/screens/ScreenService.h"
 #include "game/ui/panels/UIGamePlayPanel.h"
 #include "game/ui/popups/WonItemPopups.h"
 #include "game/ui/screens/AdPrompts.h"
-#include "game/ui/screens/ScreenService.h"
-#include "game/ui/shop/ShopController.h"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 #include "engine/math/Random.h"
 #include "game/config/SlotsConfig.h"
 #include "game/player/TinyPlayerData.h"
+#include "game/services/ShopController.h"
+#include "game/services/screens/UICoinDataView.h"
 #include "game/ui/rewards/RewardSlot.h"
-#include "game/ui/shop/ShopController.h"
-#include "game/ui/widgets/UICoinDataView.h"
 #include "game/ui/widgets/UIGemsDataView.h"
 
 namespace game {

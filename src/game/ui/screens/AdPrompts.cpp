@@ -2,9 +2,9 @@
 
 #include "game/config/GameConfig.h"
 #include "game/hub/ServicesHubBase.h"
+#include "game/services/AdsService.h"
 #include "game/services/ResourcesService.h"
 #include "game/services/analytics/AppMetricaCustomEvents.h"
-#include "game/ui/screens/AdsService.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/ui/screens/CustomBannerScreen.h"
 
 #include "game/hub/ServicesHubBase.h"
-#include "game/ui/screens/AdsService.h"
+#include "game/services/AdsService.h"
 
 namespace game {
 

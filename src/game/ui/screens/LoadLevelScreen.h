@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "game/ui/screens/ScreenBase.h"
+#include "game/services/screens/ScreenBase.h"
 
 namespace engine {
 class Button;

@@ -1,9 +1,9 @@
 #include "game/ui/screens/UIStateListner.h"
 
 #include "game/hub/ServicesHubBase.h"
+#include "game/services/ShopController.h"
+#include "game/services/screens/ScreenService.h"
 #include "game/ui/panels/AppOpenInterstitialPanel.h"
-#include "game/ui/screens/ScreenService.h"
-#include "game/ui/shop/ShopController.h"
 #include "game/ui/states/GameStates.h"
 
 namespace game {

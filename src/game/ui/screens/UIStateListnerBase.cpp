@@ -1,8 +1,8 @@
 #include "game/ui/screens/UIStateListnerBase.h"
 
 #include "game/hub/ServicesHubBase.h"
+#include "game/services/screens/ScreenService.h"
 #include "game/ui/panels/AppOpenInterstitialPanel.h"
-#include "game/ui/screens/ScreenService.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "game/common/Extensions.h"
 #include "game/creature/view/MaterialsController.h"
-#include "game/ui/shop/ShopController.h"
+#include "game/services/ShopController.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/ui/shop/UIShopButton.h"
 
 #include "game/player/TinyPlayerData.h"
-#include "game/ui/shop/ShopController.h"
+#include "game/services/ShopController.h"
 #include "game/ui/shop/UIShopPanel.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "game/run/level/CreaturePlayer.h"
 #include "game/run/level/CreaturePlayerController.h"
 #include "game/run/level/PlayerService.h"
-#include "game/ui/shop/ShopController.h"
+#include "game/services/ShopController.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/shop/ShopController.h"
+#include "game/services/ShopController.h"
 
 namespace game {
 

@@ -4,12 +4,12 @@
 #include "game/run/balloons/AnzuAdsService.h"
 #include "game/run/level/GameService.h"
 #include "game/run/level/LevelsMangerService.h"
+#include "game/services/AdsService.h"
 #include "game/services/ICoroutineRunnerService.h"
 #include "game/services/PushNotificationService.h"
 #include "game/services/ResourcesService.h"
+#include "game/services/screens/ScreenService.h"
 #include "game/ui/rate_us/RateUsService.h"
-#include "game/ui/screens/AdsService.h"
-#include "game/ui/screens/ScreenService.h"
 #include "game/ui/states/GameStates.h"
 
 namespace game {

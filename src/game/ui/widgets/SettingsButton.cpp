@@ -2,7 +2,7 @@
 
 #include "engine/canvas/Button.h"
 #include "game/hub/ServicesHubBase.h"
-#include "game/ui/screens/ScreenService.h"
+#include "game/services/screens/ScreenService.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/widgets/CurrencyCounter.h"
+#include "game/services/screens/CurrencyCounter.h"
 
 namespace game {
 

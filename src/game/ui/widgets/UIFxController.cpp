@@ -6,7 +6,7 @@
 #include "game/hub/ServicesHubBase.h"
 #include "game/services/ICoroutineRunnerService.h"
 #include "game/services/VibrationService.h"
-#include "game/ui/widgets/UICoinDataView.h"
+#include "game/services/screens/UICoinDataView.h"
 #include "game/ui/widgets/UIGemsDataView.h"
 
 namespace game {

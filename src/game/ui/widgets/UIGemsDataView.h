@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "game/ui/widgets/CurrencyCounter.h"
+#include "game/services/screens/CurrencyCounter.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include "game/player/TinyPlayerData.h"
 #include "game/services/ResourcesService.h"
 #include "game/services/VibrationService.h"
+#include "game/services/screens/UICoinDataView.h"
 #include "game/ui/screens/AdPrompts.h"
-#include "game/ui/widgets/UICoinDataView.h"
 
 namespace game {
 

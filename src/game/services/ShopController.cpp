@@ -1,4 +1,4 @@
-#include "game/ui/shop/ShopController.h"
+#include "game/services/ShopController.h"
 
 #include "engine/core/Log.h"
 #include "game/player/TinyPlayerData.h"

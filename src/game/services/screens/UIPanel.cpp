@@ -1,4 +1,4 @@
-#include "game/ui/screens/UIPanel.h"
+#include "game/services/screens/UIPanel.h"
 
 #include "engine/canvas/Canvas.h"
 

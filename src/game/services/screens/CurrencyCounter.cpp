@@ -1,4 +1,4 @@
-#include "game/ui/widgets/CurrencyCounter.h"
+#include "game/services/screens/CurrencyCounter.h"
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Text.h"

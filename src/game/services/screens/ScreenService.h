@@ -2,8 +2,8 @@
 
 #include "game/common/Enums.h"
 #include "game/hub/IService.h"
-#include "game/ui/screens/UIPanel.h"
-#include "game/ui/screens/UIPopup.h"
+#include "game/services/screens/UIPanel.h"
+#include "game/services/screens/UIPopup.h"
 
 #include <map>
 

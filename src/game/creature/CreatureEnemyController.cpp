@@ -1,8 +1,8 @@
-#include "game/run/enemies/CreatureEnemyController.h"
+#include "game/creature/CreatureEnemyController.h"
 
 #include "game/creature/behaviours/ISnakeBehaviour.h"
+#include "game/creature/movement/EnemyInputHandler.h"
 #include "game/creature/movement/PathFollowHandler.h"
-#include "game/run/enemies/EnemyInputHandler.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/ui/screens/UIShownRoot.h"
+#include "game/services/screens/UIShownRoot.h"
 
 #include "engine/canvas/Canvas.h"
 

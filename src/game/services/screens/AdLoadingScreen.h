@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/screens/ScreenBase.h"
+#include "game/services/screens/ScreenBase.h"
 
 namespace game {
 

@@ -40,8 +40,9 @@ public:
         bool _isComplete = false;
     };
 
+    /// `isAppOpenInterstitialActive` is the resume interstitial's static flag, which outlives the service.
     AdsService(ResourcesService& resourcesService, GameObjectsService& gameObjectsService, ScreenService& screenService,
-               IInputService& inputService, GameType type);
+               IInputService& inputService, GameType type, const bool& isAppOpenInterstitialActive);
 
     /// The banner has loaded or opened.
     engine::Event<> OnAdBannerLoaded;
@@ -112,6 +113,7 @@ private:
     ScreenService& _screenService;
     IInputService& _inputService;
     GameType _type;
+    const bool& _isAppOpenInterstitialActive;
 
     Timer _timer{0};
     engine::Ref<AdLoadingScreen> _adLoadingScreen;

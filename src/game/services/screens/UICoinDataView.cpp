@@ -1,4 +1,4 @@
-#include "game/ui/widgets/UICoinDataView.h"
+#include "game/services/screens/UICoinDataView.h"
 
 #include "game/common/Enums.h"
 

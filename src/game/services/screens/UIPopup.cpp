@@ -1,4 +1,4 @@
-#include "game/ui/screens/UIPopup.h"
+#include "game/services/screens/UIPopup.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/run/enemies/EnemyInputHandler.h"
+#include "game/creature/movement/EnemyInputHandler.h"
 
 #include "engine/core/Time.h"
 #include "game/creature/movement/CreatureMovement.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Enum.h"
-#include "game/ui/screens/UIShownRoot.h"
+#include "game/services/screens/UIShownRoot.h"
 
 namespace game {
 

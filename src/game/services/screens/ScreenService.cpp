@@ -1,8 +1,8 @@
-#include "game/ui/screens/ScreenService.h"
+#include "game/services/screens/ScreenService.h"
 
 #include "engine/core/Log.h"
 #include "game/services/GameSceneReferences.h"
-#include "game/ui/widgets/CanvasTextMessage.h"
+#include "game/services/screens/CanvasTextMessage.h"
 
 namespace game {
 

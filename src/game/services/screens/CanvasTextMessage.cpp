@@ -1,4 +1,4 @@
-#include "game/ui/widgets/CanvasTextMessage.h"
+#include "game/services/screens/CanvasTextMessage.h"
 
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"

@@ -1,4 +1,4 @@
-#include "game/ui/screens/AdsService.h"
+#include "game/services/AdsService.h"
 
 #include "device/Reachability.h"
 #include "engine/core/Log.h"
@@ -9,10 +9,9 @@
 #include "game/services/GameObjectsService.h"
 #include "game/services/IInputService.h"
 #include "game/services/ResourcesService.h"
-#include "game/ui/panels/AppOpenInterstitialPanel.h"
-#include "game/ui/panels/UIInterstitialPanel.h"
-#include "game/ui/screens/AdLoadingScreen.h"
-#include "game/ui/screens/ScreenService.h"
+#include "game/services/screens/AdLoadingScreen.h"
+#include "game/services/screens/IInterstitialPanel.h"
+#include "game/services/screens/ScreenService.h"
 #include "sdk/advertising/HalvorenAdvertising.h"
 #include "sdk/core/Halvoren.h"
 
@@ -90,9 +89,10 @@ void AdsService::RewardedChecker::CheckState()
 }
 
 AdsService::AdsService(ResourcesService& resourcesService, GameObjectsService& gameObjectsService,
-                       ScreenService& screenService, IInputService& inputService, GameType type)
+                       ScreenService& screenService, IInputService& inputService, GameType type,
+                       const bool& isAppOpenInterstitialActive)
     : _resourcesService(resourcesService), _gameObjectsService(gameObjectsService), _screenService(screenService),
-      _inputService(inputService), _type(type)
+      _inputService(inputService), _type(type), _isAppOpenInterstitialActive(isAppOpenInterstitialActive)
 {}
 
 void AdsService::Init()
@@ -157,7 +157,7 @@ void AdsService::Disable()
 bool AdsService::IsCanShowInterstitial(const std::string& placement) const
 {
     // A second interstitial would take the place of the resume's, whose sequence would then never end.
-    return !AppOpenInterstitialPanel::IsActive && _timer.IsComplete() && _isActive && device::IsOnline() &&
+    return !_isAppOpenInterstitialActive && _timer.IsComplete() && _isActive && device::IsOnline() &&
            HalvorenAdvertising::IsAdAvailable(AdType::Interstitial, placement);
 }
 
@@ -187,7 +187,7 @@ void AdsService::ShowInterstitial(const std::string& placement, WarningPanelType
         engine::Bind(this, [this, placement, continuation] { ShowInterstitial(placement, continuation); });
 
     _screenService.ShowPanelByType(UIPanelType::INTERSTITIAL, previous);
-    auto* panel = dynamic_cast<UIInterstitialPanel*>(_screenService.CurrentPanel());
+    auto* panel = dynamic_cast<IInterstitialPanel*>(_screenService.CurrentPanel());
     if (panel && type == WarningPanelType::SplashScreen)
         panel->ShowInterSplashScreen(showAd);
     else if (panel && type == WarningPanelType::TimerPanel)

@@ -1,4 +1,4 @@
-#include "game/ui/screens/ScreenService.h"
+#include "game/services/screens/ScreenService.h"
 
 #include "engine/canvas/Canvas.h"
 #include "game/GameTest.h"
