@@ -1,5 +1,6 @@
 #include "game/boot/ServicesHub.h"
 
+#include "game/hub/ICoroutineRunnerService.h"
 #include "game/hub/SceneMangerService.h"
 #include "game/run/balloons/AnzuAdsService.h"
 #include "game/run/enemies/EnemiesService.h"
@@ -12,7 +13,6 @@
 #include "game/services/AdsService.h"
 #include "game/services/DebugService.h"
 #include "game/services/GameObjectsService.h"
-#include "game/services/ICoroutineRunnerService.h"
 #include "game/services/InputService.h"
 #include "game/services/InternetReachabilityService.h"
 #include "game/services/LinkService.h"

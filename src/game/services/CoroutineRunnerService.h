@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/services/ICoroutineRunnerService.h"
+#include "game/hub/ICoroutineRunnerService.h"
 
 #include <map>
 

@@ -3,7 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "game/common/CustomDebug.h"
-#include "game/services/ICoroutineRunnerService.h"
+#include "game/hub/ICoroutineRunnerService.h"
 #include "game/services/InputHandler.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "game/config/GameConfig.h"
-#include "game/services/ICoroutineRunnerService.h"
+#include "game/hub/ICoroutineRunnerService.h"
 #include "game/services/ResourcesService.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "game/common/CustomDebug.h"
 #include "game/config/GameConfig.h"
+#include "game/hub/ICoroutineRunnerService.h"
 #include "game/player/GameSettingsManager.h"
-#include "game/services/ICoroutineRunnerService.h"
 #include "game/services/ResourcesService.h"
 
 namespace game {

@@ -9,10 +9,10 @@
 #include "game/arena/stickmen/StickmanEnemy.h"
 #include "game/common/CustomDebug.h"
 #include "game/config/GameConfig.h"
+#include "game/hub/ICoroutineRunnerService.h"
 #include "game/hub/ServicesHubBase.h"
 #include "game/player/CrusherUpgradesConfig.h"
 #include "game/player/TinyPlayerData.h"
-#include "game/services/ICoroutineRunnerService.h"
 #include "game/services/ResourcesService.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 #include "game/arena/level/CrusherLevelsMangerService.h"
 #include "game/arena/states/CrusherStates.h"
 #include "game/arena/ui/CrusherRateUsService.h"
+#include "game/hub/ICoroutineRunnerService.h"
 #include "game/hub/ServicesHubBase.h"
-#include "game/services/ICoroutineRunnerService.h"
 #include "game/services/screens/ScreenService.h"
 
 namespace game {

@@ -7,8 +7,8 @@
 #include "game/creature/behaviours/SuctionSnakeBehaviour.h"
 #include "game/creature/model/NodesScaleEffect.h"
 #include "game/creature/movement/SuctionSnakeMovement.h"
+#include "game/hub/ICoroutineRunnerService.h"
 #include "game/hub/ServicesHubBase.h"
-#include "game/services/ICoroutineRunnerService.h"
 #include "game/services/ResourcesService.h"
 #include "game/services/VibrationService.h"
 

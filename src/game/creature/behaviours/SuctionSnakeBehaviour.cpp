@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "game/config/CreatureConfig.h"
 #include "game/creature/CreatureControllerBase.h"
-#include "game/services/ICoroutineRunnerService.h"
+#include "game/hub/ICoroutineRunnerService.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 #include "game/creature/limbs/RotatingBody.h"
 #include "game/creature/limbs/SmoothRotation.h"
 #include "game/creature/view/EaseScale.h"
+#include "game/hub/ICoroutineRunnerService.h"
 #include "game/hub/ServicesHubBase.h"
-#include "game/services/ICoroutineRunnerService.h"
 
 namespace game {
 

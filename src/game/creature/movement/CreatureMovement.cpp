@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "game/config/CreatureMovementConfig.h"
-#include "game/services/ICoroutineRunnerService.h"
+#include "game/hub/ICoroutineRunnerService.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 #include "game/creature/view/CreatureHead.h"
 #include "game/creature/view/EaseScale.h"
 #include "game/creature/view/SnakeLevelPlaneController.h"
+#include "game/hub/ICoroutineRunnerService.h"
 #include "game/hub/ServicesHubBase.h"
-#include "game/services/ICoroutineRunnerService.h"
 #include "game/services/ResourcesService.h"
 
 namespace game {

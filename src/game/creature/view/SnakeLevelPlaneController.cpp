@@ -4,8 +4,8 @@
 #include "engine/canvas/Text.h"
 #include "engine/core/Time.h"
 #include "game/common/MathHelper.h"
+#include "game/hub/ICoroutineRunnerService.h"
 #include "game/hub/ServicesHubBase.h"
-#include "game/services/ICoroutineRunnerService.h"
 
 namespace game {
 

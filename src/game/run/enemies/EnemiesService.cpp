@@ -2,10 +2,10 @@
 
 #include "game/config/GameConfig.h"
 #include "game/creature/CreatureEnemyController.h"
+#include "game/hub/ICoroutineRunnerService.h"
 #include "game/run/enemies/SnakeEnemy.h"
 #include "game/run/level/CreaturePlayer.h"
 #include "game/run/level/PlayerService.h"
-#include "game/services/ICoroutineRunnerService.h"
 #include "game/services/ResourcesService.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 #include "game/run/finish_path/FinishPath.h"
 
 #include "engine/core/Time.h"
+#include "game/hub/ICoroutineRunnerService.h"
 #include "game/hub/ServicesHubBase.h"
 #include "game/run/finish_path/LinePathElement.h"
 #include "game/run/finish_path/ScrewPathElement.h"
-#include "game/services/ICoroutineRunnerService.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Time.h"
 #include "game/config/GameConfig.h"
+#include "game/hub/ICoroutineRunnerService.h"
 #include "game/run/level/LevelController.h"
 #include "game/run/level/LevelsMangerService.h"
 #include "game/run/level/PlayerService.h"
-#include "game/services/ICoroutineRunnerService.h"
 #include "game/services/ResourcesService.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 #include "game/config/GameConfig.h"
 #include "game/config/ShopItemConfig.h"
 #include "game/creature/view/SnakeLevelPlaneController.h"
+#include "game/hub/ICoroutineRunnerService.h"
 #include "game/hub/ServicesHubBase.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/run/finish_path/CreaturePlayerFinishController.h"
@@ -13,7 +14,6 @@
 #include "game/run/level/CreaturePlayerController.h"
 #include "game/run/pillars/CreatureBossFinishController.h"
 #include "game/run/pillars/CreatureFinishWithPillarsController.h"
-#include "game/services/ICoroutineRunnerService.h"
 #include "game/services/ResourcesService.h"
 #include "game/services/ShopController.h"
 

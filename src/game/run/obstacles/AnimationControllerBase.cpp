@@ -1,7 +1,7 @@
 #include "game/run/obstacles/AnimationControllerBase.h"
 
+#include "game/hub/ICoroutineRunnerService.h"
 #include "game/hub/ServicesHubBase.h"
-#include "game/services/ICoroutineRunnerService.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 #include "game/run/pillars/BossPlatformController.h"
 
 #include "game/config/GameConfig.h"
+#include "game/hub/ICoroutineRunnerService.h"
 #include "game/hub/ServicesHubBase.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/run/level/IFinishScreen.h"
 #include "game/run/level/MoneyParticles.h"
 #include "game/run/pillars/BossStatesController.h"
-#include "game/services/ICoroutineRunnerService.h"
 #include "game/services/ResourcesService.h"
 #include "game/services/screens/ScreenService.h"
 

@@ -1,8 +1,8 @@
 #include "game/run/pillars/EnableByDistance.h"
 
 #include "engine/camera/Camera.h"
+#include "game/hub/ICoroutineRunnerService.h"
 #include "game/hub/ServicesHubBase.h"
-#include "game/services/ICoroutineRunnerService.h"
 
 namespace game {
 

@@ -8,11 +8,11 @@
 #include "game/common/CollisionHandler.h"
 #include "game/common/MathHelper.h"
 #include "game/config/GameConfig.h"
+#include "game/hub/ICoroutineRunnerService.h"
 #include "game/hub/ServicesHubBase.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/run/obstacles/Obstacle.h"
 #include "game/run/pillars/ConeBlendShapeController.h"
-#include "game/services/ICoroutineRunnerService.h"
 #include "game/services/ResourcesService.h"
 
 namespace game {

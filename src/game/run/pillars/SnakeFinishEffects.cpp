@@ -5,7 +5,7 @@
 #include "game/creature/CreatureLevel.h"
 #include "game/creature/model/CreatureModel.h"
 #include "game/creature/model/NodesScaleEffect.h"
-#include "game/services/ICoroutineRunnerService.h"
+#include "game/hub/ICoroutineRunnerService.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "game/run/pillars/Thrower.h"
 
 #include "game/config/SecondFinishConfig.h"
+#include "game/hub/ICoroutineRunnerService.h"
 #include "game/player/TinyPlayerData.h"
 #include "game/run/pillars/Bullet.h"
 #include "game/run/pillars/ProjectilesBifurcator.h"
 #include "game/services/GameSceneReferences.h"
-#include "game/services/ICoroutineRunnerService.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "device/StoreReview.h"
 #include "engine/core/Log.h"
-#include "game/services/ICoroutineRunnerService.h"
+#include "game/hub/ICoroutineRunnerService.h"
 
 namespace game {
 

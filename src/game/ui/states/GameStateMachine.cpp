@@ -1,11 +1,11 @@
 #include "game/ui/states/GameStateMachine.h"
 
+#include "game/hub/ICoroutineRunnerService.h"
 #include "game/hub/ServicesHubBase.h"
 #include "game/run/balloons/AnzuAdsService.h"
 #include "game/run/level/GameService.h"
 #include "game/run/level/LevelsMangerService.h"
 #include "game/services/AdsService.h"
-#include "game/services/ICoroutineRunnerService.h"
 #include "game/services/PushNotificationService.h"
 #include "game/services/ResourcesService.h"
 #include "game/services/screens/ScreenService.h"

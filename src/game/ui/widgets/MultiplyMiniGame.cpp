@@ -3,8 +3,8 @@
 #include "engine/canvas/Text.h"
 #include "engine/core/Time.h"
 #include "game/config/MiniGamesConfig.h"
+#include "game/hub/ICoroutineRunnerService.h"
 #include "game/hub/ServicesHubBase.h"
-#include "game/services/ICoroutineRunnerService.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/ui/widgets/Timer.h"
 
 #include "engine/core/Time.h"
+#include "game/hub/ICoroutineRunnerService.h"
 #include "game/hub/ServicesHubBase.h"
-#include "game/services/ICoroutineRunnerService.h"
 
 namespace game {
 
