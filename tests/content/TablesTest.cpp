@@ -21,8 +21,8 @@
 #include "game/config/UpgradesConfig.h"
 #include "game/run/level/StyleConfig.h"
 #include "game/run/tutorial/TutorialElement.h"
-#include "game/ui/rewards/RewardBase.h"
-#include "game/ui/rewards/RewardsConfig.h"
+#include "game/services/rewards/RewardBase.h"
+#include "game/services/rewards/RewardsConfig.h"
 #include "game/ui/shop/UISwipeGalleryPage.h"
 #include "support/EngineTest.h"
 

@@ -12,7 +12,7 @@
 #include "game/config/SlotsConfig.h"
 #include "game/config/UpgradesConfig.h"
 #include "game/player/CrusherUpgradesConfig.h"
-#include "game/ui/rewards/RewardsConfig.h"
+#include "game/services/rewards/RewardsConfig.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include "game/run/level/IFinishScreen.h"
 #include "game/run/tutorial/ITutorialScreen.h"
+#include "game/services/rewards/IRewardSlotsPanel.h"
 #include "game/services/screens/UIPanel.h"
 #include "game/ui/widgets/TutorialPlanes.h"
 
@@ -20,7 +21,7 @@ class UIProgressWidth;
 class UIUpgradeView;
 
 /// The running mode's HUD: the way to the finish, the tutorial hints, and the screens that the finishes open on it.
-class UIGamePlayPanel final : public UIPanel, public IFinishScreen, public ITutorialScreen {
+class UIGamePlayPanel final : public UIPanel, public IFinishScreen, public ITutorialScreen, public IRewardSlotsPanel {
 public:
     /// The money bar, the fader, the upgrades root and the mini-game are built inactive.
     struct Wiring {
@@ -40,7 +41,7 @@ public:
     explicit UIGamePlayPanel(Wiring wiring);
 
     void ShowSlots(engine::Action onComplete) override;
-    void HideSlots();
+    void HideSlots() override;
     void SetMoneyBarActive(bool isActive) override;
     engine::GameObject& MoneyBarRoot() const override { return *_wiring.moneyBarRoot; }
     void ShowProjectileUpgrades(engine::Action onNoThanksPressed) override;

@@ -3,7 +3,7 @@
 #include "engine/canvas/Image.h"
 #include "game/config/ShopItemConfig.h"
 #include "game/player/TinyPlayerData.h"
-#include "game/ui/rewards/RewardBase.h"
+#include "game/services/rewards/RewardBase.h"
 #include "game/ui/shop/CreaturePreview.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 // The popups that present a hat or a creature won from the reward slots.
 
+#include "game/services/rewards/IWonItemPopup.h"
 #include "game/ui/popups/PopupRewardBase.h"
 
 namespace game {
@@ -27,7 +28,7 @@ private:
     engine::Action _onComplete;
 };
 
-class WonHatPopup final : public WonItemPopup {
+class WonHatPopup final : public WonItemPopup, public IWonItemPopup<HatReward> {
 public:
     struct Wiring {
         PopupRewardBase::Wiring reward;
@@ -35,7 +36,7 @@ public:
     };
     explicit WonHatPopup(Wiring wiring) : WonItemPopup(wiring.reward), _wiring(wiring) {}
 
-    void Initialize(const HatReward& reward, engine::Action onComplete);
+    void Initialize(const HatReward& reward, engine::Action onComplete) override;
 
 private:
     void Claim() override;
@@ -43,11 +44,11 @@ private:
     Wiring _wiring;
 };
 
-class WonCreaturePopup final : public WonItemPopup {
+class WonCreaturePopup final : public WonItemPopup, public IWonItemPopup<ShopItemCreatureConfig> {
 public:
     explicit WonCreaturePopup(Wiring wiring) : WonItemPopup(wiring) {}
 
-    void Initialize(const ShopItemCreatureConfig& creature, engine::Action onComplete);
+    void Initialize(const ShopItemCreatureConfig& creature, engine::Action onComplete) override;
 
 private:
     void OnShow() override;

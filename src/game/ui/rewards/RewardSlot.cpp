@@ -5,7 +5,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "game/common/Constants.h"
-#include "game/ui/rewards/RewardBase.h"
+#include "game/services/rewards/RewardBase.h"
 #include "game/ui/screens/AdPrompts.h"
 #include "game/ui/widgets/UIFxController.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
-#include "game/ui/rewards/RewardsConfig.h"
+#include "game/services/rewards/RewardsConfig.h"
 
 namespace engine {
 class Image;

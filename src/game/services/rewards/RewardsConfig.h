@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/rewards/RewardBase.h"
+#include "game/services/rewards/RewardBase.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/ui/rewards/RewardsConfig.h"
+#include "game/services/rewards/RewardsConfig.h"
 
 namespace game {
 

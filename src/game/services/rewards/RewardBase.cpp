@@ -1,40 +1,44 @@
-#include "game/ui/rewards/RewardBase.h"
+#include "game/services/rewards/RewardBase.h"
 
 #include "engine/canvas/Sprite.h"
 #include "game/common/Constants.h"
 #include "game/hub/ServicesHubBase.h"
 #include "game/player/TinyPlayerData.h"
+#include "game/services/AdsService.h"
 #include "game/services/ShopController.h"
 #include "game/services/analytics/HalvorenSDKExtensions.h"
+#include "game/services/rewards/IRewardSlotsPanel.h"
+#include "game/services/rewards/IWonItemPopup.h"
 #include "game/services/screens/ScreenService.h"
-#include "game/ui/panels/UIGamePlayPanel.h"
-#include "game/ui/popups/WonItemPopups.h"
-#include "game/ui/screens/AdPrompts.h"
 
 namespace game {
 
 namespace {
 
+/// Without a rewarded ad ready, nothing happens; the tap on the slot is not reported as a rewarded click.
 void ClaimForAd(RewardBase& reward, engine::Action pay)
 {
-    TryShowRewardedAd(Constants::Placements::Rewarded::COMPLETE_CHEST_REWARD, ClickReport::Skip,
-                      engine::Bind(reward, [&reward, pay = std::move(pay)] {
-                          HalvorenSDKExtensions::NotifyRewardSlotOpened(reward.Index);
-                          pay();
-                      }));
+    AdsService& ads = Service<AdsService>();
+    const std::string placement = Constants::Placements::Rewarded::COMPLETE_CHEST_REWARD;
+    if (!ads.IsCanShowRewarded(placement))
+        return;
+    ads.ShowRewarded(placement, engine::Bind(reward, [&reward, pay = std::move(pay)] {
+                         HalvorenSDKExtensions::NotifyRewardSlotOpened(reward.Index);
+                         pay();
+                     }));
 }
 
 /// Puts the slots away, owns the item, and presents it in the popup of that kind.
-template<class Popup, class Subject>
+template<class Subject>
 void HandOver(std::shared_ptr<ShopItemConfig> item, UIPopupType popupType, const Subject& subject,
               const engine::Action& onComplete)
 {
     ScreenService& screens = Service<ScreenService>();
-    if (auto* gameplay = dynamic_cast<UIGamePlayPanel*>(screens.CurrentPanel()))
-        gameplay->HideSlots();
+    if (auto* slotsPanel = dynamic_cast<IRewardSlotsPanel*>(screens.CurrentPanel()))
+        slotsPanel->HideSlots();
     ShopController::Instance()->Purchase(std::move(item), GiftProgressReset::IfLastGift);
 
-    if (auto* popup = dynamic_cast<Popup*>(screens.GetPopup(popupType)))
+    if (auto* popup = dynamic_cast<IWonItemPopup<Subject>*>(screens.GetPopup(popupType)))
         popup->Initialize(subject, onComplete);
     screens.ShowPopup(popupType);
 }
@@ -78,7 +82,7 @@ bool HatReward::CanBeOffered(ShopController& shop) const
 void HatReward::Claim(engine::Action onComplete)
 {
     ClaimForAd(*this, [this, onComplete = std::move(onComplete)] {
-        HandOver<WonHatPopup>(HatConfig, UIPopupType::WON_HAT_REWARD, *this, onComplete);
+        HandOver(HatConfig, UIPopupType::WON_HAT_REWARD, *this, onComplete);
     });
 }
 
@@ -98,7 +102,7 @@ bool CreatureReward::CanBeOffered(ShopController& shop) const
 void CreatureReward::Claim(engine::Action onComplete)
 {
     ClaimForAd(*this, [this, onComplete = std::move(onComplete)] {
-        HandOver<WonCreaturePopup>(ShopItemCreature, UIPopupType::WON_SKIN_REWARD, *ShopItemCreature, onComplete);
+        HandOver(ShopItemCreature, UIPopupType::WON_SKIN_REWARD, *ShopItemCreature, onComplete);
     });
 }
 
