@@ -14,9 +14,9 @@ target_precompile_headers(marovane_base PRIVATE ${MAROVANE_COMMON_HEADERS})
 #
 # ORDER lists the layer's folders, the highest first. Then a folder's sources, and a check that includes each of its
 # headers, see only the folders after it in the list, so an include of a higher folder fails to compile too; the
-# layer's users see all of them. BEYOND names the headers ("lower:higher/File.h") that a lower folder still reaches.
+# layer's users see all of them.
 function(marovane_layer name)
-    cmake_parse_arguments(ARG "" "FOLDER" "USES;WRAPS;ORDER;BEYOND" ${ARGN})
+    cmake_parse_arguments(ARG "" "FOLDER" "USES;WRAPS;ORDER" ${ARGN})
     if(NOT ARG_FOLDER)
         set(ARG_FOLDER ${PROJECT_SOURCE_DIR}/src/${name})
     endif()
@@ -56,16 +56,6 @@ function(marovane_layer name)
         list(SUBLIST ARG_ORDER ${index} -1 visible)
         foreach(lower IN LISTS visible)
             file(CREATE_LINK ${ARG_FOLDER}/${lower} ${folderRoot}/${name}/${lower} SYMBOLIC)
-        endforeach()
-        foreach(beyond IN LISTS ARG_BEYOND)
-            if(beyond MATCHES "^${folder}:(.+)$")
-                if(NOT EXISTS ${ARG_FOLDER}/${CMAKE_MATCH_1})
-                    message(FATAL_ERROR "${name}/${folder} is let reach ${CMAKE_MATCH_1}, which does not exist")
-                endif()
-                get_filename_component(parent ${folderRoot}/${name}/${CMAKE_MATCH_1} DIRECTORY)
-                file(MAKE_DIRECTORY ${parent})
-                file(CREATE_LINK ${ARG_FOLDER}/${CMAKE_MATCH_1} ${folderRoot}/${name}/${CMAKE_MATCH_1} SYMBOLIC)
-            endif()
         endforeach()
 
         file(GLOB_RECURSE folderSources CONFIGURE_DEPENDS ${ARG_FOLDER}/${folder}/*.cpp)
