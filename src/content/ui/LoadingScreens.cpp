@@ -15,9 +15,12 @@ namespace {
 /// From the middle of the screen.
 constexpr float HORIZON_Y = -170;
 
+enum class Half { Upper, Lower };
+
 /// A plain colour over the screen from the horizon to one edge, with another one fading in toward that edge.
-void AddHalf(GameObject& parent, std::string name, bool isUpper, Color atHorizon, Color atEdge)
+void AddHalf(GameObject& parent, std::string name, Half side, Color atHorizon, Color atEdge)
 {
+    const bool isUpper = side == Half::Upper;
     const Place place{{0, isUpper ? 0.5f : 0},
                       {1, isUpper ? 1 : 0.5f},
                       Anchor::Center,
@@ -29,9 +32,9 @@ void AddHalf(GameObject& parent, std::string name, bool isUpper, Color atHorizon
 
 void AddSeascape(GameObject& parent)
 {
-    AddHalf(parent, "Sky", true, Color::Hex(0xC4F1FF), Color::Hex(0x3FA9FF));
+    AddHalf(parent, "Sky", Half::Upper, Color::Hex(0xC4F1FF), Color::Hex(0x3FA9FF));
     AddRays(parent, Place::Centered({1500, 1500}, {0, 60}), Color::Hex(0xFFFBD6, 0.8f));
-    AddHalf(parent, "Sea", false, Color::Hex(0x62E3EE), Color::Hex(0x1E8FE8));
+    AddHalf(parent, "Sea", Half::Lower, Color::Hex(0x62E3EE), Color::Hex(0x1E8FE8));
 
     // Position and width.
     constexpr engine::Vector3 CLOUDS[] = {

@@ -37,11 +37,9 @@ TweenAnimation& AddHideAnimation(GameObject& card)
         {[&card] { return Tween::Scale(card, 0, DURATION).SetEase(Ease::InBack).SetUnscaled(); }});
 }
 
-TweenAnimation& AddFade(engine::Image& dim, float from, float to, bool playsOnEnable)
+std::function<engine::Tween()> Fade(engine::Image& dim, float from, float to)
 {
-    return dim.Host().AddComponent<TweenAnimation>(
-        {[&dim, from, to] { return engine::CanvasTween::Fade(dim, to, DURATION).From(from).SetUnscaled(); },
-         playsOnEnable});
+    return [&dim, from, to] { return engine::CanvasTween::Fade(dim, to, DURATION).From(from).SetUnscaled(); };
 }
 
 void AddStars(GameObject& card, RateUsPopupView::Wiring& wiring)
@@ -105,10 +103,12 @@ void AddRateUsPopup(GameObject& uiRoot)
 {
     const Dialog dialog = AddDialog(uiRoot, "RateUsPopup", game::UIPopupType::RATE_US, DIM);
     engine::Image& dim = *dialog.entrance.fadeBackground;
-    AddFade(dim, 0, DIM, true);
+    dim.Host().AddComponent<TweenAnimation>({.create = Fade(dim, 0, DIM), .playsOnEnable = true});
 
-    RateUsPopupView::Wiring wiring{
-        .popup = dialog.wiring, .fadeBackground = dim.Host(), .hideFadeAnimation = AddFade(dim, DIM, 0, false)};
+    RateUsPopupView::Wiring wiring{.popup = dialog.wiring,
+                                   .fadeBackground = dim.Host(),
+                                   .hideFadeAnimation =
+                                       dim.Host().AddComponent<TweenAnimation>({.create = Fade(dim, DIM, 0)})};
     AddQuestion(dialog.safeArea, wiring);
     AddThanks(dialog.safeArea, wiring);
     wiring.presenter.effect = AddUiEffect(dialog.safeArea, "StarShower", {0, -250});

@@ -20,10 +20,10 @@ void BootstrapperBase::StartWithSDK()
         return;
     }
     _wiring.halvorenSDKPrefab.Instantiate();
-    Halvoren::OnInitialized.Subscribe(this, [this] {
-        Halvoren::OnInitialized.Unsubscribe(this);
+    _sdkInitialized.Add(Halvoren::OnInitialized.Subscribe(this, [this] {
+        _sdkInitialized.Clear();
         SDKInitialized_Handler();
-    });
+    }));
 }
 
 void BootstrapperBase::SDKInitialized_Handler()

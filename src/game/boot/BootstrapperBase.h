@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 
@@ -40,6 +41,8 @@ protected:
 private:
     void OnUpdate() override;
     void OnDisable() override;
+
+    engine::Subscriptions _sdkInitialized;
 };
 
 } // namespace game

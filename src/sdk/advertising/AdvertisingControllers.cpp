@@ -43,13 +43,13 @@ void AdvertisingController::Initialize(std::span<IAdvertisingService* const> ser
         const auto found = std::ranges::find(modules, _adType, &IEventAds::GetAdType);
         if (found == modules.end())
             continue;
-        service->OnServiceInitialized.Subscribe(
+        _serviceStarts[service].Add(service->OnServiceInitialized.Subscribe(
             this, [this, module = *found](IInitializable& started, InitializationStatus status) {
                 if (status != InitializationStatus::Success)
                     return;
                 _modules.push_back(module);
-                started.OnServiceInitialized.Unsubscribe(this);
-            });
+                _serviceStarts.erase(&started);
+            }));
         Listen(**found);
     }
 }

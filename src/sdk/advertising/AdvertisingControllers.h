@@ -6,6 +6,8 @@
 #include "sdk/advertising/AdModules.h"
 #include "sdk/advertising/IAdvertisingService.h"
 
+#include <map>
+
 namespace sdk {
 
 class IAnalyticsAds;
@@ -55,6 +57,8 @@ private:
     AdType _adType;
     std::string _advertisingPlacement = "Unknown";
     IAnalyticsAds* _analyticsAdsService = nullptr; ///< Null when analytics is off.
+    /// Each service's, until it has started well.
+    std::map<const IInitializable*, engine::Subscriptions> _serviceStarts;
 };
 
 class FullScreenController : public AdvertisingController {

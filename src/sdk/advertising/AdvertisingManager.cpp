@@ -31,7 +31,8 @@ void AdvertisingManager::Initialize()
         Halvoren::GetLogger().LogInfo(fmt::format("AdvertisingManager: {} Initialization", service->ServiceName()));
         if (auto* analytics = _serviceLocator->Resolve<IAnalyticsAdsService>())
             analytics->SendMediationInit(service->ServiceName(), service->ServiceVersion());
-        service->OnServiceInitialized.Subscribe(this, &AdvertisingManager::OnServiceInitialized_Handler);
+        _serviceStarts[service].Add(
+            service->OnServiceInitialized.Subscribe(this, &AdvertisingManager::OnServiceInitialized_Handler));
         if (auto* observer = _serviceLocator->Resolve<IInitObserver>())
             observer->SubscribeToInitializer(service, ModuleType::Advertising, service->ServiceName());
     }
@@ -60,7 +61,7 @@ void AdvertisingManager::Listen(AdvertisingController& controller)
 void AdvertisingManager::OnServiceInitialized_Handler(IInitializable& service, InitializationStatus status)
 {
     if (status == InitializationStatus::Success) {
-        service.OnServiceInitialized.Unsubscribe(this, &AdvertisingManager::OnServiceInitialized_Handler);
+        _serviceStarts.erase(&service);
         // After an offline start the banner may long have been asked for. The modules start just after this notice.
         if (_isNeedShowBanner)
             engine::MainThread::Post(this, [this] { UpdateBannerVisibility(); });

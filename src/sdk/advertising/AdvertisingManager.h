@@ -83,6 +83,8 @@ private:
 
     IServiceLocator* _serviceLocator = nullptr;
     std::map<AdType, Kind> _kinds{{AdType::Banner, {}}, {AdType::Interstitial, {}}, {AdType::RewardedVideo, {}}};
+    /// Each service's, until it has started well.
+    std::map<const IInitializable*, engine::Subscriptions> _serviceStarts;
     bool _isNeedShowBanner = false;
 };
 

@@ -107,32 +107,31 @@ HalvorenAdvertising::HalvorenAdvertising()
         return;
 
     using enum AdActionResultType;
-    manager->OnAdRespond.Subscribe(this, [](IAdActionParams& params) {
+    _managerEvents.Add(manager->OnAdRespond.Subscribe(this, [](IAdActionParams& params) {
         if (params.ActionResultType == Success)
             OnAdLoaded.Raise(params.AdType);
-    });
-    manager->OnAdTryShow.Subscribe(this, [](IAdActionParams& params) { OnAdTryShow.Raise(params.AdType); });
-    manager->OnAdOpened.Subscribe(this, [](IAdActionParams& params) {
+    }));
+    _managerEvents.Add(
+        manager->OnAdTryShow.Subscribe(this, [](IAdActionParams& params) { OnAdTryShow.Raise(params.AdType); }));
+    _managerEvents.Add(manager->OnAdOpened.Subscribe(this, [](IAdActionParams& params) {
         (params.ActionResultType == Success ? OnAdOpened : OnAdShowFailed).Raise(params.AdType);
-    });
-    manager->OnAdClosed.Subscribe(this, [](IAdActionParams& params) {
+    }));
+    _managerEvents.Add(manager->OnAdClosed.Subscribe(this, [](IAdActionParams& params) {
         if (params.ActionResultType == Success || params.ActionResultType == Skip)
             OnAdClosed.Raise(params.AdType);
-    });
-    manager->OnAdClicked.Subscribe(this, [](IAdActionParams& params) { OnAdClicked.Raise(params.AdType); });
-    manager->OnAdsFullyWatch.Subscribe(this, [](IAdActionParams& params) {
+    }));
+    _managerEvents.Add(
+        manager->OnAdClicked.Subscribe(this, [](IAdActionParams& params) { OnAdClicked.Raise(params.AdType); }));
+    _managerEvents.Add(manager->OnAdsFullyWatch.Subscribe(this, [](IAdActionParams& params) {
         if (params.AdType == AdType::RewardedVideo)
             OnRewardedVideoAdRewarded.Raise();
-    });
+    }));
 }
 
 void HalvorenAdvertising::Dispose()
 {
-    const engine::Owner instance = std::exchange(_instance, nullptr);
-    if (auto* manager = Resolve<IAdvertisingManager>())
-        for (auto* event : {&manager->OnAdRespond, &manager->OnAdTryShow, &manager->OnAdOpened, &manager->OnAdClosed,
-                            &manager->OnAdClicked, &manager->OnAdsFullyWatch})
-            event->Unsubscribe(instance);
+    if (const engine::Ref<HalvorenAdvertising> instance = std::exchange(_instance, nullptr))
+        instance->_managerEvents.Clear();
     for (auto* event : {&OnAdLoaded, &OnAdTryShow, &OnAdOpened, &OnAdClosed, &OnAdClicked, &OnAdShowFailed})
         event->Clear();
     OnRewardedVideoAdRewarded.Clear();

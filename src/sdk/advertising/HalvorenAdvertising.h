@@ -46,6 +46,7 @@ public:
 
 private:
     static inline engine::Ref<HalvorenAdvertising> _instance;
+    engine::Subscriptions _managerEvents; ///< The first instance's.
 };
 
 } // namespace sdk

@@ -8,14 +8,15 @@ namespace sdk {
 
 void AnalyticsInstallerBase::AwaitStart(IAnalytics& service)
 {
-    service.OnServiceInitialized.Subscribe(this, &AnalyticsInstallerBase::OnServiceInitialized_Handler);
+    _serviceStart.Add(
+        service.OnServiceInitialized.Subscribe(this, &AnalyticsInstallerBase::OnServiceInitialized_Handler));
 }
 
-void AnalyticsInstallerBase::OnServiceInitialized_Handler(IInitializable& service, InitializationStatus status)
+void AnalyticsInstallerBase::OnServiceInitialized_Handler(IInitializable& /*service*/, InitializationStatus status)
 {
     if (status != InitializationStatus::Success)
         return;
-    service.OnServiceInitialized.Unsubscribe(this);
+    _serviceStart.Clear();
 
     const IAnalyticsManager& manager = *GetServiceLocator().Resolve<IAnalyticsManager>();
     if (IAnalyticsAdsService* adsService = manager.GetAnalyticsAdsService())

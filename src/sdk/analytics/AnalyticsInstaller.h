@@ -34,6 +34,8 @@ protected:
 
 private:
     void OnServiceInitialized_Handler(IInitializable& service, InitializationStatus status);
+
+    engine::Subscriptions _serviceStart; ///< Ends once the service has started.
 };
 
 /// Base of the vendors' installers: binds the service of a vendor that is switched on.

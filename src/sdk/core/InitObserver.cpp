@@ -57,8 +57,12 @@ float InitObserver::SetModuleInitTime(ModuleType module, float startTime)
 
 void InitObserver::SubscribeToInitializer(IInitializable* initializer, ModuleType module, std::string_view name)
 {
-    if (initializer && _initializers.emplace(initializer, InitializerInfo{std::string(name), module}).second)
-        initializer->OnServiceInitializationStart.Subscribe(this, &InitObserver::OnServiceInitializationStart_Handler);
+    if (!initializer)
+        return;
+    if (const auto [entry, isNew] = _initializers.emplace(initializer, InitializerInfo{std::string(name), module});
+        isNew)
+        entry->second.Waiting.Add(initializer->OnServiceInitializationStart.Subscribe(
+            this, &InitObserver::OnServiceInitializationStart_Handler));
 }
 
 ModuleInfo& InitObserver::InfoOf(ModuleType module)
@@ -70,17 +74,19 @@ ModuleInfo& InitObserver::InfoOf(ModuleType module)
 
 void InitObserver::OnServiceInitializationStart_Handler(IInitializable& service)
 {
-    service.OnServiceInitializationStart.Unsubscribe(this);
-    _initializers.at(&service).InitStartTime = CurrentTime();
-    service.OnServiceInitialized.Subscribe(this, &InitObserver::OnServiceInitialized_Handler);
+    InitializerInfo& info = _initializers.at(&service);
+    info.Waiting.Clear();
+    info.InitStartTime = CurrentTime();
+    info.Waiting.Add(service.OnServiceInitialized.Subscribe(this, &InitObserver::OnServiceInitialized_Handler));
 }
 
 void InitObserver::OnServiceInitialized_Handler(IInitializable& service, InitializationStatus status)
 {
     if (status == InitializationStatus::None)
         return;
-    service.OnServiceInitialized.Unsubscribe(this);
-    const InitializerInfo info = _initializers.extract(&service).mapped();
+    auto record = _initializers.extract(&service);
+    InitializerInfo& info = record.mapped();
+    info.Waiting.Clear();
     SetModuleUnitInitTime(info.Module, info.Name, info.InitStartTime, StepWait::Automatic);
 }
 

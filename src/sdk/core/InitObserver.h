@@ -62,6 +62,7 @@ private:
         std::string Name;
         ModuleType Module;
         float InitStartTime = 0;
+        engine::Subscriptions Waiting; ///< For the service's start, and then for its first answer.
     };
 
     ModuleInfo& InfoOf(ModuleType module);

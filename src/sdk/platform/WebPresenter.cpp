@@ -61,7 +61,7 @@ void InAppWebPresenter::OpenURL(const std::string& url)
             self->OnViewClosed(view);
         return true;
     };
-    _presenter->OnPageErrorReceived.Subscribe(this, &InAppWebPresenter::OnPageLoadFailed);
+    _pageErrors.Add(_presenter->OnPageErrorReceived.Subscribe(this, &InAppWebPresenter::OnPageLoadFailed));
     _presenter->ShowToolbar(engine::Color::White, engine::Color::Black, "CLOSE");
     _presenter->SetZoomEnabled(true);
     _presenter->SetFrame(engine::Rect::FromMinMax({}, engine::Screen::Size()));
@@ -80,7 +80,7 @@ void InAppWebPresenter::OnViewClosed(device::WebView& view)
 {
     if (_presenter != &view)
         return;
-    view.OnPageErrorReceived.Unsubscribe(this);
+    _pageErrors.Clear();
     _presenter = nullptr;
     _url.clear();
     OnClosed.Raise();

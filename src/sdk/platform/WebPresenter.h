@@ -46,6 +46,7 @@ private:
 
     engine::Ref<device::WebView> _presenter; ///< Empty while no page is up.
     std::string _url;
+    engine::Subscriptions _pageErrors; ///< Of the page that is up.
 };
 
 } // namespace sdk

@@ -88,7 +88,8 @@ engine::Routine AdMobConsentManager::Initialize()
         co_return;
     const UnitTimer timer;
     Halvoren::GetLogger().LogInfo("Start initializing AdMobConsentManager");
-    Halvoren::GetModulesInitializer()->OnModuleInitialized.Subscribe(this, &AdMobConsentManager::OnModuleInitialized);
+    _analyticsStart.Add(Halvoren::GetModulesInitializer()->OnModuleInitialized.Subscribe(
+        this, &AdMobConsentManager::OnModuleInitialized));
     ConsentForm().SetRaiseEventsOnMainThread(true);
     co_await UpdateConsentStatus();
     timer.Record("admob_consent_init_time", StepWait::Automatic);
@@ -229,7 +230,7 @@ void AdMobConsentManager::OnModuleInitialized(ModuleType module)
 {
     if (module != ModuleType::Analytics)
         return;
-    Halvoren::GetModulesInitializer()->OnModuleInitialized.Unsubscribe(this);
+    _analyticsStart.Clear();
     if (IAnalyticsUserService* analytics = StartedUserAnalytics(); analytics && _cachedCmpFormInfo)
         analytics->SendCmpClosed(*_cachedCmpFormInfo);
 }

@@ -44,7 +44,8 @@ private:
 
     CmpInfo _currentCmpFormInfo;
     std::optional<CmpInfo> _cachedCmpFormInfo;
-    double _formShownAt = 0; ///< Real seconds.
+    engine::Subscriptions _analyticsStart; ///< Ends once analytics has started.
+    double _formShownAt = 0;               ///< Real seconds.
     bool _isInitialized = false;
     bool _isFormLoaded = false;
     bool _isConsentInfoLoading = false;

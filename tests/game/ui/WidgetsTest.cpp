@@ -107,7 +107,7 @@ TEST_F(WidgetsTest, AGalleryEndsOnAnItemHoweverItIsHurried)
     gallery.SwipeRigth();
     EXPECT_EQ(gallery.CurrentItem(), 1);
     Step(6);
-    gallery.MoveToClild(2, true);
+    gallery.MoveToClild(2, GalleryMove::Animated);
     StepSeconds(0.5);
     gallery.SwipeRigth();
     StepSeconds(0.5);

@@ -90,7 +90,7 @@ void GenerateMeshJob::Execute()
     // The triangles depend on nothing but the number of rings, so those of an earlier run are kept as far as they go.
     if (Triangles.size() != TubeIndexCount(vertexCount)) {
         const int earlierVertexCount = TubeVertexCount(Triangles.size());
-        WriteTubeTriangles(Triangles, static_cast<int>(vertexCount), static_cast<int>(ringSize), true,
+        WriteTubeTriangles(Triangles, static_cast<int>(vertexCount), static_cast<int>(ringSize), TubeFront::Capped,
                            earlierVertexCount);
         Triangles.resize(TubeIndexCount(vertexCount));
     }
@@ -120,9 +120,10 @@ void GenerateMeshJob::WriteRing(const SnakeNodeStruct& node, std::size_t firstVe
     }
 }
 
-void WriteTubeTriangles(std::vector<std::uint32_t>& indices, int vertexCount, int ringSize, bool hasHeadCap,
+void WriteTubeTriangles(std::vector<std::uint32_t>& indices, int vertexCount, int ringSize, TubeFront front,
                         int earlierVertexCount)
 {
+    const bool hasHeadCap = front == TubeFront::Capped;
     const int lastRing = vertexCount - ringSize;
     const int triangles = (hasHeadCap ? ringSize - 2 : 0) + 2 * std::max(lastRing - 1, 0) + ringSize - 3;
     indices.resize(3 * static_cast<std::size_t>(triangles));

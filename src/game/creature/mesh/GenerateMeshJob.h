@@ -33,9 +33,12 @@ private:
     void WriteRing(const SnakeNodeStruct& node, std::size_t firstVertex);
 };
 
-/// The triangles of a tube of `vertexCount` vertices in rings of `ringSize`. Without `hasHeadCap` its front is open.
-/// When `indices` already holds such a tube of `earlierVertexCount` vertices, only the difference is written.
-void WriteTubeTriangles(std::vector<std::uint32_t>& indices, int vertexCount, int ringSize, bool hasHeadCap,
+/// Whether a tube is closed at its front, the first ring.
+enum class TubeFront { Capped, Open };
+
+/// The triangles of a tube of `vertexCount` vertices in rings of `ringSize`. When `indices` already holds such a tube
+/// of `earlierVertexCount` vertices, only the difference is written.
+void WriteTubeTriangles(std::vector<std::uint32_t>& indices, int vertexCount, int ringSize, TubeFront front,
                         int earlierVertexCount = 0);
 
 } // namespace game

@@ -49,7 +49,7 @@ MeshData CopyRings(const MeshData& body, int ringSize, int firstRing, int endRin
     MeshData piece;
     piece.vertices.assign(body.vertices.begin() + firstRing * ringSize, body.vertices.begin() + endRing * ringSize);
     piece.uvs.assign(body.uvs.begin() + firstRing * ringSize, body.uvs.begin() + endRing * ringSize);
-    WriteTubeTriangles(piece.indices, (endRing - firstRing) * ringSize, ringSize, false);
+    WriteTubeTriangles(piece.indices, (endRing - firstRing) * ringSize, ringSize, TubeFront::Open);
     piece.RecalculateNormals();
 
     // The two points of a ring's seam each saw only half of the surface.

@@ -65,8 +65,8 @@ void CreaturePlayer::Init()
 {
     auto controller = std::make_unique<CreaturePlayerController>(Config().CreatureConfig, Config().MovementConfig,
                                                                  Host(), *_wiring.followTransform);
-    controller->OnCreatureDied.Subscribe(this, &CreaturePlayer::CreatureDiedHandler);
-    controller->OnCreatureLevelChanged.Subscribe(this, &CreaturePlayer::CreatureLevelChangedHandler);
+    _deathRelay.Add(controller->OnCreatureDied.Subscribe(this, &CreaturePlayer::CreatureDiedHandler));
+    _levelRelay.Add(controller->OnCreatureLevelChanged.Subscribe(this, &CreaturePlayer::CreatureLevelChangedHandler));
     Install(std::move(controller));
 
     _levelPlane = Host().GetComponentInChildren<SnakeLevelPlaneController>();
@@ -118,14 +118,15 @@ void CreaturePlayer::SetPillarsFinishState(std::function<void(bool)> onFinishCom
         .OnFinishCompletedCallback = std::move(onFinishCompleted),
         .OnObstacleCollisionCallback = std::move(onObstacleCollided),
     }));
-    _creatureControllerBase->OnCreatureLevelChanged.Subscribe(this, &CreaturePlayer::CreatureLevelChangedHandler);
+    _levelRelay.Add(
+        _creatureControllerBase->OnCreatureLevelChanged.Subscribe(this, &CreaturePlayer::CreatureLevelChangedHandler));
 }
 
 void CreaturePlayer::SetBossFinishState(FinishPath& path, std::function<void(bool)> onBossDefeatedCallback,
                                         FinishCamerasController& camerasController)
 {
     Service<ICoroutineRunnerService>().StopAllCoroutines();
-    _creatureControllerBase->OnCreatureLevelChanged.Unsubscribe(this);
+    _levelRelay.Clear();
     auto* pillarsController = TryGetCurrentSnakeController<CreatureFinishWithPillarsController>();
     if (!pillarsController)
         return;
@@ -152,8 +153,8 @@ CreaturePlayerController& CreaturePlayer::ReleaseRunningController()
     CreaturePlayerController* controller = CreatureController();
     if (!controller)
         throw std::logic_error("A finish has already taken the creature over");
-    controller->OnCreatureDied.Unsubscribe(this);
-    controller->OnCreatureLevelChanged.Unsubscribe(this);
+    _deathRelay.Clear();
+    _levelRelay.Clear();
     controller->Physics().RemoveAllParts();
     return *controller;
 }
@@ -174,14 +175,14 @@ void CreaturePlayer::OnDisable()
 {
     if (!_creatureControllerBase)
         return;
-    _creatureControllerBase->OnCreatureDied.Unsubscribe(this);
+    _deathRelay.Clear();
     _creatureControllerBase->Dispose();
 }
 
 void CreaturePlayer::CreatureDiedHandler()
 {
     // The component lasts until the step's end, and a second blow may land before that.
-    _creatureControllerBase->OnCreatureDied.Unsubscribe(this);
+    _deathRelay.Clear();
     OnPlayerDied.Raise();
     DestroyComponent();
 }

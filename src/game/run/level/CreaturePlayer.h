@@ -66,6 +66,9 @@ private:
     /// Every controller so far: each works on the nodes, view, level and limbs of those before it.
     std::vector<std::unique_ptr<ICreatureController>> _controllers;
     ICreatureController* _creatureControllerBase = nullptr; ///< The last of them.
+    // What the player relays of its controllers: the running one's deaths, and the level of the one that runs.
+    engine::Subscriptions _deathRelay;
+    engine::Subscriptions _levelRelay;
     engine::Ref<SnakeLevelPlaneController> _levelPlane;
 };
 

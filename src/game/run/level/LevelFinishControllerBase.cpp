@@ -14,21 +14,22 @@ engine::GameObject& LevelFinishControllerBase::FinishPoint() const
 
 void LevelFinishControllerBase::OnEnable()
 {
-    _subscriptions.Add(_finishHandler->OnEnterTrigger.Subscribe(this, &LevelFinishControllerBase::FinishEnter_Handler));
+    _finishEntry.Add(_finishHandler->OnEnterTrigger.Subscribe(this, &LevelFinishControllerBase::FinishEnter_Handler));
 }
 
 void LevelFinishControllerBase::OnDisable()
 {
-    _subscriptions.Clear();
+    _finishEntry.Clear();
+    _firstEntries.clear();
 }
 
 void LevelFinishControllerBase::OnFirstEntry(CollisionHandler& trigger, engine::Action action)
 {
-    _subscriptions.Add(
+    _firstEntries[&trigger].Add(
         trigger.OnEnterTrigger.Subscribe(this, [this, &trigger, action = std::move(action)](engine::Collider& other) {
             if (!IsPlayer(other))
                 return;
-            trigger.OnEnterTrigger.Unsubscribe(this);
+            _firstEntries.erase(&trigger);
             action();
         }));
 }
@@ -38,7 +39,7 @@ void LevelFinishControllerBase::FinishEnter_Handler(engine::Collider& other)
     CreaturePlayer* player = IsPlayer(other);
     if (!player)
         return;
-    _finishHandler->OnEnterTrigger.Unsubscribe(this, &LevelFinishControllerBase::FinishEnter_Handler);
+    _finishEntry.Clear();
     _player = player;
     AddRequiredNodes(*player);
     StartFinishMechanics(*player);

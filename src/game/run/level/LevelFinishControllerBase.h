@@ -3,6 +3,8 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
+#include <map>
+
 namespace game {
 
 class CollisionHandler;
@@ -49,7 +51,9 @@ protected:
 
 private:
     engine::Ref<CollisionHandler> _finishHandler;
-    engine::Subscriptions _subscriptions;
+    engine::Subscriptions _finishEntry;
+    /// One for each trigger of OnFirstEntry, ended by the first entry.
+    std::map<const CollisionHandler*, engine::Subscriptions> _firstEntries;
     int _finishMultiplier = 1;
 };
 

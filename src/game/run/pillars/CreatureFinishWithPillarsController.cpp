@@ -69,7 +69,7 @@ void CreatureFinishWithPillarsController::Init()
 {
     _subscriptions.Add(_triggers->OnSnakeMovementChanged.Subscribe(
         this, &CreatureFinishWithPillarsController::OnMovementOffered_Handler));
-    _subscriptions.Add(
+    _obstacleDetection.Add(
         _triggers->OnDetectObstacle.Subscribe(this, &CreatureFinishWithPillarsController::OnDetectObstacle_Handler));
     _subscriptions.Add(Level().OnSnakeDied.Subscribe(this, &CreatureFinishWithPillarsController::OnSnakeDied_Handler));
     _subscriptions.Add(
@@ -91,6 +91,7 @@ void CreatureFinishWithPillarsController::Dispose()
     View().Dispose();
     _snakeEffects.StopReversedProjectilesEffects();
     _subscriptions.Clear();
+    _obstacleDetection.Clear();
 }
 
 void CreatureFinishWithPillarsController::Update()
@@ -186,7 +187,7 @@ void CreatureFinishWithPillarsController::OnDetectObstacle_Handler(Vector3 direc
 
 void CreatureFinishWithPillarsController::StopAtPillar()
 {
-    _triggers->OnDetectObstacle.Unsubscribe(this);
+    _obstacleDetection.Clear();
     Service<CameraService>().ForceSetCameraToLevel(Level().CurrentSnakeLevel() + LEVEL_TO_ADD_FOR_CAMERA_OFFSET);
     _arguments.OnObstacleCollisionCallback();
     Level().SetLevelPlaneActive(false);

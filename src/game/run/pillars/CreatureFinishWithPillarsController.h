@@ -75,6 +75,7 @@ private:
     engine::RoutineHandle _speedUpRoutine;
     bool _canIncreaseSpeed = true;
     engine::Subscriptions _subscriptions;
+    engine::Subscriptions _obstacleDetection; ///< Ends at the pillar that stops the creature.
 };
 
 } // namespace game

@@ -88,7 +88,7 @@ void LevelFinishWithPillarsController::OnEnable()
 
     const auto& rows = _wiring.generator->SegmentControllers();
     for (PillarController* pillar : rows.back()->Pillars())
-        _pillarSubscriptions.Add(pillar->OnPillarDestroyed.Subscribe(
+        _lastRowSubscriptions.Add(pillar->OnPillarDestroyed.Subscribe(
             this, &LevelFinishWithPillarsController::OnLastPillarDestroyed_Handler));
     for (const SegmentController* row : rows)
         for (PillarController* pillar : row->Pillars())
@@ -100,6 +100,7 @@ void LevelFinishWithPillarsController::OnDisable()
 {
     LevelFinishControllerBase::OnDisable();
     _pillarSubscriptions.Clear();
+    _lastRowSubscriptions.Clear();
     _endDelay.Kill();
 }
 
@@ -141,8 +142,7 @@ void LevelFinishWithPillarsController::OnPillarDestroyed_Handler()
 
 void LevelFinishWithPillarsController::OnLastPillarDestroyed_Handler()
 {
-    for (PillarController* pillar : _wiring.generator->SegmentControllers().back()->Pillars())
-        pillar->OnPillarDestroyed.Unsubscribe(this, &LevelFinishWithPillarsController::OnLastPillarDestroyed_Handler);
+    _lastRowSubscriptions.Clear();
     if (CreatureFinishWithPillarsController* controller = RunController()) {
         controller->BlockSpeedIncreasing();
         controller->StopThrowMechanic();

@@ -82,6 +82,7 @@ private:
     engine::Ref<IFinishScreen> _moneyBarPanel;
     engine::Tween _endDelay;
     engine::Subscriptions _pillarSubscriptions;
+    engine::Subscriptions _lastRowSubscriptions; ///< End when the first pillar of the last row falls.
 };
 
 } // namespace game

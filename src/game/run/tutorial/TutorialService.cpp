@@ -57,9 +57,9 @@ void TutorialService::OnLevelLoaded_Handler()
 
 void TutorialService::OnPlayerSpawned_Handler(CreaturePlayer& player)
 {
-    engine::Event<FoodType>& onFoodEaten = player.CreatureController()->OnFoodEaten;
-    onFoodEaten.Unsubscribe(this);
-    onFoodEaten.Subscribe(this, &TutorialService::OnFoodEaten_Handler);
+    _foodSubscriptions.Clear();
+    _foodSubscriptions.Add(
+        player.CreatureController()->OnFoodEaten.Subscribe(this, &TutorialService::OnFoodEaten_Handler));
 }
 
 void TutorialService::OnFoodEaten_Handler(FoodType food)

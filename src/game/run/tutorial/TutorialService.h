@@ -52,6 +52,7 @@ private:
     int _currentTutorialStep = 0;
     engine::Subscriptions _stepSubscriptions;
     engine::Subscriptions _spawnSubscriptions;
+    engine::Subscriptions _foodSubscriptions; ///< Of the latest player.
     engine::Subscriptions _subscriptions;
 };
 

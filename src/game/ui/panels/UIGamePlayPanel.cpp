@@ -113,13 +113,14 @@ void UIGamePlayPanel::ShowProjectileUpgrades(engine::Action onNoThanksPressed)
         .From(0.0f)
         .SetLink(root.Host(), engine::Link::CompleteOnDisable);
 
-    _wiring.noThanksButton->OnClick.Subscribe(this, [this, onNoThanksPressed = std::move(onNoThanksPressed)] {
-        _wiring.noThanksButton->OnClick.Unsubscribe(this);
-        _wiring.upgradesRoot->Host().SetActive(false);
-        _wiring.fader->Host().SetActive(false);
-        if (onNoThanksPressed)
-            onNoThanksPressed();
-    });
+    _noThanksClick.Add(
+        _wiring.noThanksButton->OnClick.Subscribe(this, [this, onNoThanksPressed = std::move(onNoThanksPressed)] {
+            _noThanksClick.Clear();
+            _wiring.upgradesRoot->Host().SetActive(false);
+            _wiring.fader->Host().SetActive(false);
+            if (onNoThanksPressed)
+                onNoThanksPressed();
+        }));
     _wiring.noThanksButton->Host().SetActive(false);
     engine::Tween::DelayedCall(this, GetAdsConfig().PopupNoThanks,
                                [this] { _wiring.noThanksButton->Host().SetActive(true); });

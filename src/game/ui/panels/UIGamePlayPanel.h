@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "game/run/level/IFinishScreen.h"
 #include "game/run/tutorial/ITutorialScreen.h"
 #include "game/services/rewards/IRewardSlotsPanel.h"
@@ -64,6 +65,7 @@ private:
     TutorialPlanes _tutorial;
     bool _isCurrentTutorialStepActive = false;
     float _maxLevelDistance = 0;
+    engine::Subscriptions _noThanksClick; ///< Ends at the tap.
 };
 
 } // namespace game

@@ -9,7 +9,7 @@ namespace game {
 
 void MenHasBeenRegeneratedPopup::OnShow()
 {
-    _subscriptions.Add(
+    _enterMetaClick.Add(
         _wiring.enterMetaButton->OnClick.Subscribe(this, &MenHasBeenRegeneratedPopup::EnterMetaButton_OnClick));
     _subscriptions.Add(_wiring.closeButton->OnClick.Subscribe(this, &MenHasBeenRegeneratedPopup::CloseButton_OnClick));
     _wiring.entrance.Play(Root());
@@ -20,11 +20,12 @@ void MenHasBeenRegeneratedPopup::OnHide()
 {
     _wiring.entrance.HideBackground();
     _subscriptions.Clear();
+    _enterMetaClick.Clear();
 }
 
 void MenHasBeenRegeneratedPopup::EnterMetaButton_OnClick()
 {
-    _wiring.enterMetaButton->OnClick.Unsubscribe(this);
+    _enterMetaClick.Clear();
     Service<SceneMangerService>().LoadScene(GameType::Tessivol);
 }
 

@@ -29,6 +29,7 @@ private:
 
     Wiring _wiring;
     engine::Subscriptions _subscriptions;
+    engine::Subscriptions _enterMetaClick; ///< Ends at the first tap, so that the scene loads once.
 };
 
 } // namespace game

@@ -13,13 +13,13 @@ void CustomBannerScreen::OnStart()
 engine::Routine CustomBannerScreen::WaitForServices()
 {
     co_await engine::NextFrame();
-    Service<AdsService>().OnAdBannerLoaded.Subscribe(this, &CustomBannerScreen::OnAdBannerLoaded);
+    _bannerLoaded.Add(Service<AdsService>().OnAdBannerLoaded.Subscribe(this, &CustomBannerScreen::OnAdBannerLoaded));
 }
 
 void CustomBannerScreen::OnAdBannerLoaded()
 {
     Host().SetActive(false);
-    Service<AdsService>().OnAdBannerLoaded.Unsubscribe(this);
+    _bannerLoaded.Clear();
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 namespace game {
@@ -12,6 +13,8 @@ public:
 private:
     void OnStart() override;
     engine::Routine WaitForServices();
+
+    engine::Subscriptions _bannerLoaded;
 };
 
 } // namespace game

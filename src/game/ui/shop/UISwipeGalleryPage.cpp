@@ -76,7 +76,7 @@ void UISwipeGalleryPage::StepGrid(int step)
 {
     UISwipeGallery& gallery = *_wiring.smallGallery;
     if (!IsBusy())
-        gallery.MoveToClild(engine::Clamp(gallery.CurrentItem() + step, 0, GRID_COUNT - 1), true);
+        gallery.MoveToClild(engine::Clamp(gallery.CurrentItem() + step, 0, GRID_COUNT - 1), GalleryMove::Animated);
 }
 
 void UISwipeGalleryPage::PurchaseRandomItem(engine::Action onFinished)

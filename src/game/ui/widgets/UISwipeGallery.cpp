@@ -19,7 +19,7 @@ void UISwipeGallery::Initialize()
     SendFocusedMessage();
 }
 
-void UISwipeGallery::MoveToClild(int itemId, bool isAnimated)
+void UISwipeGallery::MoveToClild(int itemId, GalleryMove move)
 {
     if (!HasItems())
         return;
@@ -34,7 +34,7 @@ void UISwipeGallery::MoveToClild(int itemId, bool isAnimated)
     _move = engine::Tween::LocalMove(content, engine::Axis::X, _contentTargetX, 0.4f).OnComplete(this, [this] {
         OnArrived();
     });
-    if (!isAnimated)
+    if (move == GalleryMove::AtOnce)
         _move.Complete();
 
     OnPageChange.Raise(itemId);
@@ -55,7 +55,7 @@ void UISwipeGallery::OnSwipe(SwipeDirection direction)
         return;
     _isBusy = true;
     const int step = direction == SwipeDirection::Right ? 1 : -1;
-    MoveToClild(engine::Clamp(_currentItem + step, 0, _wiring.content->ChildCount() - 1), true);
+    MoveToClild(engine::Clamp(_currentItem + step, 0, _wiring.content->ChildCount() - 1), GalleryMove::Animated);
 }
 
 void UISwipeGallery::SwipeLeft()

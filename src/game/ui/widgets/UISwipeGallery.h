@@ -17,6 +17,9 @@ public:
     virtual void OnFocused() = 0;
 };
 
+/// Whether a gallery slides to an item or jumps there.
+enum class GalleryMove { Animated, AtOnce };
+
 /// Slides a row of items, the children of its content, so that one of them is on view.
 class UISwipeGallery final : public engine::Component {
 public:
@@ -33,7 +36,7 @@ public:
 
     /// The first call counts the items.
     void Initialize();
-    void MoveToClild(int itemId, bool isAnimated);
+    void MoveToClild(int itemId, GalleryMove move);
     /// Right leads to the next item, and every other direction back. Ignored while the last swipe is still moving.
     void OnSwipe(SwipeDirection direction);
     void SwipeLeft();

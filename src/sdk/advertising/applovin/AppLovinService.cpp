@@ -87,7 +87,8 @@ void AppLovinAdvertisingServiceImplementor::Initialize(bool isTrackingEnabled)
     AbstractInitializable::Initialize(isTrackingEnabled);
     for (IAppLovinCustomAdapter* adapter : _customAdapters)
         adapter->Initialize();
-    Mediation().OnSdkInitialized.Subscribe(this, &AppLovinAdvertisingServiceImplementor::OnSdkInitialized_Handler);
+    _sdkStart.Add(
+        Mediation().OnSdkInitialized.Subscribe(this, &AppLovinAdvertisingServiceImplementor::OnSdkInitialized_Handler));
 
     DebugLog::Log("[Waterfall] Initialize waterfalls");
     Waterfalls().Initialize(GetSettings().AdUnitId(AdType::Interstitial),
@@ -179,7 +180,7 @@ void AppLovinAdvertisingServiceImplementor::OnSdkInitialized_Handler(
     if (!_isInitialized)
         return;
 
-    Mediation().OnSdkInitialized.Unsubscribe(this);
+    _sdkStart.Clear();
     for (IEventAds* module : _supportedAdsModules)
         if (auto* initializer = dynamic_cast<IAdsInitializer*>(module))
             initializer->Initialize();

@@ -64,6 +64,7 @@ private:
     std::vector<IEventAds*> _supportedAdsModules;
     std::vector<IAppLovinCustomAdapter*> _customAdapters;
     bool _isInitialized = false;
+    engine::Subscriptions _sdkStart; ///< Ends once the mediation has started well.
 };
 
 } // namespace sdk
