@@ -108,8 +108,17 @@ void DrawList::Add(const Renderer& renderer, const Matrix4* toSpace, const Bound
     const bool isLostInFog =
         _viewpoint.fogEnd && depth - Dot(glm::abs(Vector3(depthRow)), bounds.Extents()) > *_viewpoint.fogEnd;
 
+    const std::optional<SubMesh> seen = SeenIndices(mesh->Data(), matrix);
+    if (!seen)
+        return;
+
     const MaterialList& materials = renderer.SharedMaterials();
     for (int slot = 0; slot < mesh->Data().SubMeshCount(); ++slot) {
+        const SubMesh ofSlot = mesh->Data().GetSubMesh(slot);
+        const std::uint32_t first = std::max(ofSlot.firstIndex, seen->firstIndex);
+        const std::uint32_t end = std::min(ofSlot.firstIndex + ofSlot.indexCount, seen->firstIndex + seen->indexCount);
+        if (end <= first)
+            continue;
         const Material& material = *materials[std::min<std::size_t>(slot, materials.size() - 1)];
         PropertyBlock properties = material;
         if (const PropertyBlock* block = renderer.GetPropertyBlock())
@@ -117,8 +126,7 @@ void DrawList::Add(const Renderer& renderer, const Matrix4* toSpace, const Bound
         Instance instance{glm::mat3x4(glm::transpose(matrix)), properties.GetColor(),
                           properties.GetColor(PropertyId::RimlightColor)};
         instance.color.a *= opacity;
-        if (mesh->Data().GetSubMesh(slot).indexCount == 0 || instance.color.a <= 0 ||
-            (isLostInFog && material.HasFog()))
+        if (instance.color.a <= 0 || (isLostInFog && material.HasFog()))
             continue;
         if (const float fill = properties.GetFloat(PropertyId::Fill); fill < 1)
             instance.fillHeight = HeightAt(whole ? *whole : bounds, fill);
@@ -129,11 +137,12 @@ void DrawList::Add(const Renderer& renderer, const Matrix4* toSpace, const Bound
             look.features &= ~FOG;
         if (opacity < 1 && look.blending == Look::Blending::Off)
             look.blending = Look::Blending::Alpha;
-        AddItem(look, *mesh, slot, instance, depth);
+        const SubMesh range{first, end - first};
+        AddItem(look, *mesh, slot, range, instance, depth);
 
         if (const float width = properties.GetFloat(PropertyId::OutlineWidth); width > 0) {
             instance.color = properties.GetColor(PropertyId::OutlineColor).WithAlpha(instance.color.a);
-            AddItem(OutlineOf(look, width), *mesh, slot, instance, depth);
+            AddItem(OutlineOf(look, width), *mesh, slot, range, instance, depth);
         }
     }
 }
@@ -141,7 +150,7 @@ void DrawList::Add(const Renderer& renderer, const Matrix4* toSpace, const Bound
 void DrawList::Add(const Mesh& mesh, const Look& look, Color color)
 {
     if (mesh.TriangleCount() > 0)
-        AddItem(look, mesh, 0, {.color = color}, 0);
+        AddItem(look, mesh, 0, mesh.Data().GetSubMesh(0), {.color = color}, 0);
 }
 
 void DrawList::End()
@@ -149,7 +158,8 @@ void DrawList::End()
     std::ranges::sort(_items, {}, [](const Item& item) {
         const bool isBlended = item.queue >= Material::TRANSPARENT_QUEUE;
         return std::tuple(item.queue, isBlended ? -item.depth : 0, item.look, isBlended ? 0 : item.mesh->Id(),
-                          isBlended ? 0 : item.slot, item.depth, item.instance);
+                          isBlended ? 0 : item.slot, isBlended ? 0 : item.range.firstIndex,
+                          isBlended ? 0 : item.range.indexCount, item.depth, item.instance);
     });
     for (auto first = _items.begin(); first != _items.end();) {
         const auto last = std::find_if(first, _items.end(), [&](const Item& item) { return item.look != first->look; });
@@ -166,12 +176,25 @@ bool DrawList::IsInView(const Bounds& bounds) const
                                });
 }
 
-void DrawList::AddItem(const Look& look, const Mesh& mesh, int slot, const Instance& instance, float depth)
+std::optional<SubMesh> DrawList::SeenIndices(const MeshData& mesh, const Matrix4& matrix) const
+{
+    if (mesh.pieces.empty())
+        return SubMesh{0, static_cast<std::uint32_t>(mesh.indices.size())};
+    const auto isSeen = [&](const MeshPiece& piece) { return IsInView(piece.bounds.Transformed(matrix)); };
+    const auto first = std::ranges::find_if(mesh.pieces, isSeen);
+    if (first == mesh.pieces.end())
+        return std::nullopt;
+    const auto last = std::ranges::find_if(mesh.pieces.rbegin(), mesh.pieces.rend(), isSeen);
+    return SubMesh{first->range.firstIndex, last->range.firstIndex + last->range.indexCount - first->range.firstIndex};
+}
+
+void DrawList::AddItem(const Look& look, const Mesh& mesh, int slot, SubMesh range, const Instance& instance,
+                       float depth)
 {
     const auto index = static_cast<std::size_t>(std::ranges::find(_looks, look) - _looks.begin());
     if (index == _looks.size())
         _looks.push_back(look);
-    _items.push_back({look.queue, depth, index, &mesh, slot, _added.size()});
+    _items.push_back({look.queue, depth, index, &mesh, slot, range, _added.size()});
     _added.push_back(instance);
 }
 
@@ -191,8 +214,10 @@ void DrawList::BatchRun(std::span<const Item> items)
     };
 
     for (auto first = items.begin(); first != items.end();) {
-        const auto last = std::find_if(
-            first, items.end(), [&](const Item& item) { return item.mesh != first->mesh || item.slot != first->slot; });
+        const auto last = std::find_if(first, items.end(), [&](const Item& item) {
+            return item.mesh != first->mesh || item.slot != first->slot ||
+                   item.range.firstIndex != first->range.firstIndex || item.range.indexCount != first->range.indexCount;
+        });
         const std::span<const Item> equal(first, last);
         first = last;
         if (equal.size() < items.size() && IsMergeable(equal)) {
@@ -203,8 +228,7 @@ void DrawList::BatchRun(std::span<const Item> items)
         if (look.queue >= Material::TRANSPARENT_QUEUE)
             flushMerged();
         const Item& item = equal.front();
-        _batches.push_back(
-            {&look, item.mesh, item.mesh->Data().GetSubMesh(item.slot), _instances.size(), equal.size()});
+        _batches.push_back({&look, item.mesh, item.range, _instances.size(), equal.size()});
         for (const Item& copy : equal)
             _instances.push_back(_added[copy.instance]);
     }
@@ -216,7 +240,7 @@ bool DrawList::IsMergeable(std::span<const Item> equalItems) const
     const Item& first = equalItems.front();
     const Instance plain;
     return !(_looks[first.look].features & OUTLINE) &&
-           first.mesh->Data().GetSubMesh(first.slot).indexCount * equalItems.size() <= MAX_MERGED_INDICES &&
+           first.range.indexCount * equalItems.size() <= MAX_MERGED_INDICES &&
            std::ranges::all_of(equalItems, [&](const Item& item) {
                return _added[item.instance].rim == plain.rim && _added[item.instance].fillHeight == plain.fillHeight;
            });
@@ -226,8 +250,7 @@ void DrawList::Merge(const Item& item, MeshData& merged) const
 {
     const MeshData& mesh = item.mesh->Data();
     const Instance& instance = _added[item.instance];
-    const SubMesh range = mesh.GetSubMesh(item.slot);
-    const auto indices = std::span(mesh.indices).subspan(range.firstIndex, range.indexCount);
+    const auto indices = std::span(mesh.indices).subspan(item.range.firstIndex, item.range.indexCount);
     const auto [lowest, highest] = std::ranges::minmax(indices);
     if (highest >= mesh.vertices.size())
         return;

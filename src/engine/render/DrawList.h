@@ -96,10 +96,13 @@ private:
         std::size_t look = 0;
         const Mesh* mesh = nullptr;
         int slot = 0;
+        SubMesh range;            ///< The slot's indices, or those of them that can be seen.
         std::size_t instance = 0; ///< Also the order of adding.
     };
 
-    void AddItem(const Look& look, const Mesh& mesh, int slot, const Instance& instance, float depth);
+    /// The run of the mesh's indices that its pieces in view span, or all of them.
+    std::optional<SubMesh> SeenIndices(const MeshData& mesh, const Matrix4& matrix) const;
+    void AddItem(const Look& look, const Mesh& mesh, int slot, SubMesh range, const Instance& instance, float depth);
     void BatchRun(std::span<const Item> items);
     bool IsMergeable(std::span<const Item> equalItems) const;
     void Merge(const Item& item, MeshData& merged) const;

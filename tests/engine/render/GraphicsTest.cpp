@@ -120,6 +120,31 @@ TEST_F(GraphicsTest, FogIsLinearAndWhatItHidesIsNotDrawn)
     EXPECT_COLOR(Seen({0, 15, 40}), RED);
 }
 
+TEST_F(GraphicsTest, ALongMeshIsDrawnFromItsFirstPieceInViewToItsLast)
+{
+    // A road of ten tiles on the floor, from far behind the camera to well before it, a tile to a piece.
+    MeshData road;
+    for (int tile = 0; tile < 10; ++tile) {
+        const float near = -40.0f + 5.0f * tile, far = near + 5;
+        const auto first = static_cast<std::uint32_t>(road.vertices.size());
+        road.vertices.insert(road.vertices.end(), {{-1, -2, near}, {-1, -2, far}, {1, -2, far}, {1, -2, near}});
+        road.indices.insert(road.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    CutIntoPieces(road.vertices, road.indices, 2, road.pieces);
+    ASSERT_EQ(road.pieces.size(), 10u);
+
+    const PictureStats empty = window.Draw();
+    MeshRenderer& renderer = AddCard({}, RED);
+    renderer.SetMesh(std::make_shared<Mesh>(road));
+    renderer.OwnMaterial()->SetDoubleSided(true);
+    EXPECT_EQ(window.Draw().triangles - empty.triangles, 4 * 2) << "the six tiles behind the camera are left out";
+    EXPECT_COLOR(Seen({0, -2, -4}), RED);
+    EXPECT_COLOR(Seen({0, -2, 8}), RED);
+
+    renderer.Host().SetPosition({0, 0, -100});
+    EXPECT_EQ(window.Draw().triangles, empty.triangles);
+}
+
 TEST_F(GraphicsTest, ACrowdAndOddPropsTakeAFewDrawCallsAndKeepTheirColours)
 {
     const PictureStats empty = window.Draw();
