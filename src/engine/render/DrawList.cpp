@@ -4,6 +4,8 @@
 
 #include <glm/gtc/matrix_access.hpp>
 
+#include <cstring>
+
 namespace engine {
 
 namespace {
@@ -92,6 +94,9 @@ void DrawList::Begin(const Viewpoint& viewpoint)
     _instances.clear();
     _batches.clear();
     _merged.Edit().Clear();
+    std::erase_if(_stills, [](const std::unique_ptr<Still>& still) { return !still->isDrawn; });
+    for (const std::unique_ptr<Still>& still : _stills)
+        still->isDrawn = false;
 }
 
 void DrawList::Add(const Renderer& renderer, const Matrix4* toSpace, const Bounds* whole, float opacity)
@@ -198,10 +203,15 @@ void DrawList::AddItem(const Look& look, const Mesh& mesh, int slot, SubMesh ran
     _added.push_back(instance);
 }
 
-/// Batches neighbouring items of one look.
+/// Batches neighbouring items of one look. Of an opaque look, what has stood still since the picture before joins the
+/// look's kept merged copies; the rest is merged anew.
 void DrawList::BatchRun(std::span<const Item> items)
 {
     const Look& look = _looks[items.front().look];
+    const bool isBlended = look.queue >= Material::TRANSPARENT_QUEUE;
+    Still* still = nullptr;
+    _stillGroups.clear();
+    _groups.clear();
     MeshData& merged = _merged.Edit();
     auto mergedFrom = static_cast<std::uint32_t>(merged.indices.size());
     const auto flushMerged = [&] {
@@ -221,16 +231,35 @@ void DrawList::BatchRun(std::span<const Item> items)
         const std::span<const Item> equal(first, last);
         first = last;
         if (equal.size() < items.size() && IsMergeable(equal)) {
+            if (!isBlended) {
+                still = still ? still : &StillOf(look);
+                const std::uint64_t digest = DigestOf(equal);
+                _groups.push_back(digest);
+                if (std::ranges::binary_search(still->groups, digest)) {
+                    _stillGroups.push_back(equal);
+                    continue;
+                }
+            }
             for (const Item& item : equal)
                 Merge(item, merged);
             continue;
         }
-        if (look.queue >= Material::TRANSPARENT_QUEUE)
+        if (isBlended)
             flushMerged();
         const Item& item = equal.front();
         _batches.push_back({&look, item.mesh, item.range, _instances.size(), equal.size()});
         for (const Item& copy : equal)
             _instances.push_back(_added[copy.instance]);
+    }
+
+    if (still) {
+        std::ranges::sort(_groups);
+        still->groups.swap(_groups);
+        MergeStill(*still, _stillGroups);
+        if (const auto count = static_cast<std::uint32_t>(still->mesh.Data().indices.size()); count > 0) {
+            _batches.push_back({&look, &still->mesh, {0, count}, _instances.size(), 1});
+            _instances.emplace_back();
+        }
     }
     flushMerged();
 }
@@ -244,6 +273,66 @@ bool DrawList::IsMergeable(std::span<const Item> equalItems) const
            std::ranges::all_of(equalItems, [&](const Item& item) {
                return _added[item.instance].rim == plain.rim && _added[item.instance].fillHeight == plain.fillHeight;
            });
+}
+
+bool DrawList::MergeInput::operator==(const MergeInput& other) const
+{
+    // An instance is floats only, and the same bits give the same vertices.
+    return mesh == other.mesh && revision == other.revision && range.firstIndex == other.range.firstIndex &&
+           range.indexCount == other.range.indexCount && std::memcmp(&instance, &other.instance, sizeof(Instance)) == 0;
+}
+
+DrawList::MergeInput DrawList::InputOf(const Item& item) const
+{
+    return {item.mesh->Id(), item.mesh->Revision(), item.range, _added[item.instance]};
+}
+
+std::uint64_t DrawList::DigestOf(std::span<const Item> equalItems) const
+{
+    // FNV-1a over the inputs. Two groups that share a digest only share the verdict that they stood still: what is
+    // kept is compared whole.
+    std::uint64_t digest = 14695981039346656037u;
+    const auto add = [&digest](const void* data, std::size_t size) {
+        for (const auto byte : std::span(static_cast<const unsigned char*>(data), size))
+            digest = (digest ^ byte) * 1099511628211u;
+    };
+    for (const Item& item : equalItems) {
+        const MergeInput input = InputOf(item);
+        add(&input.mesh, sizeof(input.mesh));
+        add(&input.revision, sizeof(input.revision));
+        add(&input.range, sizeof(input.range));
+        add(&input.instance, sizeof(input.instance));
+    }
+    return digest;
+}
+
+DrawList::Still& DrawList::StillOf(const Look& look)
+{
+    auto known = std::ranges::find_if(
+        _stills, [&](const std::unique_ptr<Still>& still) { return !still->isDrawn && still->look == look; });
+    if (known == _stills.end()) {
+        _stills.push_back(std::make_unique<Still>());
+        _stills.back()->look = look;
+        known = std::prev(_stills.end());
+    }
+    (*known)->isDrawn = true;
+    return **known;
+}
+
+void DrawList::MergeStill(Still& still, std::span<const std::span<const Item>> groups)
+{
+    _inputs.clear();
+    for (const std::span<const Item> group : groups)
+        for (const Item& item : group)
+            _inputs.push_back(InputOf(item));
+    if (_inputs == still.inputs)
+        return;
+    still.inputs.swap(_inputs);
+    MeshData& merged = still.mesh.Edit();
+    merged.Clear();
+    for (const std::span<const Item> group : groups)
+        for (const Item& item : group)
+            Merge(item, merged);
 }
 
 void DrawList::Merge(const Item& item, MeshData& merged) const

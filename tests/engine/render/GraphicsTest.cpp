@@ -167,6 +167,27 @@ TEST_F(GraphicsTest, ACrowdAndOddPropsTakeAFewDrawCallsAndKeepTheirColours)
     EXPECT_COLOR(Seen({-1, 2, 0}), GREEN);
 }
 
+TEST_F(GraphicsTest, MergedPropsThatStoodStillShowEachLaterChange)
+{
+    std::vector<MeshRenderer*> cards;
+    for (int i = 0; i < 5; ++i)
+        cards.push_back(&AddCard({i * 1.2f - 2.4f, 0, 0}, RED, 1));
+    for (int picture = 0; picture < 3; ++picture)
+        EXPECT_COLOR(Seen({-2.4f, 0, 0}), RED);
+
+    cards[0]->Host().SetPosition({-2.4f, 2, 0});
+    EXPECT_COLOR(Seen({-2.4f, 0, 0}), BLUE);
+    EXPECT_COLOR(Seen({-2.4f, 2, 0}), RED);
+    cards[1]->OwnMaterial()->SetColor(GREEN);
+    EXPECT_COLOR(Seen({-1.2f, 0, 0}), GREEN);
+    cards[2]->GetMesh()->Edit().Transform(Compose({0, -2, 0}, {}, Vec::One));
+    EXPECT_COLOR(Seen({0, 0, 0}), BLUE);
+    EXPECT_COLOR(Seen({0, -2, 0}), RED);
+    cards[3]->Host().SetActive(false);
+    EXPECT_COLOR(Seen({1.2f, 0, 0}), BLUE);
+    EXPECT_COLOR(Seen({2.4f, 0, 0}), RED);
+}
+
 TEST_F(GraphicsTest, WhatAnOpaqueLayerOverTheWholeScreenHidesIsNotDrawn)
 {
     GameObject& root = GameObject::Create("Canvas");
