@@ -4,6 +4,8 @@
 
 #include <glm/gtc/matrix_access.hpp>
 
+#include <cstring>
+
 namespace engine {
 
 namespace {
@@ -92,6 +94,9 @@ void DrawList::Begin(const Viewpoint& viewpoint)
     _instances.clear();
     _batches.clear();
     _merged.Edit().Clear();
+    std::erase_if(_stills, [](const std::unique_ptr<Still>& still) { return !still->isDrawn; });
+    for (const std::unique_ptr<Still>& still : _stills)
+        still->isDrawn = false;
 }
 
 void DrawList::Add(const Renderer& renderer, const Matrix4* toSpace, const Bounds* whole, float opacity)
@@ -108,8 +113,17 @@ void DrawList::Add(const Renderer& renderer, const Matrix4* toSpace, const Bound
     const bool isLostInFog =
         _viewpoint.fogEnd && depth - Dot(glm::abs(Vector3(depthRow)), bounds.Extents()) > *_viewpoint.fogEnd;
 
+    const std::optional<SubMesh> seen = SeenIndices(mesh->Data(), matrix);
+    if (!seen)
+        return;
+
     const MaterialList& materials = renderer.SharedMaterials();
     for (int slot = 0; slot < mesh->Data().SubMeshCount(); ++slot) {
+        const SubMesh ofSlot = mesh->Data().GetSubMesh(slot);
+        const std::uint32_t first = std::max(ofSlot.firstIndex, seen->firstIndex);
+        const std::uint32_t end = std::min(ofSlot.firstIndex + ofSlot.indexCount, seen->firstIndex + seen->indexCount);
+        if (end <= first)
+            continue;
         const Material& material = *materials[std::min<std::size_t>(slot, materials.size() - 1)];
         PropertyBlock properties = material;
         if (const PropertyBlock* block = renderer.GetPropertyBlock())
@@ -117,8 +131,7 @@ void DrawList::Add(const Renderer& renderer, const Matrix4* toSpace, const Bound
         Instance instance{glm::mat3x4(glm::transpose(matrix)), properties.GetColor(),
                           properties.GetColor(PropertyId::RimlightColor)};
         instance.color.a *= opacity;
-        if (mesh->Data().GetSubMesh(slot).indexCount == 0 || instance.color.a <= 0 ||
-            (isLostInFog && material.HasFog()))
+        if (instance.color.a <= 0 || (isLostInFog && material.HasFog()))
             continue;
         if (const float fill = properties.GetFloat(PropertyId::Fill); fill < 1)
             instance.fillHeight = HeightAt(whole ? *whole : bounds, fill);
@@ -129,11 +142,12 @@ void DrawList::Add(const Renderer& renderer, const Matrix4* toSpace, const Bound
             look.features &= ~FOG;
         if (opacity < 1 && look.blending == Look::Blending::Off)
             look.blending = Look::Blending::Alpha;
-        AddItem(look, *mesh, slot, instance, depth);
+        const SubMesh range{first, end - first};
+        AddItem(look, *mesh, slot, range, instance, depth);
 
         if (const float width = properties.GetFloat(PropertyId::OutlineWidth); width > 0) {
             instance.color = properties.GetColor(PropertyId::OutlineColor).WithAlpha(instance.color.a);
-            AddItem(OutlineOf(look, width), *mesh, slot, instance, depth);
+            AddItem(OutlineOf(look, width), *mesh, slot, range, instance, depth);
         }
     }
 }
@@ -141,7 +155,7 @@ void DrawList::Add(const Renderer& renderer, const Matrix4* toSpace, const Bound
 void DrawList::Add(const Mesh& mesh, const Look& look, Color color)
 {
     if (mesh.TriangleCount() > 0)
-        AddItem(look, mesh, 0, {.color = color}, 0);
+        AddItem(look, mesh, 0, mesh.Data().GetSubMesh(0), {.color = color}, 0);
 }
 
 void DrawList::End()
@@ -149,7 +163,8 @@ void DrawList::End()
     std::ranges::sort(_items, {}, [](const Item& item) {
         const bool isBlended = item.queue >= Material::TRANSPARENT_QUEUE;
         return std::tuple(item.queue, isBlended ? -item.depth : 0, item.look, isBlended ? 0 : item.mesh->Id(),
-                          isBlended ? 0 : item.slot, item.depth, item.instance);
+                          isBlended ? 0 : item.slot, isBlended ? 0 : item.range.firstIndex,
+                          isBlended ? 0 : item.range.indexCount, item.depth, item.instance);
     });
     for (auto first = _items.begin(); first != _items.end();) {
         const auto last = std::find_if(first, _items.end(), [&](const Item& item) { return item.look != first->look; });
@@ -166,19 +181,37 @@ bool DrawList::IsInView(const Bounds& bounds) const
                                });
 }
 
-void DrawList::AddItem(const Look& look, const Mesh& mesh, int slot, const Instance& instance, float depth)
+std::optional<SubMesh> DrawList::SeenIndices(const MeshData& mesh, const Matrix4& matrix) const
+{
+    if (mesh.pieces.empty())
+        return SubMesh{0, static_cast<std::uint32_t>(mesh.indices.size())};
+    const auto isSeen = [&](const MeshPiece& piece) { return IsInView(piece.bounds.Transformed(matrix)); };
+    const auto first = std::ranges::find_if(mesh.pieces, isSeen);
+    if (first == mesh.pieces.end())
+        return std::nullopt;
+    const auto last = std::ranges::find_if(mesh.pieces.rbegin(), mesh.pieces.rend(), isSeen);
+    return SubMesh{first->range.firstIndex, last->range.firstIndex + last->range.indexCount - first->range.firstIndex};
+}
+
+void DrawList::AddItem(const Look& look, const Mesh& mesh, int slot, SubMesh range, const Instance& instance,
+                       float depth)
 {
     const auto index = static_cast<std::size_t>(std::ranges::find(_looks, look) - _looks.begin());
     if (index == _looks.size())
         _looks.push_back(look);
-    _items.push_back({look.queue, depth, index, &mesh, slot, _added.size()});
+    _items.push_back({look.queue, depth, index, &mesh, slot, range, _added.size()});
     _added.push_back(instance);
 }
 
-/// Batches neighbouring items of one look.
+/// Batches neighbouring items of one look. Of an opaque look, what has stood still since the picture before joins the
+/// look's kept merged copies; the rest is merged anew.
 void DrawList::BatchRun(std::span<const Item> items)
 {
     const Look& look = _looks[items.front().look];
+    const bool isBlended = look.queue >= Material::TRANSPARENT_QUEUE;
+    Still* still = nullptr;
+    _stillGroups.clear();
+    _groups.clear();
     MeshData& merged = _merged.Edit();
     auto mergedFrom = static_cast<std::uint32_t>(merged.indices.size());
     const auto flushMerged = [&] {
@@ -191,22 +224,42 @@ void DrawList::BatchRun(std::span<const Item> items)
     };
 
     for (auto first = items.begin(); first != items.end();) {
-        const auto last = std::find_if(
-            first, items.end(), [&](const Item& item) { return item.mesh != first->mesh || item.slot != first->slot; });
+        const auto last = std::find_if(first, items.end(), [&](const Item& item) {
+            return item.mesh != first->mesh || item.slot != first->slot ||
+                   item.range.firstIndex != first->range.firstIndex || item.range.indexCount != first->range.indexCount;
+        });
         const std::span<const Item> equal(first, last);
         first = last;
         if (equal.size() < items.size() && IsMergeable(equal)) {
+            if (!isBlended) {
+                still = still ? still : &StillOf(look);
+                const std::uint64_t digest = DigestOf(equal);
+                _groups.push_back(digest);
+                if (std::ranges::binary_search(still->groups, digest)) {
+                    _stillGroups.push_back(equal);
+                    continue;
+                }
+            }
             for (const Item& item : equal)
                 Merge(item, merged);
             continue;
         }
-        if (look.queue >= Material::TRANSPARENT_QUEUE)
+        if (isBlended)
             flushMerged();
         const Item& item = equal.front();
-        _batches.push_back(
-            {&look, item.mesh, item.mesh->Data().GetSubMesh(item.slot), _instances.size(), equal.size()});
+        _batches.push_back({&look, item.mesh, item.range, _instances.size(), equal.size()});
         for (const Item& copy : equal)
             _instances.push_back(_added[copy.instance]);
+    }
+
+    if (still) {
+        std::ranges::sort(_groups);
+        still->groups.swap(_groups);
+        MergeStill(*still, _stillGroups);
+        if (const auto count = static_cast<std::uint32_t>(still->mesh.Data().indices.size()); count > 0) {
+            _batches.push_back({&look, &still->mesh, {0, count}, _instances.size(), 1});
+            _instances.emplace_back();
+        }
     }
     flushMerged();
 }
@@ -216,18 +269,77 @@ bool DrawList::IsMergeable(std::span<const Item> equalItems) const
     const Item& first = equalItems.front();
     const Instance plain;
     return !(_looks[first.look].features & OUTLINE) &&
-           first.mesh->Data().GetSubMesh(first.slot).indexCount * equalItems.size() <= MAX_MERGED_INDICES &&
+           first.range.indexCount * equalItems.size() <= MAX_MERGED_INDICES &&
            std::ranges::all_of(equalItems, [&](const Item& item) {
                return _added[item.instance].rim == plain.rim && _added[item.instance].fillHeight == plain.fillHeight;
            });
+}
+
+bool DrawList::MergeInput::operator==(const MergeInput& other) const
+{
+    // An instance is floats only, and the same bits give the same vertices.
+    return mesh == other.mesh && revision == other.revision && range.firstIndex == other.range.firstIndex &&
+           range.indexCount == other.range.indexCount && std::memcmp(&instance, &other.instance, sizeof(Instance)) == 0;
+}
+
+DrawList::MergeInput DrawList::InputOf(const Item& item) const
+{
+    return {item.mesh->Id(), item.mesh->Revision(), item.range, _added[item.instance]};
+}
+
+std::uint64_t DrawList::DigestOf(std::span<const Item> equalItems) const
+{
+    // FNV-1a over the inputs. Two groups that share a digest only share the verdict that they stood still: what is
+    // kept is compared whole.
+    std::uint64_t digest = 14695981039346656037u;
+    const auto add = [&digest](const void* data, std::size_t size) {
+        for (const auto byte : std::span(static_cast<const unsigned char*>(data), size))
+            digest = (digest ^ byte) * 1099511628211u;
+    };
+    for (const Item& item : equalItems) {
+        const MergeInput input = InputOf(item);
+        add(&input.mesh, sizeof(input.mesh));
+        add(&input.revision, sizeof(input.revision));
+        add(&input.range, sizeof(input.range));
+        add(&input.instance, sizeof(input.instance));
+    }
+    return digest;
+}
+
+DrawList::Still& DrawList::StillOf(const Look& look)
+{
+    auto known = std::ranges::find_if(
+        _stills, [&](const std::unique_ptr<Still>& still) { return !still->isDrawn && still->look == look; });
+    if (known == _stills.end()) {
+        _stills.push_back(std::make_unique<Still>());
+        _stills.back()->look = look;
+        known = std::prev(_stills.end());
+    }
+    (*known)->isDrawn = true;
+    return **known;
+}
+
+void DrawList::MergeStill(Still& still, std::span<const std::span<const Item>> groups)
+{
+    _inputs.clear();
+    for (const std::span<const Item> group : groups)
+        for (const Item& item : group)
+            _inputs.push_back(InputOf(item));
+    if (_inputs == still.inputs)
+        return;
+    still.inputs.swap(_inputs);
+    MeshData& merged = still.mesh.Edit();
+    merged.Clear();
+    for (const std::span<const Item> group : groups)
+        for (const Item& item : group)
+            Merge(item, merged);
 }
 
 void DrawList::Merge(const Item& item, MeshData& merged) const
 {
     const MeshData& mesh = item.mesh->Data();
     const Instance& instance = _added[item.instance];
-    const SubMesh range = mesh.GetSubMesh(item.slot);
-    const auto indices = std::span(mesh.indices).subspan(range.firstIndex, range.indexCount);
+    const auto indices = std::span(mesh.indices).subspan(item.range.firstIndex, item.range.indexCount);
     const auto [lowest, highest] = std::ranges::minmax(indices);
     if (highest >= mesh.vertices.size())
         return;

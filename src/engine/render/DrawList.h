@@ -96,12 +96,40 @@ private:
         std::size_t look = 0;
         const Mesh* mesh = nullptr;
         int slot = 0;
+        SubMesh range;            ///< The slot's indices, or those of them that can be seen.
         std::size_t instance = 0; ///< Also the order of adding.
     };
 
-    void AddItem(const Look& look, const Mesh& mesh, int slot, const Instance& instance, float depth);
+    /// What a piece of a merged mesh is made of: equal inputs give equal vertices.
+    struct MergeInput {
+        std::uint64_t mesh = 0;
+        std::uint32_t revision = 0;
+        SubMesh range;
+        Instance instance;
+
+        bool operator==(const MergeInput& other) const;
+    };
+    /// The merged copies of the things of one opaque look that stood still since the picture before, kept as long as
+    /// the look is drawn, so that they are neither merged nor sent to the device again.
+    struct Still {
+        Look look;
+        std::vector<std::uint64_t>
+            groups; ///< A digest of each group of equal things merged in the last picture, sorted.
+        std::vector<MergeInput> inputs;
+        Mesh mesh;
+        bool isDrawn = false;
+    };
+
+    /// The run of the mesh's indices that its pieces in view span, or all of them.
+    std::optional<SubMesh> SeenIndices(const MeshData& mesh, const Matrix4& matrix) const;
+    void AddItem(const Look& look, const Mesh& mesh, int slot, SubMesh range, const Instance& instance, float depth);
     void BatchRun(std::span<const Item> items);
     bool IsMergeable(std::span<const Item> equalItems) const;
+    MergeInput InputOf(const Item& item) const;
+    std::uint64_t DigestOf(std::span<const Item> equalItems) const;
+    Still& StillOf(const Look& look);
+    /// Makes `still` hold the merged copies of `groups`, unless it does already.
+    void MergeStill(Still& still, std::span<const std::span<const Item>> groups);
     void Merge(const Item& item, MeshData& merged) const;
 
     Viewpoint _viewpoint;
@@ -111,7 +139,12 @@ private:
     std::vector<Instance> _added;
     std::vector<Instance> _instances;
     std::vector<Batch> _batches;
-    Mesh _merged;
+    Mesh _merged; ///< What moves, or is seen through, merged anew for each picture.
+    std::vector<std::unique_ptr<Still>> _stills;
+    // Reused from run to run.
+    std::vector<std::span<const Item>> _stillGroups;
+    std::vector<std::uint64_t> _groups;
+    std::vector<MergeInput> _inputs;
 };
 
 } // namespace engine

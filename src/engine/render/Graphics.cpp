@@ -66,7 +66,7 @@ struct Graphics::Device {
 
         // The world ends where the fog is complete, which lowers the horizon into the view of a camera looking down.
         painter.SetScene({camera.ProjectionMatrix(viewpoint.fogEnd) * camera.ViewMatrix(), viewpoint.eye}, settings);
-        DrawBatches();
+        DrawBatches(list);
         if (canvases && !canvases->batches.empty()) {
             painter.Load(*canvases);
             for (const CanvasBatch& batch : canvases->batches)
@@ -158,20 +158,20 @@ struct Graphics::Device {
         }
 
         const Viewpoint viewpoint = ViewpointOf(*batch.stage, batch.stageArea, screen);
-        list.Begin(viewpoint);
+        apartList.Begin(viewpoint);
         for (const Renderer* renderer : staged)
-            list.Add(*renderer, &toStage, &*whole, batch.stageOpacity);
-        list.End();
-        painter.Load(list);
+            apartList.Add(*renderer, &toStage, &*whole, batch.stageOpacity);
+        apartList.End();
+        painter.Load(apartList);
         painter.SetScene(viewpoint, {});
         GlPainter::BeginLayer(batch.stageClip);
-        DrawBatches();
+        DrawBatches(apartList);
         GlPainter::EndLayer();
     }
 
-    void DrawBatches()
+    void DrawBatches(const DrawList& drawn)
     {
-        for (const DrawList::Batch& batch : list.Batches())
+        for (const DrawList::Batch& batch : drawn.Batches())
             painter.Draw(batch);
     }
 
@@ -179,6 +179,8 @@ struct Graphics::Device {
     std::optional<GlTarget> apart; ///< Kept only until the next picture.
     GlPainter painter;
     DrawList list;
+    /// For the stages and the pictures drawn apart, so that the world's list keeps what it merged for the next picture.
+    DrawList apartList;
     Mesh shadows, particles, screenQuad{Shapes::Quad({2, 2})};
     std::vector<BlobShadow::Patch> patches;
     std::vector<const Renderer*> staged;
@@ -238,14 +240,15 @@ Texture Graphics::DrawApart(std::span<const Renderer* const> renderers, const Vi
 {
     GlTarget& apart = _device->apart ? *_device->apart : _device->apart.emplace();
     apart.Begin(side, side, Color::Clear);
-    _device->list.Begin(viewpoint);
+    DrawList& list = _device->apartList;
+    list.Begin(viewpoint);
     for (const Renderer* renderer : renderers)
-        _device->list.Add(*renderer);
-    _device->list.End();
-    _device->painter.Load(_device->list);
+        list.Add(*renderer);
+    list.End();
+    _device->painter.Load(list);
     _device->painter.SetScene(viewpoint, {});
     _device->painter.SetApart(true);
-    _device->DrawBatches();
+    _device->DrawBatches(list);
     apart.End();
     Texture picture = apart.Read();
     _device->painter.EndPicture();

@@ -3,6 +3,7 @@
 #include "engine/render/Model.h"
 
 #include <numeric>
+#include <optional>
 
 namespace engine {
 
@@ -69,6 +70,29 @@ void MeshData::Clear()
     blendOffsets.clear();
     indices.clear();
     subMeshes.clear();
+    pieces.clear();
+}
+
+void CutIntoPieces(std::span<const Vector3> vertices, std::span<const std::uint32_t> indices, std::size_t trianglesEach,
+                   std::vector<MeshPiece>& pieces)
+{
+    pieces.clear();
+    const std::size_t end = indices.size() / 3 * 3, step = 3 * std::max<std::size_t>(trianglesEach, 1);
+    for (std::size_t first = 0; first < end; first += step) {
+        const std::size_t last = std::min(first + step, end);
+        std::optional<Bounds> bounds;
+        for (std::size_t i = first; i < last; i += 3) {
+            const std::uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+            // A triangle on a vertex or an edge draws nothing, wherever that lies.
+            if (a == b || b == c || c == a)
+                continue;
+            bounds = bounds.value_or(Bounds{vertices[a], vertices[a]});
+            for (const std::uint32_t corner : {a, b, c})
+                bounds->Encapsulate(vertices[corner]);
+        }
+        if (bounds)
+            pieces.push_back({{static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(last - first)}, *bounds});
+    }
 }
 
 void MeshData::RecalculateNormals()
@@ -89,6 +113,7 @@ void MeshData::MakeFaceted()
     faceted.indices.resize(indices.size());
     std::iota(faceted.indices.begin(), faceted.indices.end(), 0u);
     faceted.subMeshes = subMeshes;
+    faceted.pieces = pieces;
     faceted.RecalculateNormals();
     *this = std::move(faceted);
 }
@@ -111,6 +136,7 @@ MeshData MeshData::ExtractSlot(int slot) const
 
 void MeshData::Transform(const Matrix4& matrix)
 {
+    pieces.clear();
     const glm::mat3 normalMatrix = NormalMatrix(matrix);
     for (Vector3& vertex : vertices)
         vertex = TransformPoint(matrix, vertex);
@@ -152,6 +178,7 @@ void MeshData::Append(const MeshData& other, const Matrix4& matrix, Color tint, 
     }
     indices = std::move(joined);
     subMeshes = slots.size() > 1 ? std::move(slots) : std::vector<SubMesh>();
+    pieces.clear();
 }
 
 std::shared_ptr<Mesh> Mesh::LoadAsset(const std::string& path)

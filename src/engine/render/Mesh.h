@@ -15,6 +15,13 @@ struct SubMesh {
     std::uint32_t indexCount = 0;
 };
 
+/// A run of a mesh's indices and the box around the vertices that it uses, which a picture leaves out when it cannot
+/// see the box.
+struct MeshPiece {
+    SubMesh range;
+    Bounds bounds;
+};
+
 /// Geometry as plain arrays. Front faces wind clockwise. Every vertex array is empty or as long as `vertices`.
 struct MeshData {
     std::vector<Vector3> vertices;
@@ -24,6 +31,9 @@ struct MeshData {
     std::vector<Vector3> blendOffsets; ///< The blend shape: how far each vertex has moved at weight 100.
     std::vector<std::uint32_t> indices;
     std::vector<SubMesh> subMeshes; ///< When empty, all the indices are slot 0.
+    /// For a long mesh that is often partly out of view: its indices cut into runs, in order. A picture draws from
+    /// the first one in view to the last. When empty, the mesh is drawn whole.
+    std::vector<MeshPiece> pieces;
 
     Vector3 NormalAt(std::size_t vertex) const { return vertex < normals.size() ? normals[vertex] : Vec::Up; }
     Vector2 UvAt(std::size_t vertex) const { return vertex < uvs.size() ? uvs[vertex] : Vector2(); }
@@ -40,12 +50,18 @@ struct MeshData {
     void MakeFaceted();
     /// The triangles of one slot, with only the vertices that they use.
     MeshData ExtractSlot(int slot) const;
-    /// A mirroring matrix keeps the front faces outside.
+    /// A mirroring matrix keeps the front faces outside. It drops the pieces.
     void Transform(const Matrix4& matrix);
-    /// Merges `other` in, transformed and tinted. Its slot k joins slot `firstSlot` + k.
+    /// Merges `other` in, transformed and tinted. Its slot k joins slot `firstSlot` + k. It drops the pieces.
     void Append(const MeshData& other, const Matrix4& matrix = Matrix4(1), Color tint = Color::White,
                 int firstSlot = 0);
 };
+
+/// Cuts `indices` into pieces of `trianglesEach` triangles, the last one shorter, reusing the memory of `pieces`.
+/// The pieces keep to the order of the triangles, so they are small where neighbouring triangles lie close together,
+/// as along a tube. A piece of triangles that draw nothing is left out.
+void CutIntoPieces(std::span<const Vector3> vertices, std::span<const std::uint32_t> indices, std::size_t trianglesEach,
+                   std::vector<MeshPiece>& pieces);
 
 /// Carries normals through `matrix`, whatever its scale; they need normalising afterwards.
 glm::mat3 NormalMatrix(const Matrix4& matrix);

@@ -120,6 +120,31 @@ TEST_F(GraphicsTest, FogIsLinearAndWhatItHidesIsNotDrawn)
     EXPECT_COLOR(Seen({0, 15, 40}), RED);
 }
 
+TEST_F(GraphicsTest, ALongMeshIsDrawnFromItsFirstPieceInViewToItsLast)
+{
+    // A road of ten tiles on the floor, from far behind the camera to well before it, a tile to a piece.
+    MeshData road;
+    for (int tile = 0; tile < 10; ++tile) {
+        const float near = -40.0f + 5.0f * tile, far = near + 5;
+        const auto first = static_cast<std::uint32_t>(road.vertices.size());
+        road.vertices.insert(road.vertices.end(), {{-1, -2, near}, {-1, -2, far}, {1, -2, far}, {1, -2, near}});
+        road.indices.insert(road.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    CutIntoPieces(road.vertices, road.indices, 2, road.pieces);
+    ASSERT_EQ(road.pieces.size(), 10u);
+
+    const PictureStats empty = window.Draw();
+    MeshRenderer& renderer = AddCard({}, RED);
+    renderer.SetMesh(std::make_shared<Mesh>(road));
+    renderer.OwnMaterial()->SetDoubleSided(true);
+    EXPECT_EQ(window.Draw().triangles - empty.triangles, 4 * 2) << "the six tiles behind the camera are left out";
+    EXPECT_COLOR(Seen({0, -2, -4}), RED);
+    EXPECT_COLOR(Seen({0, -2, 8}), RED);
+
+    renderer.Host().SetPosition({0, 0, -100});
+    EXPECT_EQ(window.Draw().triangles, empty.triangles);
+}
+
 TEST_F(GraphicsTest, ACrowdAndOddPropsTakeAFewDrawCallsAndKeepTheirColours)
 {
     const PictureStats empty = window.Draw();
@@ -140,6 +165,27 @@ TEST_F(GraphicsTest, ACrowdAndOddPropsTakeAFewDrawCallsAndKeepTheirColours)
     EXPECT_EQ(stats.triangles - empty.triangles, 150 * (36 + 2) + 20 * 2);
     EXPECT_COLOR(Seen({1, 2, 0}), RED);
     EXPECT_COLOR(Seen({-1, 2, 0}), GREEN);
+}
+
+TEST_F(GraphicsTest, MergedPropsThatStoodStillShowEachLaterChange)
+{
+    std::vector<MeshRenderer*> cards;
+    for (int i = 0; i < 5; ++i)
+        cards.push_back(&AddCard({i * 1.2f - 2.4f, 0, 0}, RED, 1));
+    for (int picture = 0; picture < 3; ++picture)
+        EXPECT_COLOR(Seen({-2.4f, 0, 0}), RED);
+
+    cards[0]->Host().SetPosition({-2.4f, 2, 0});
+    EXPECT_COLOR(Seen({-2.4f, 0, 0}), BLUE);
+    EXPECT_COLOR(Seen({-2.4f, 2, 0}), RED);
+    cards[1]->OwnMaterial()->SetColor(GREEN);
+    EXPECT_COLOR(Seen({-1.2f, 0, 0}), GREEN);
+    cards[2]->GetMesh()->Edit().Transform(Compose({0, -2, 0}, {}, Vec::One));
+    EXPECT_COLOR(Seen({0, 0, 0}), BLUE);
+    EXPECT_COLOR(Seen({0, -2, 0}), RED);
+    cards[3]->Host().SetActive(false);
+    EXPECT_COLOR(Seen({1.2f, 0, 0}), BLUE);
+    EXPECT_COLOR(Seen({2.4f, 0, 0}), RED);
 }
 
 TEST_F(GraphicsTest, WhatAnOpaqueLayerOverTheWholeScreenHidesIsNotDrawn)

@@ -29,16 +29,39 @@ float SignedVolume(const GenerateMeshJob& mesh)
     return volume;
 }
 
+/// Fails unless the pieces follow one another from the first index, and each box holds its triangles that have area.
+void ExpectPiecesHoldTheirTriangles(const GenerateMeshJob& mesh)
+{
+    std::uint32_t next = 0;
+    for (const engine::MeshPiece& piece : mesh.Pieces) {
+        EXPECT_EQ(piece.range.firstIndex, next);
+        next = piece.range.firstIndex + piece.range.indexCount;
+        for (std::uint32_t i = piece.range.firstIndex; i < next; i += 3) {
+            const std::uint32_t* corner = &mesh.Triangles.at(i);
+            if (corner[0] == corner[1] || corner[1] == corner[2] || corner[2] == corner[0])
+                continue;
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_TRUE(piece.bounds.Contains(mesh.Vertices.at(corner[k]))) << "index " << i + k;
+            }
+        }
+    }
+    EXPECT_LE(next, mesh.Triangles.size());
+}
+
 TEST(TubeMesh, IsClosedAndFacesOutAsItGrowsAndShrinks)
 {
     GenerateMeshJob job(4, {}, 2); // A square cross-section of area 2.
-    for (const int count : {6, 9, 3, 1}) {
+    for (const int count : {6, 9, 3, 1, 40}) {
         job.SetNodes(StraightBody(count));
         job.Execute();
         ASSERT_EQ(std::ssize(job.Vertices), (count + 1) * 5);
         ASSERT_EQ(job.Triangles.size(), 6 * job.Vertices.size() - 12);
         EXPECT_NEAR(SignedVolume(job), 2 * (count - 1), 1e-3f);
+        ExpectPiecesHoldTheirTriangles(job);
     }
+    // The padding on the head's vertex does not stretch the tail's piece up to the head.
+    ASSERT_EQ(job.Pieces.size(), 6u);
+    EXPECT_LT(job.Pieces.back().bounds.max.z, -30);
 }
 
 TEST(TubeMesh, RingsFollowTheirNodes)

@@ -23,6 +23,9 @@ Vector3 Narrow(Lanes lanes)
     return {lanes[0], lanes[1], lanes[2]};
 }
 
+/// Rings in a piece: a body that trails out of the picture, behind the camera, is drawn only where it is seen.
+constexpr std::size_t RINGS_IN_PIECE = 8;
+
 /// The body's strip and both caps, padded with three degenerate triangles on vertex 0.
 std::size_t TubeIndexCount(std::size_t vertexCount)
 {
@@ -94,6 +97,7 @@ void GenerateMeshJob::Execute()
                            earlierVertexCount);
         Triangles.resize(TubeIndexCount(vertexCount));
     }
+    engine::CutIntoPieces(Vertices, Triangles, 2 * ringSize * RINGS_IN_PIECE, Pieces);
 }
 
 void GenerateMeshJob::WriteRing(const SnakeNodeStruct& node, std::size_t firstVertex)

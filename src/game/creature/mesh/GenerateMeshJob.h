@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Mesh.h"
 #include "game/creature/model/Node.h"
 
 #include <cstdint>
@@ -22,6 +23,7 @@ struct GenerateMeshJob {
     std::vector<std::uint32_t> Triangles;
     std::vector<engine::Vector2> UVs;
     std::vector<engine::Vector3> Normals;
+    std::vector<engine::MeshPiece> Pieces; ///< A few rings each, so that a picture leaves out what it cannot see.
 
     GenerateMeshJob() = default;
     GenerateMeshJob(int verticesInNode, const SimpleRect& uvRect, float diameter);

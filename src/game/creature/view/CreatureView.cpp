@@ -119,6 +119,7 @@ void CreatureView::ApplyMeshChanges()
     data.normals.swap(job->Normals);
     data.uvs.swap(job->UVs);
     data.indices.swap(job->Triangles);
+    data.pieces.swap(job->Pieces);
 }
 
 void CreatureView::Slice(const NodeList& nodes, int startSlicedNodeIndex)
