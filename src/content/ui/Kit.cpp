@@ -35,16 +35,6 @@ void AddAnimator(GameObject& object, std::string_view name)
     object.AddComponent<engine::Animator>(controller).SetUnscaledTime(true);
 }
 
-/// Rings of a ray: its alpha is a curve, which this many straight pieces follow to within a 180th.
-constexpr int RAY_STEPS = 4;
-
-engine::Radiance& AddRadiance(GameObject& parent, std::string name, const Place& place, Color color)
-{
-    auto& radiance = engine::AddRect(parent, std::move(name), place).Host().AddComponent<engine::Radiance>();
-    radiance.SetColor(color);
-    return radiance;
-}
-
 /// The button's own rectangle keeps its size while `face` is squashed, so a finger near the edge still taps it.
 engine::Button& MakeButton(GameObject& object, GameObject& face)
 {
@@ -116,28 +106,14 @@ engine::RectTransform& AddBand(GameObject& parent, const Place& place)
 
 engine::Radiance& AddRays(GameObject& parent, const Place& place, Color color)
 {
-    // Twelve wedges of light over a faint disc, which fade out together a little inside the rectangle. Within a wedge
-    // the disc's light lies over the wedge's: 1 - (1 - a) (1 - 0.35 a), for the wedge's own alpha a.
-    constexpr float REACH = 250.0f / 256;
-    constexpr float DISC = 0.35f;
-    std::vector<engine::Radiance::Stop> inRays;
-    for (int step = 0; step <= RAY_STEPS; ++step) {
-        const float light = 1 - static_cast<float>(step) / RAY_STEPS;
-        inRays.push_back({REACH * static_cast<float>(step) / RAY_STEPS, 1 - (1 - light) * (1 - DISC * light)});
-    }
-    engine::Radiance& rays = AddRadiance(parent, "Rays", place, color);
-    rays.SetAlphas({{0, DISC}, {REACH, 0}});
-    rays.SetRays(
-        {.count = 12, .degrees = 2 * std::atan(36.0f / 256) * engine::RAD_TO_DEG, .alphas = std::move(inRays)});
+    engine::Radiance& rays = engine::AddRays(parent, "Rays", place, color);
     rays.Host().AddComponent<game::UIRotateAroundZ>({.direction = -1});
     return rays;
 }
 
 engine::Radiance& AddGlow(GameObject& parent, const Place& place, Color color)
 {
-    engine::Radiance& glow = AddRadiance(parent, "Glow", place, color);
-    glow.SetAlphas({{0, 1}, {0.5f, 0.4f}, {1, 0}});
-    return glow;
+    return engine::AddGlow(parent, "Glow", place, color);
 }
 
 GameObject& AddSpinner(GameObject& parent, const Place& place)

@@ -4,7 +4,6 @@
 // Each Add function makes a child of `parent`.
 
 #include "engine/canvas/CanvasBuilder.h"
-#include "engine/canvas/Radiance.h"
 #include "game/ui/screens/UIPanel.h"
 #include "game/ui/screens/UIPopup.h"
 
