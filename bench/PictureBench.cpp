@@ -1,5 +1,7 @@
 #include "AllocationCounter.h"
+#include "content/ui/Kit.h"
 #include "engine/camera/Camera.h"
+#include "engine/canvas/CanvasBuilder.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shapes.h"
@@ -11,6 +13,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Material;
+using engine::Place;
 using engine::Shapes;
 
 /// A picture at the budget's limit, 540 by 960: sky, water, a road, and lit balls that share no material.
@@ -47,5 +50,34 @@ void FullPicture(benchmark::State& state)
     root.DestroyImmediate();
 }
 BENCHMARK(FullPicture)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+/// The layers that a reward screen lays over the world, drawn alone: a dim (bit 1), a turned burst of rays (bit 2)
+/// and a glow (bit 4), at the size that the level's result shows them. Run it with LP_NUM_THREADS=1 to count the
+/// rasteriser's whole work in its time.
+void OverlayPicture(benchmark::State& state)
+{
+    engine::Window window({.isOffscreen = true});
+    GameObject& root = GameObject::Create("Canvas");
+    engine::MakeScreenCanvas(root);
+    const auto layers = state.range(0);
+    if (layers & 1)
+        content::AddDim(root, 0.8f);
+    if (layers & 2)
+        content::AddRays(root, Place::Centered({1000, 1000}, {0, 270})).Host().SetEulerAngles({0, 0, 10});
+    if (layers & 4)
+        content::AddGlow(root, Place::Centered({1000, 640}, {0, 290}), content::Palette::Cream);
+    window.Draw();
+    for ([[maybe_unused]] auto iteration : state)
+        window.Draw();
+    root.DestroyImmediate();
+}
+BENCHMARK(OverlayPicture)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(7)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 } // namespace

@@ -73,7 +73,7 @@ void AddCompletePanel(GameObject& uiRoot, engine::PreviewStage& stage, game::Gam
     UICompleteLevelPanel::Wiring wiring{.panel = panel.wiring};
     AddRays(panel.safeArea, Place::Centered({1000, 1000}, {0, 270}));
     AddUiEffect(panel.safeArea, "Confetti", {0, 270});
-    engine::AddImage(panel.safeArea, "Glow", Place::Centered({1000, 640}, {0, 290}), "Sprites/Ui/Glow", Palette::Cream);
+    AddGlow(panel.safeArea, Place::Centered({1000, 640}, {0, 290}), Palette::Cream);
     AddCreaturePicture(panel.safeArea, Place::Centered({800, 510}, {0, 304}), stage);
     wiring.levelText = AddHeading(panel.safeArea);
     AddGiftProgress(panel.safeArea, wiring);

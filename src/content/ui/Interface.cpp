@@ -34,8 +34,7 @@ engine::Button& AddDefeat(GameObject& safeArea)
 {
     engine::Text& title = AddRibbon(safeArea, Anchor::Center, {0, 480}, 900, "LEVEL FAILED", Tone::Red);
     AddMotion(*title.Host().Parent(), UiMotion::Pop);
-    engine::AddImage(safeArea, "Glow", Place::Centered({900, 900}, {0, 40}), "Sprites/Ui/Glow",
-                     Palette::Red.WithAlpha(0.7f));
+    AddGlow(safeArea, Place::Centered({900, 900}, {0, 40}), Palette::Red.WithAlpha(0.7f));
     AddMotion(engine::AddImage(safeArea, "Dizzy", Place::Centered({520, 480}, {0, 60}), "Sprites/Ui/Dizzy").Host(),
               UiMotion::Wiggle);
     const KitButton restart =

@@ -104,11 +104,16 @@ engine::RectTransform& AddBand(GameObject& parent, const Place& place)
     return band;
 }
 
-Image& AddRays(GameObject& parent, const Place& place, Color color)
+engine::Radiance& AddRays(GameObject& parent, const Place& place, Color color)
 {
-    Image& rays = engine::AddImage(parent, "Rays", place, "Sprites/Ui/Rays", color);
+    engine::Radiance& rays = engine::AddRays(parent, "Rays", place, color);
     rays.Host().AddComponent<game::UIRotateAroundZ>({.direction = -1});
     return rays;
+}
+
+engine::Radiance& AddGlow(GameObject& parent, const Place& place, Color color)
+{
+    return engine::AddGlow(parent, "Glow", place, color);
 }
 
 GameObject& AddSpinner(GameObject& parent, const Place& place)

@@ -57,7 +57,10 @@ engine::Image& AddDim(engine::GameObject& parent, float opacity = 0.75f);
 /// as it comes near, so that none runs into the words and boxes of the interface.
 engine::RectTransform& AddBand(engine::GameObject& parent, const engine::Place& place = {});
 /// Slowly turning light behind a prize. Pink suits a dimmed screen, on which thin gold would turn grey.
-engine::Image& AddRays(engine::GameObject& parent, const engine::Place& place, engine::Color color = Palette::Pink);
+engine::Radiance& AddRays(engine::GameObject& parent, const engine::Place& place, engine::Color color = Palette::Pink);
+/// A soft round light, brightest in the middle.
+engine::Radiance& AddGlow(engine::GameObject& parent, const engine::Place& place,
+                          engine::Color color = engine::Color::White);
 engine::GameObject& AddSpinner(engine::GameObject& parent, const engine::Place& place);
 /// The red "!" on the parent's top right corner.
 engine::GameObject& AddNotificationMark(engine::GameObject& parent);

@@ -31,7 +31,7 @@ SlotCard MakeSlotCard(GameObject& root, Color color, Tone footerTone, std::strin
 {
     root.AddComponent<engine::RectTransform>(Place::Centered(SLOT_SIZE));
     GameObject& effects = AddRect(root, "Effects").Host();
-    engine::AddImage(effects, "Glow", Place::Centered({470, 800}), "Sprites/Ui/Glow", color);
+    AddGlow(effects, Place::Centered({470, 800}), color);
 
     GameObject& face = AddTile(root, "Face", {}, color).Host();
     face.SetActive(false);

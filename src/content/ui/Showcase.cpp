@@ -43,7 +43,7 @@ void AddCreaturePicture(GameObject& parent, const Place& place, engine::PreviewS
 Showcase::Showcase(GameObject& area, std::string title, Tone tone) : safeArea(area)
 {
     AddRays(safeArea, Place::Centered({1300, 1300}, PRIZE_POSITION));
-    engine::AddImage(safeArea, "Glow", Place::Centered({900, 900}, PRIZE_POSITION), "Sprites/Ui/Glow", Palette::Cream);
+    AddGlow(safeArea, Place::Centered({900, 900}, PRIZE_POSITION), Palette::Cream);
     AddUiEffect(safeArea, "Sparkles", PRIZE_POSITION).Host().SetLocalScale(1.7f);
     AddUiEffect(safeArea, "Confetti", PRIZE_POSITION);
     AddMotion(*AddRibbon(safeArea, Anchor::Center, {0, 590}, 900, std::move(title), tone).Host().Parent(),

@@ -5,6 +5,8 @@ namespace engine {
 namespace {
 
 constexpr const char* ROUNDED_SPRITE = "Sprites/Shapes/Rounded";
+/// Rings of a ray: its alpha is a curve, which this many straight pieces follow to within a 180th.
+constexpr int RAY_STEPS = 4;
 /// A world text's box is this many canvas units high.
 constexpr float WORLD_TEXT_HEIGHT = 100;
 
@@ -65,6 +67,31 @@ Image& AddBlocker(GameObject& parent, std::string name, Color color)
 Text& AddText(GameObject& parent, std::string name, const Place& place, std::string text, const TextStyle& style)
 {
     return AddRect(parent, std::move(name), place).Host().AddComponent<Text>(std::move(text), style);
+}
+
+Radiance& AddRays(GameObject& parent, std::string name, const Place& place, Color color)
+{
+    // Within a wedge the disc's light lies over the wedge's: 1 - (1 - a) (1 - 0.35 a), for the wedge's own alpha a.
+    constexpr float REACH = 250.0f / 256;
+    constexpr float DISC = 0.35f;
+    std::vector<Radiance::Stop> inRays;
+    for (int step = 0; step <= RAY_STEPS; ++step) {
+        const float light = 1 - static_cast<float>(step) / RAY_STEPS;
+        inRays.push_back({REACH * static_cast<float>(step) / RAY_STEPS, 1 - (1 - light) * (1 - DISC * light)});
+    }
+    auto& rays = AddRect(parent, std::move(name), place).Host().AddComponent<Radiance>();
+    rays.SetColor(color);
+    rays.SetAlphas({{0, DISC}, {REACH, 0}});
+    rays.SetRays({.count = 12, .degrees = 2 * std::atan(36.0f / 256) * RAD_TO_DEG, .alphas = std::move(inRays)});
+    return rays;
+}
+
+Radiance& AddGlow(GameObject& parent, std::string name, const Place& place, Color color)
+{
+    auto& glow = AddRect(parent, std::move(name), place).Host().AddComponent<Radiance>();
+    glow.SetColor(color);
+    glow.SetAlphas({{0, 1}, {0.5f, 0.4f}, {1, 0}});
+    return glow;
 }
 
 Button& AddButton(GameObject& parent, std::string name, const Place& place, std::string label, Color color,

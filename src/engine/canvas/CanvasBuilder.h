@@ -11,6 +11,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Layout.h"
+#include "engine/canvas/Radiance.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/canvas/Text.h"
 
@@ -33,6 +34,10 @@ Image& AddRoundedBox(GameObject& parent, std::string name, const Place& place, C
 /// Fills the parent with a colour and stops every press.
 Image& AddBlocker(GameObject& parent, std::string name, Color color = Color::Clear);
 Text& AddText(GameObject& parent, std::string name, const Place& place, std::string text, const TextStyle& style = {});
+/// Twelve wedges of light over a faint disc, which fade out together a little inside the rectangle.
+Radiance& AddRays(GameObject& parent, std::string name, const Place& place, Color color = Color::White);
+/// A soft round light, brightest in the middle.
+Radiance& AddGlow(GameObject& parent, std::string name, const Place& place, Color color = Color::White);
 /// A rounded Image, on the button's own object, with a child "Label". A clear `color` leaves just the text.
 Button& AddButton(GameObject& parent, std::string name, const Place& place, std::string label, Color color,
                   const TextStyle& style = {});

@@ -44,11 +44,9 @@ Tween Sway(Tween tween)
 void AddPoster(GameObject& parent, const Creative& creative)
 {
     constexpr Vector2 CENTER{0, 190};
-    GameObject& rays =
-        engine::AddImage(parent, "Rays", Place::Centered({2100, 2100}, CENTER), "Sprites/Ui/Rays", creative.glow)
-            .Host();
+    GameObject& rays = engine::AddRays(parent, "Rays", Place::Centered({2100, 2100}, CENTER), creative.glow).Host();
     Tween::RotateBy(rays, {0, 0, -360}, 30).SetEase(engine::Ease::Linear).SetLoops(Tween::ENDLESS).SetUnscaled();
-    engine::AddImage(parent, "Glow", Place::Centered({1300, 1300}, CENTER), "Sprites/Ui/Glow", creative.glow);
+    engine::AddGlow(parent, "Glow", Place::Centered({1300, 1300}, CENTER), creative.glow);
 
     GameObject& art = engine::AddImage(parent, "Art", Place::Centered({800, 800}, CENTER), creative.art->Path()).Host();
     overlay::PopIn(art);

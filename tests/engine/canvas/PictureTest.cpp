@@ -2,6 +2,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/canvas/DistanceField.h"
 #include "engine/canvas/Font.h"
+#include "engine/canvas/Radiance.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shapes.h"
 #include "engine/scene/Template.h"
@@ -50,6 +51,36 @@ TEST_F(CanvasPictureTest, SpritesAndOutlinedTextAreDrawnInOrderInACallForEachRun
     EXPECT_NEAR(CountPixels(picture, right, RED), letter, 250);
     EXPECT_GT(CountPixels(picture, lowerLeft, GREEN), letter * 0.58) << "the L stands on its foot";
     EXPECT_GT(CountPixels(picture, left, Color::Black), letter);
+}
+
+TEST_F(CanvasPictureTest, ARadianceLightsItsRaysAndTheGapsBetweenThemOutToItsFarthestStop)
+{
+    Window window({.isOffscreen = true});
+    AddBlocker(_root, "Back", Color::Black);
+    // 400 by 200 pixels around the middle of the screen, with rays up, right, down and left.
+    auto& light = AddRect(_root, "Light", Place::Centered({800, 400})).Host().AddComponent<Radiance>();
+    light.SetAlphas({{0, 0.5f}, {0.8f, 0}});
+    light.SetRays({.count = 4, .degrees = 30, .alphas = {{0, 1}, {0.5f, 0.5f}, {0.8f, 0.2f}}});
+    Step();
+    window.Draw();
+    const Texture picture = window.Picture();
+
+    struct Case {
+        Vector2 offset; ///< From the middle, in pixels.
+        float alpha;
+    };
+    const Case cases[] = {
+        {{0, 25}, 0.75f},                            // up a ray
+        {{100, 0}, 0.5f},                            // along the wider ray to the right, at the second stop
+        {{0, -75}, 0.25f},                           // down a ray, between its last two stops
+        {Vector2(200, 100) * 0.4f * 0.7071f, 0.25f}, // between two rays
+        {{0, 85}, 0},                                // past the farthest stop
+        {{190, 90}, 0},                              // in the rectangle's corner
+    };
+    for (const Case& c : cases) {
+        const Vector2 at = Vector2(270, 480) + c.offset;
+        EXPECT_NEAR(picture.Pixel(ToInt(at.x), ToInt(at.y)).r, c.alpha, 0.03f) << at.x << ", " << at.y;
+    }
 }
 
 TEST_F(CanvasPictureTest, WhatWasHiddenForLongComesBackTheSame)
