@@ -2,6 +2,8 @@
 
 #include "engine/core/Time.h"
 
+#include <malloc.h>
+
 namespace engine {
 
 namespace {
@@ -9,6 +11,9 @@ namespace {
 /// The shaders' clock wraps after this many seconds, to keep its precision. Their motions repeat within it.
 constexpr double CLOCK_PERIOD = 3600;
 constexpr GLuint FIRST_INSTANCE_ATTRIBUTE = 4;
+/// New looks come in bursts, when a screen or a level first shows. Once none has come for this long, the driver may
+/// free what it keeps for compiling, some 6 MiB; the next compilation builds it again in about 5 ms.
+constexpr double COMPILER_IDLE_SECONDS = 5;
 
 void SetEnabled(GLenum capability, bool isEnabled)
 {
@@ -120,6 +125,12 @@ PictureStats GlPainter::EndPicture()
 {
     glBindVertexArray(0);
     _resources.Sweep();
+    if (_holdsCompiler && Time::UnscaledNow() - _lastCompiledAt > COMPILER_IDLE_SECONDS) {
+        glReleaseShaderCompiler();
+        _holdsCompiler = false;
+        // The compiler's memory lies amid what stays, where the allocator would keep it.
+        malloc_trim(0);
+    }
     return std::exchange(_stats, {});
 }
 
@@ -142,8 +153,11 @@ void GlPainter::Use(std::string_view shader, const Look& look)
 const GlProgram& GlPainter::Program(std::string_view shader, unsigned features)
 {
     const std::pair key(shader, features);
-    const auto known = _programs.find(key);
-    return (known != _programs.end() ? known : _programs.try_emplace(key, std::string(shader), features).first)->second;
+    if (const auto known = _programs.find(key); known != _programs.end())
+        return known->second;
+    _lastCompiledAt = Time::UnscaledNow();
+    _holdsCompiler = true;
+    return _programs.try_emplace(key, std::string(shader), features).first->second;
 }
 
 void GlPainter::DrawElements(SubMesh range, std::size_t instances)
