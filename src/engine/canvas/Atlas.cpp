@@ -14,7 +14,7 @@ constexpr int BYTES_PER_PIXEL = 4;
 
 struct Page {
     std::shared_ptr<Texture> texture = Texture::CreateSheet(PAGE_SIDE, Texture::Format::Rgba);
-    ShelfPacker packer{PAGE_SIDE};
+    SkylinePacker packer{PAGE_SIDE};
 };
 
 std::shared_ptr<Texture> Padded(const Texture& picture, glm::ivec2 size)
@@ -73,6 +73,46 @@ std::optional<glm::ivec2> ShelfPacker::Take(glm::ivec2 size)
     if (!best)
         return std::nullopt;
     return glm::ivec2(std::exchange(best->used, best->used + size.x), best->y);
+}
+
+std::optional<glm::ivec2> SkylinePacker::Take(glm::ivec2 size)
+{
+    if (size.x > _side || size.y > _side)
+        return std::nullopt;
+    std::optional<glm::ivec2> best;
+    for (std::size_t first = 0; first < _skyline.size() && _skyline[first].x + size.x <= _side; ++first) {
+        int y = 0;
+        for (std::size_t span = first; span < _skyline.size() && _skyline[span].x < _skyline[first].x + size.x; ++span)
+            y = std::max(y, _skyline[span].y);
+        if (y + size.y <= _side && (!best || y < best->y))
+            best = glm::ivec2(_skyline[first].x, y);
+    }
+    if (!best)
+        return std::nullopt;
+
+    // A rectangle starts where a span does. The spans under it give way to one at its top, but for what sticks out
+    // on its right.
+    const int right = best->x + size.x;
+    std::vector<Span> skyline;
+    for (const Span& span : _skyline) {
+        const int end = span.x + span.width;
+        if (end <= best->x || span.x >= right) {
+            skyline.push_back(span);
+            continue;
+        }
+        if (span.x == best->x)
+            skyline.push_back({best->x, best->y + size.y, size.x});
+        if (end > right)
+            skyline.push_back({right, span.y, end - right});
+    }
+    _skyline.clear();
+    for (const Span& span : skyline) {
+        if (!_skyline.empty() && _skyline.back().y == span.y)
+            _skyline.back().width += span.width;
+        else
+            _skyline.push_back(span);
+    }
+    return best;
 }
 
 TextureRegion Atlas::Add(std::shared_ptr<Texture> picture)
