@@ -109,11 +109,10 @@ TEST_F(GraphicsTest, EachPropertyHasItsEffect)
     EXPECT_GT(Seen({0.93f, 0, 0}).r, Seen({}).r + 0.2f);
 }
 
-TEST_F(GraphicsTest, ALookFirstSeenLongAfterTheOthersIsStillCompiled)
+TEST_F(GraphicsTest, ALookFirstSeenAfterTheOthersIsStillCompiled)
 {
     EXPECT_COLOR(Seen({}), BLUE);
-    // Long enough for the driver to let its compiler go.
-    StepSeconds(10);
+    // A picture that needs no new shader lets the driver's compiler go.
     EXPECT_COLOR(Seen({}), BLUE);
 
     AddCard({}, RED).SetMaterial(

@@ -11,9 +11,6 @@ namespace {
 /// The shaders' clock wraps after this many seconds, to keep its precision. Their motions repeat within it.
 constexpr double CLOCK_PERIOD = 3600;
 constexpr GLuint FIRST_INSTANCE_ATTRIBUTE = 4;
-/// New looks come in bursts, when a screen or a level first shows. Once none has come for this long, the driver may
-/// free what it keeps for compiling, some 6 MiB; the next compilation builds it again in about 5 ms.
-constexpr double COMPILER_IDLE_SECONDS = 5;
 
 void SetEnabled(GLenum capability, bool isEnabled)
 {
@@ -125,7 +122,9 @@ PictureStats GlPainter::EndPicture()
 {
     glBindVertexArray(0);
     _resources.Sweep();
-    if (_holdsCompiler && Time::UnscaledNow() - _lastCompiledAt > COMPILER_IDLE_SECONDS) {
+    // New looks come in bursts, when a screen or a level first shows. After a picture that needed none, the driver may
+    // free what it keeps for compiling, some 6 MiB, which the next compilation builds again in about 5 ms.
+    if (_holdsCompiler && !std::exchange(_hasCompiled, false)) {
         glReleaseShaderCompiler();
         _holdsCompiler = false;
         // The compiler's memory lies amid what stays, where the allocator would keep it.
@@ -155,8 +154,7 @@ const GlProgram& GlPainter::Program(std::string_view shader, unsigned features)
     const std::pair key(shader, features);
     if (const auto known = _programs.find(key); known != _programs.end())
         return known->second;
-    _lastCompiledAt = Time::UnscaledNow();
-    _holdsCompiler = true;
+    _hasCompiled = _holdsCompiler = true;
     return _programs.try_emplace(key, std::string(shader), features).first->second;
 }
 
