@@ -6,15 +6,21 @@ namespace engine {
 
 namespace {
 
-constexpr int PAGE_SIDE = 1024;
+/// The first page holds what the first screens show; the others, what only some screens add, so that a screen with a
+/// few more pictures does not take a whole large page.
+constexpr int FIRST_PAGE_SIDE = 1024;
+constexpr int PAGE_SIDE = 512;
 constexpr int MAX_SPRITE_SIDE = 400;
 /// Pixels of repeated edge around each sprite, which keep its neighbours out of the smaller mip levels.
 constexpr int PADDING = 4;
 constexpr int BYTES_PER_PIXEL = 4;
 
 struct Page {
-    std::shared_ptr<Texture> texture = Texture::CreateSheet(PAGE_SIDE, Texture::Format::Rgba);
-    ShelfPacker packer{PAGE_SIDE};
+    explicit Page(int side) : side(side) {}
+
+    int side;
+    std::shared_ptr<Texture> texture = Texture::CreateSheet(side, Texture::Format::Rgba);
+    SkylinePacker packer{side};
 };
 
 std::shared_ptr<Texture> Padded(const Texture& picture, glm::ivec2 size)
@@ -47,12 +53,12 @@ TextureRegion Pack(const Texture& picture)
     static std::vector<Page> pages;
     const glm::ivec2 size = (glm::ivec2(picture.Width(), picture.Height()) + 3 * PADDING - 1) / PADDING * PADDING;
     for (std::size_t i = 0;; ++i) {
-        Page& page = i < pages.size() ? pages[i] : pages.emplace_back();
+        Page& page = i < pages.size() ? pages[i] : pages.emplace_back(i == 0 ? FIRST_PAGE_SIDE : PAGE_SIDE);
         if (const std::optional<glm::ivec2> corner = page.packer.Take(size)) {
             page.texture->Paste(*corner, Padded(picture, size));
             const Vector2 min(*corner + PADDING);
-            return {page.texture, Rect::FromMinMax(min / float{PAGE_SIDE}, (min + picture.Size()) / float{PAGE_SIDE}),
-                    IsOpaque(picture)};
+            const auto side = static_cast<float>(page.side);
+            return {page.texture, Rect::FromMinMax(min / side, (min + picture.Size()) / side), IsOpaque(picture)};
         }
     }
 }
@@ -73,6 +79,46 @@ std::optional<glm::ivec2> ShelfPacker::Take(glm::ivec2 size)
     if (!best)
         return std::nullopt;
     return glm::ivec2(std::exchange(best->used, best->used + size.x), best->y);
+}
+
+std::optional<glm::ivec2> SkylinePacker::Take(glm::ivec2 size)
+{
+    if (size.x > _side || size.y > _side)
+        return std::nullopt;
+    std::optional<glm::ivec2> best;
+    for (std::size_t first = 0; first < _skyline.size() && _skyline[first].x + size.x <= _side; ++first) {
+        int y = 0;
+        for (std::size_t span = first; span < _skyline.size() && _skyline[span].x < _skyline[first].x + size.x; ++span)
+            y = std::max(y, _skyline[span].y);
+        if (y + size.y <= _side && (!best || y < best->y))
+            best = glm::ivec2(_skyline[first].x, y);
+    }
+    if (!best)
+        return std::nullopt;
+
+    // A rectangle starts where a span does. The spans under it give way to one at its top, but for what sticks out
+    // on its right.
+    const int right = best->x + size.x;
+    std::vector<Span> skyline;
+    for (const Span& span : _skyline) {
+        const int end = span.x + span.width;
+        if (end <= best->x || span.x >= right) {
+            skyline.push_back(span);
+            continue;
+        }
+        if (span.x == best->x)
+            skyline.push_back({best->x, best->y + size.y, size.x});
+        if (end > right)
+            skyline.push_back({right, span.y, end - right});
+    }
+    _skyline.clear();
+    for (const Span& span : skyline) {
+        if (!_skyline.empty() && _skyline.back().y == span.y)
+            _skyline.back().width += span.width;
+        else
+            _skyline.push_back(span);
+    }
+    return best;
 }
 
 TextureRegion Atlas::Add(std::shared_ptr<Texture> picture)

@@ -23,6 +23,25 @@ private:
     std::vector<Shelf> _shelves;
 };
 
+/// Hands out rectangles of a square, each where its top stays lowest, and never takes one back. Pictures of mixed
+/// heights fill it far better than rows do.
+class SkylinePacker {
+public:
+    explicit SkylinePacker(int side) : _side(side), _skyline{{0, 0, side}} {}
+
+    /// The bottom-left corner, or nothing when there is no room.
+    std::optional<glm::ivec2> Take(glm::ivec2 size);
+
+private:
+    /// A stretch of the square's width, filled up to `y`.
+    struct Span {
+        int x = 0, y = 0, width = 0;
+    };
+
+    int _side;
+    std::vector<Span> _skyline; ///< Left to right, over the whole side.
+};
+
 /// The textures that sprites share, so that a screen of them takes one draw call.
 class Atlas {
 public:

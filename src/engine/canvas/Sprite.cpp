@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/canvas/Atlas.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/render/Photo.h"
 
 #include <charconv>
@@ -41,8 +42,21 @@ constexpr int WHOLE_PHOTO_SIDE = 256;
 struct WaitingPhoto {
     std::weak_ptr<Texture> sheet;
     std::shared_ptr<const Photo> photo;
+    int side = 0;
     std::optional<Texture> drawn; ///< Its first half, done.
 };
+
+/// How much larger than its size a photo may be shown: a prize shows a 384 one on 560 units.
+constexpr float LARGEST_SHOWING = 1.5f;
+
+/// A photo's size is in the canvas's units. On a screen smaller than the canvas's reference, it has as many pixels as
+/// its largest showing covers there, but never more than its size.
+int SideOnScreen(const Photo& photo)
+{
+    const Vector2 scales = Screen::Size() / CanvasScaler::REFERENCE_SIZE;
+    const float scale = std::min({scales.x * LARGEST_SHOWING, scales.y * LARGEST_SHOWING, 1.0f});
+    return std::max(RoundToInt(static_cast<float>(photo.size) * scale), 1);
+}
 
 std::deque<WaitingPhoto>& WaitingPhotos()
 {
@@ -106,11 +120,12 @@ const TextureRegion& Sprite::Region() const
     if (!shared.texture && _photo) {
         // Photos are many and large, and would leave the pages half empty. The device may drop one that is long
         // unused, and it is then taken again.
-        auto sheet = Texture::CreateSheet(_photo->size, Texture::Format::Rgba);
-        sheet->SetRepaste([photo = _photo, weak = std::weak_ptr<Texture>(sheet)] {
-            WaitingPhotos().push_back({weak, photo});
+        const int side = SideOnScreen(*_photo);
+        auto sheet = Texture::CreateSheet(side, Texture::Format::Rgba);
+        sheet->SetRepaste([photo = _photo, weak = std::weak_ptr<Texture>(sheet), side] {
+            WaitingPhotos().push_back({weak, photo, side});
         });
-        WaitingPhotos().push_back({sheet, _photo});
+        WaitingPhotos().push_back({sheet, _photo, side});
         shared.texture = std::move(sheet);
     } else if (!shared.texture) {
         shared = Atlas::Add(MakePicture());
@@ -129,11 +144,11 @@ bool Sprite::TakeWaitingPhoto()
             continue;
         }
         if (!next.drawn) {
-            next.drawn = next.photo->Draw();
-            if (next.photo->size > WHOLE_PHOTO_SIDE)
+            next.drawn = next.photo->Draw(next.side);
+            if (next.side > WHOLE_PHOTO_SIDE)
                 return true;
         }
-        sheet->Paste({0, 0}, std::make_shared<Texture>(Photo::Develop(*next.drawn)));
+        sheet->Paste({0, 0}, std::make_shared<Texture>(next.photo->Develop(*next.drawn)));
         waiting.pop_front();
         return true;
     }

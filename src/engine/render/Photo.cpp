@@ -63,9 +63,10 @@ std::vector<float> Distances(const Texture& icon)
     return distances;
 }
 
-Texture Outlined(Texture icon)
+/// `scale` is the icon's side to the photo's size, which the outline's width follows.
+Texture Outlined(Texture icon, float scale)
 {
-    const float reach = 2 + OUTLINE_SHARE * icon.Size().x;
+    const float reach = 2 * scale + OUTLINE_SHARE * icon.Size().x;
     const std::vector<float> distances = Distances(icon);
     const std::span<std::uint8_t> bytes = icon.EditPixels();
     for (std::size_t i = 0; i < distances.size(); ++i)
@@ -77,14 +78,14 @@ Texture Outlined(Texture icon)
 
 Texture Photo::Take() const
 {
-    return Graphics::Current() ? Develop(Draw()) : Texture(size, size);
+    return Graphics::Current() ? Develop(Draw(size)) : Texture(size, size);
 }
 
-Texture Photo::Draw() const
+Texture Photo::Draw(int side) const
 {
     Graphics* graphics = Graphics::Current();
     if (!graphics)
-        return {2 * size, 2 * size};
+        return {2 * side, 2 * side};
 
     GameObject& studio = GameObject::Create("Photo");
     studio.SetActive(false);
@@ -104,14 +105,14 @@ Texture Photo::Draw() const
     const Vector3 eye = EyeFor(points, rotation, SUBJECT_SHARE);
     const Matrix4 lens = glm::perspectiveLH_NO(FIELD_OF_VIEW * DEG_TO_RAD, 1.0f, 0.2f, 200.0f);
     Texture picture =
-        graphics->DrawApart(renderers, {lens * glm::inverse(Compose(eye, rotation, Vec::One)), eye}, 2 * size);
+        graphics->DrawApart(renderers, {lens * glm::inverse(Compose(eye, rotation, Vec::One)), eye}, 2 * side);
     studio.DestroyImmediate();
     return picture;
 }
 
-Texture Photo::Develop(const Texture& drawn)
+Texture Photo::Develop(const Texture& drawn) const
 {
-    return Outlined(Halved(drawn));
+    return Outlined(Halved(drawn), static_cast<float>(drawn.Width()) / (2 * size));
 }
 
 void Photo::Read(RecordReader& read)

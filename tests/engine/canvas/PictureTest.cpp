@@ -109,7 +109,8 @@ TEST_F(CanvasPictureTest, APhotoComesInOverTheNextPicturesAndIsTakenAgainWhenItW
         root.AddComponent<MeshRenderer>(std::make_shared<Mesh>(Shapes::Sphere(Vec::One, 12)),
                                         Material::Create({1, 0, 0}));
     });
-    Window window({.width = 27, .height = 48, .isOffscreen = true});
+    // Half the canvas's reference size: a photo has the pixels of half again its size there.
+    Window window({.width = 540, .height = 960, .isOffscreen = true});
     Image& image = AddRect(_root, "Photo", Place::Fill()).Host().AddComponent<Image>();
     const auto draw = [&](bool isShown, int steps) {
         _root.SetActive(isShown);
@@ -122,7 +123,10 @@ TEST_F(CanvasPictureTest, APhotoComesInOverTheNextPicturesAndIsTakenAgainWhenItW
     };
 
     // A large one is drawn in one picture and outlined in the next.
-    for (const auto& [size, waits] : {std::pair{32, 1}, std::pair{300, 2}}) {
+    struct Case {
+        int size, side, waits;
+    };
+    for (const auto& [size, side, waits] : {Case{32, 24, 1}, Case{400, 300, 2}}) {
         SCOPED_TRACE(size);
         const auto sprite = std::make_shared<Sprite>();
         const Json photo = *Json::Parse(fmt::format(R"({{"subject": "Ball", "size": {}}})", size));
@@ -140,6 +144,7 @@ TEST_F(CanvasPictureTest, APhotoComesInOverTheNextPicturesAndIsTakenAgainWhenItW
         for (int picture = 1; picture < waits; ++picture)
             draw(true, 1);
         EXPECT_TRUE(isSame(draw(true, 1), taken));
+        EXPECT_EQ(sprite->Region().texture->Size(), Vector2(side));
     }
 }
 

@@ -109,6 +109,18 @@ TEST_F(GraphicsTest, EachPropertyHasItsEffect)
     EXPECT_GT(Seen({0.93f, 0, 0}).r, Seen({}).r + 0.2f);
 }
 
+TEST_F(GraphicsTest, ALookFirstSeenAfterTheOthersIsStillCompiled)
+{
+    EXPECT_COLOR(Seen({}), BLUE);
+    // A picture that needs no new shader lets the driver's compiler go.
+    EXPECT_COLOR(Seen({}), BLUE);
+
+    AddCard({}, RED).SetMaterial(
+        ReadJson<Material>(R"({"shader": "Unlit", "_Color": "#FF0000", "_SecondColor": "#00FF00", "_Fill": 0.5})"));
+    EXPECT_COLOR(Seen({0, -1, 0}), RED);
+    EXPECT_COLOR(Seen({0, 1, 0}), BLUE);
+}
+
 TEST_F(GraphicsTest, FogIsLinearAndWhatItHidesIsNotDrawn)
 {
     AddCard({}, RED);

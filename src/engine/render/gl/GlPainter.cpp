@@ -2,6 +2,8 @@
 
 #include "engine/core/Time.h"
 
+#include <malloc.h>
+
 namespace engine {
 
 namespace {
@@ -120,6 +122,14 @@ PictureStats GlPainter::EndPicture()
 {
     glBindVertexArray(0);
     _resources.Sweep();
+    // New looks come in bursts, when a screen or a level first shows. After a picture that needed none, the driver may
+    // free what it keeps for compiling, some 6 MiB, which the next compilation builds again in about 5 ms.
+    if (_holdsCompiler && !std::exchange(_hasCompiled, false)) {
+        glReleaseShaderCompiler();
+        _holdsCompiler = false;
+        // The compiler's memory lies amid what stays, where the allocator would keep it.
+        malloc_trim(0);
+    }
     return std::exchange(_stats, {});
 }
 
@@ -142,8 +152,10 @@ void GlPainter::Use(std::string_view shader, const Look& look)
 const GlProgram& GlPainter::Program(std::string_view shader, unsigned features)
 {
     const std::pair key(shader, features);
-    const auto known = _programs.find(key);
-    return (known != _programs.end() ? known : _programs.try_emplace(key, std::string(shader), features).first)->second;
+    if (const auto known = _programs.find(key); known != _programs.end())
+        return known->second;
+    _hasCompiled = _holdsCompiler = true;
+    return _programs.try_emplace(key, std::string(shader), features).first->second;
 }
 
 void GlPainter::DrawElements(SubMesh range, std::size_t instances)

@@ -42,6 +42,8 @@ private:
 
     GlResources _resources;
     std::map<std::pair<std::string_view, unsigned>, GlProgram> _programs;
+    bool _holdsCompiler = true;
+    bool _hasCompiled = true; ///< In this picture.
     GlBuffer _instances, _canvasVertices, _canvasIndices;
     GlVertexArray _canvasArray;
     Matrix4 _viewProjection;

@@ -9,6 +9,9 @@ namespace engine {
 namespace {
 
 constexpr double MAX_IDLE_SECONDS = 10;
+/// A texture of its own is made again from its file or its pixels in a few milliseconds, where a sheet's pastes may
+/// take many pictures. A screen that has gone, such as the loading screen, should not keep its large pictures for long.
+constexpr double TEXTURE_IDLE_SECONDS = 2;
 /// Atlases are clamped; smaller levels than this would mix their neighbouring sprites.
 constexpr int ATLAS_LEVELS = 3;
 
@@ -88,6 +91,7 @@ void ClearSheet(const Texture& sheet, int levels)
 void GlResources::Bind(const Mesh& mesh)
 {
     MeshCopy& copy = _meshes.try_emplace(mesh.Id(), mesh).first->second;
+    copy.maxIdleSeconds = MAX_IDLE_SECONDS;
     if (!_isApart)
         copy.lastDrawnAt = Time::UnscaledNow();
     glBindVertexArray(copy.array);
@@ -124,6 +128,7 @@ void GlResources::Bind(const Texture& texture, GLuint unit, GLint wrap)
         copy.size = texture.Size();
         copy.levels = LevelCount(texture, wrap);
         copy.isOnlyCopy = texture.IsSheet() && !texture.CanRepaste();
+        copy.maxIdleSeconds = texture.IsSheet() ? MAX_IDLE_SECONDS : TEXTURE_IDLE_SECONDS;
         Allocate(texture, copy.levels);
         if (texture.IsSheet() && (texture.GetFormat() == Texture::Format::DistanceField || texture.CanRepaste()))
             ClearSheet(texture, copy.levels);
@@ -141,7 +146,8 @@ void GlResources::Bind(const Texture& texture, GLuint unit, GLint wrap)
 void GlResources::Sweep()
 {
     const auto isStale = [](const Copy& copy) {
-        return copy.source.expired() || (!copy.isOnlyCopy && Time::UnscaledNow() - copy.lastDrawnAt > MAX_IDLE_SECONDS);
+        return copy.source.expired() ||
+               (!copy.isOnlyCopy && Time::UnscaledNow() - copy.lastDrawnAt > copy.maxIdleSeconds);
     };
     const auto sweep = [&](auto& copies) {
         for (auto entry = copies.begin(); entry != copies.end();)

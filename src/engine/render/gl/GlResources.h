@@ -29,6 +29,7 @@ private:
         std::weak_ptr<const void> source;
         std::uint32_t revision = 0;
         double lastDrawnAt = -INFINITY;
+        double maxIdleSeconds = 0;
         bool isOnlyCopy = false;
     };
     struct MeshCopy : Copy {
