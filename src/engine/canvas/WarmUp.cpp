@@ -33,7 +33,15 @@ struct Waiting {
 
 Waiting& TheWaiting()
 {
-    static Waiting waiting;
+    static Waiting waiting = [] {
+        // Counters, prices and levels set theirs as they show, so their digits would all come in one picture.
+        Waiting digits;
+        for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
+            digits.work.emplace_back(digit);
+            digits.characters.insert(digit);
+        }
+        return digits;
+    }();
     return waiting;
 }
 

@@ -137,7 +137,8 @@ TEST_F(CanvasPictureTest, TheWarmUpDrawsEachNewLetterOfTheWaitingTextsOnce)
     int pieces = 1;
     while (WarmUp::Run(0))
         ++pieces;
-    EXPECT_EQ(pieces, 2 + 3) << "the changed text is read as it is now, and the one gone not at all";
+    EXPECT_EQ(pieces, 10 + 2 + 3) << "the digits come first; the changed text is read as it is now, and the one gone "
+                                     "not at all";
     changed.SetText("CAB");
     EXPECT_FALSE(WarmUp::Run(0)) << "no new letter";
 }
