@@ -10,7 +10,9 @@ namespace content {
 
 namespace {
 
-constexpr float START_DELAY = 0.1f;
+/// Seconds that the loading screen stays once the SDK has started and the level is ready: none, since the player came
+/// for the menu.
+constexpr float START_DELAY = 0;
 
 void BuildGameScene(engine::GameObject& scene)
 {

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Font.h"
 #include "engine/canvas/TextLayout.h"
+#include "engine/canvas/WarmUp.h"
 
 namespace engine {
 
@@ -83,6 +84,7 @@ void Text::SetText(std::string_view text)
         return;
     _text = text;
     SetMeshDirty();
+    AwaitWarmUp();
 }
 
 std::string Text::PlainText() const
@@ -114,6 +116,13 @@ void Text::OnAttach()
 {
     Graphic::OnAttach();
     SetColor(_style.color);
+    AwaitWarmUp();
+}
+
+void Text::AwaitWarmUp()
+{
+    if (!_isAwaitingWarmUp)
+        _isAwaitingWarmUp = WarmUp::AddText(*this);
 }
 
 void Text::BuildMesh(GraphicMesh& mesh)

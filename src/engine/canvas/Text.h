@@ -39,11 +39,16 @@ public:
     Vector2 PreferredSize() const;
 
 private:
+    friend class WarmUp;
+
     void OnAttach() override;
     void BuildMesh(GraphicMesh& mesh) override;
+    /// Lets the warm-up draw the glyphs of the text, unless it is about to already.
+    void AwaitWarmUp();
 
     std::string _text;
     TextStyle _style; ///< Its colour is the graphic's.
+    bool _isAwaitingWarmUp = false;
 };
 
 } // namespace engine

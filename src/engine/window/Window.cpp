@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Sprite.h"
+#include "engine/canvas/WarmUp.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -35,6 +36,8 @@ constexpr int PAUSED_WAIT_MS = 100;
 /// How much sooner than the deadline to wake when presenting waits for the display. Should it not wait after all, this
 /// bounds how much too fast the game runs.
 constexpr double DISPLAY_LEAD_SECONDS = 0.002;
+/// How long a picture may spend on glyphs that are not shown yet: a page of new letters takes some 10 ms at once.
+constexpr double WARM_UP_MILLISECONDS = 3;
 
 double Now()
 {
@@ -287,8 +290,9 @@ PictureStats Window::Draw()
 {
     if (_surface->pausedSince)
         return {};
-    // One asked for in a picture shows from the next.
-    Sprite::TakeWaitingPhoto();
+    // One asked for in a picture shows from the next. A photo costs about a picture, so it gets the picture's room.
+    if (!Sprite::TakeWaitingPhoto())
+        WarmUp::Run(WARM_UP_MILLISECONDS);
     const PictureStats stats = _surface->graphics.Draw(Screen::Width(), Screen::Height(), Canvas::BuildPicture());
     if (_surface->isOffscreen)
         _surface->graphics.Finish();

@@ -12,8 +12,9 @@ protected:
 
     /// What a stand-in reports as its version.
     static constexpr const char* VERSION = "1.0.0-standin";
-    /// How long a trip to a vendor's server takes, in real seconds.
-    static constexpr double LATENCY = 0.1;
+    /// How long a trip to a vendor's server takes, in real seconds: none, so the answer comes in the next step. The
+    /// start-up waits for four such trips one after another, and the player waits for the start-up.
+    static constexpr double LATENCY = 0;
 
     explicit StandIn(std::string serviceName) : _serviceName(std::move(serviceName)) {}
 

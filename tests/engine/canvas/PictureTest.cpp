@@ -3,6 +3,7 @@
 #include "engine/canvas/DistanceField.h"
 #include "engine/canvas/Font.h"
 #include "engine/canvas/Radiance.h"
+#include "engine/canvas/WarmUp.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shapes.h"
 #include "engine/scene/Template.h"
@@ -157,6 +158,25 @@ TEST_F(CanvasPictureTest, EachCharacterThatTextsUseFindsRoomOnTheGlyphSheet)
         const Font::Glyph& glyph = Font::GlyphOf(character);
         EXPECT_TRUE(glyph.area.width > 0 && glyph.uv.width > 0) << static_cast<std::uint32_t>(character);
     }
+}
+
+TEST_F(CanvasPictureTest, TheWarmUpDrawsEachNewLetterOfTheWaitingTextsOnce)
+{
+    // A piece is a text's reading or one glyph. Tags, blanks and letters that came before are none.
+    Text& changed = AddText(_root, "Changed", Place::Fill(), "XYZ");
+    AddText(_root, "Tagged", Place::Fill(), "<color=#FF0000>AB</color> BA");
+    Text& gone = AddText(_root, "Gone", Place::Fill(), "QRS");
+    changed.SetText("AC");
+    gone.Host().Destroy();
+    Step();
+
+    int pieces = 1;
+    while (WarmUp::Run(0))
+        ++pieces;
+    EXPECT_EQ(pieces, 10 + 2 + 3) << "the digits come first; the changed text is read as it is now, and the one gone "
+                                     "not at all";
+    changed.SetText("CAB");
+    EXPECT_FALSE(WarmUp::Run(0)) << "no new letter";
 }
 
 TEST(DistanceField, MeasuresADiscToAFractionOfAPixel)
