@@ -33,10 +33,6 @@ TEST(SoakTest, AHundredLevelsAndTenTripsToTheArenaLeaveNothingBehind)
         levels.Append(fmt::format("Levels/Base/{:02}", number));
     game.Play(fmt::format(R"(asset Configs/GameConfig {{"BaseLevels": {0}, "LoopLevels": {0}}})",
                           Json(Json::Object{{"Levels", levels}}).Dump()));
-    // Every hat that is offered is photographed once and kept. Three hats come round once in each round of levels 3, 6
-    // and 9, so that both measurements have met the same ones, however many the shop sells.
-    game.Play(R"(asset Configs/ShopConfig {"Hats": ["Configs/Shop/Hats/Party", "Configs/Shop/Hats/Cap", )"
-              R"("Configs/Shop/Hats/Cowboy"]})");
     game.Play("launch\nsettle");
 
     const auto playRound = [&game] {
