@@ -112,7 +112,9 @@ TEST_F(GraphicsTest, EachPropertyHasItsEffect)
 TEST_F(GraphicsTest, ALookFirstSeenAfterTheOthersIsStillCompiled)
 {
     EXPECT_COLOR(Seen({}), BLUE);
-    // A picture that needs no new shader lets the driver's compiler go.
+    // Pictures that need no new shader let the driver's compiler go.
+    for (int picture = 0; picture < 40; ++picture)
+        window.Draw();
     EXPECT_COLOR(Seen({}), BLUE);
 
     AddCard({}, RED).SetMaterial(

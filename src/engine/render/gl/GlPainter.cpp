@@ -11,6 +11,8 @@ namespace {
 /// The shaders' clock wraps after this many seconds, to keep its precision. Their motions repeat within it.
 constexpr double CLOCK_PERIOD = 3600;
 constexpr GLuint FIRST_INSTANCE_ATTRIBUTE = 4;
+/// Half a second at sixty pictures a second.
+constexpr int COMPILER_QUIET_PICTURES = 30;
 
 void SetEnabled(GLenum capability, bool isEnabled)
 {
@@ -122,9 +124,11 @@ PictureStats GlPainter::EndPicture()
 {
     glBindVertexArray(0);
     _resources.Sweep();
-    // New looks come in bursts, when a screen or a level first shows. After a picture that needed none, the driver may
-    // free what it keeps for compiling, some 6 MiB, which the next compilation builds again in about 5 ms.
-    if (_holdsCompiler && !std::exchange(_hasCompiled, false)) {
+    // New looks come in bursts, when a screen or a level first shows, and a loading screen's few pictures come between
+    // two bursts. Once that many pictures have needed none, the driver may free what it keeps for compiling, some
+    // 6 MiB, which the next compilation would build again in about 8 ms.
+    _quietPictures = std::exchange(_hasCompiled, false) ? 0 : _quietPictures + 1;
+    if (_holdsCompiler && _quietPictures >= COMPILER_QUIET_PICTURES) {
         glReleaseShaderCompiler();
         _holdsCompiler = false;
         // The compiler's memory lies amid what stays, where the allocator would keep it.

@@ -44,6 +44,7 @@ private:
     std::map<std::pair<std::string_view, unsigned>, GlProgram> _programs;
     bool _holdsCompiler = true;
     bool _hasCompiled = true; ///< In this picture.
+    int _quietPictures = 0;   ///< Drawn one after another without compiling.
     GlBuffer _instances, _canvasVertices, _canvasIndices;
     GlVertexArray _canvasArray;
     Matrix4 _viewProjection;
