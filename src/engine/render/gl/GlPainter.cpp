@@ -11,8 +11,9 @@ namespace {
 /// The shaders' clock wraps after this many seconds, to keep its precision. Their motions repeat within it.
 constexpr double CLOCK_PERIOD = 3600;
 constexpr GLuint FIRST_INSTANCE_ATTRIBUTE = 4;
-/// Half a second at sixty pictures a second.
-constexpr int COMPILER_QUIET_PICTURES = 30;
+/// A sixth of a second at sixty pictures a second: more than the loading screen shows before the menu. Holding the
+/// compiler much longer raises the peak memory of the shop, whose photos come one to a picture.
+constexpr int COMPILER_QUIET_PICTURES = 10;
 
 void SetEnabled(GLenum capability, bool isEnabled)
 {
