@@ -206,6 +206,8 @@ void Session::Draw()
     ++_measured.pictures;
     _measured.mostDraws = std::max(_measured.mostDraws, stats.drawCalls);
     _measured.mostTriangles = std::max(_measured.mostTriangles, stats.triangles);
+    _measured.draws += stats.drawCalls;
+    _measured.triangles += stats.triangles;
 }
 
 void Session::SavePicture(const std::string& file)
@@ -263,7 +265,9 @@ void Session::Report(Json& state) const
                            {"draw_ms_mean", mean(_measured.drawMilliseconds, _measured.pictures)},
                            {"draw_ms_max", ToMicrosecond(_measured.longestDraw)},
                            {"draws_max", _measured.mostDraws},
-                           {"triangles_max", _measured.mostTriangles}});
+                           {"draws_mean", std::round(mean(_measured.draws, _measured.pictures))},
+                           {"triangles_max", _measured.mostTriangles},
+                           {"triangles_mean", std::round(mean(_measured.triangles, _measured.pictures))}});
     state.Set("log", _log);
     state.Set("journal", _journal);
     state.Set("purchases", _purchases);

@@ -84,6 +84,8 @@ private:
         int pictures = 0;
         int mostDraws = 0;
         int mostTriangles = 0;
+        double draws = 0;
+        double triangles = 0;
     };
     struct Reel {
         std::string folder;

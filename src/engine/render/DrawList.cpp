@@ -93,7 +93,11 @@ void DrawList::Begin(const Viewpoint& viewpoint)
     _added.clear();
     _instances.clear();
     _batches.clear();
-    _merged.Edit().Clear();
+    // Once what stood still is kept apart, what moves needs far less room than the first pictures took.
+    MeshData& merged = _merged.Edit();
+    if (merged.vertices.capacity() > 2 * merged.vertices.size() + 1024)
+        merged = {};
+    merged.Clear();
     std::erase_if(_stills, [](const std::unique_ptr<Still>& still) { return !still->isDrawn; });
     for (const std::unique_ptr<Still>& still : _stills)
         still->isDrawn = false;
