@@ -26,8 +26,8 @@ public:
     };
 
     /// Between the rays, or everywhere without them. From a full alpha in the middle to none at the edge by default.
-    void SetAlphas(std::vector<Stop> alphas) { Reshape(_alphas, std::move(alphas)); }
-    void SetRays(Rays rays) { Reshape(_rays, std::move(rays)); }
+    void SetAlphas(const std::vector<Stop>& alphas) { Reshape(_alphas, alphas); }
+    void SetRays(const Rays& rays) { Reshape(_rays, rays); }
 
     /// The alpha at `distance` along stops that are in order.
     static float AlphaAt(std::span<const Stop> stops, float distance);

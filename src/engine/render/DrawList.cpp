@@ -281,9 +281,13 @@ bool DrawList::IsMergeable(std::span<const Item> equalItems) const
 
 bool DrawList::MergeInput::operator==(const MergeInput& other) const
 {
-    // An instance is floats only, and the same bits give the same vertices.
-    return mesh == other.mesh && revision == other.revision && range.firstIndex == other.range.firstIndex &&
-           range.indexCount == other.range.indexCount && std::memcmp(&instance, &other.instance, sizeof(Instance)) == 0;
+    // An instance is floats only, and the same bits give the same vertices; bits that differ for equal values (0 and
+    // -0) only make the copy be merged again.
+    static_assert(sizeof(Instance) == sizeof(float) * (12 + 4 + 4 + 1), "an instance is floats without padding");
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
+    const bool isSameInstance = std::memcmp(&instance, &other.instance, sizeof(Instance)) == 0;
+    return isSameInstance && mesh == other.mesh && revision == other.revision &&
+           range.firstIndex == other.range.firstIndex && range.indexCount == other.range.indexCount;
 }
 
 DrawList::MergeInput DrawList::InputOf(const Item& item) const
