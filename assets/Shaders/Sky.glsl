@@ -3,6 +3,9 @@
 
 VARYING vec3 vRay;
 flat VARYING vec3 vZenith;
+// What is the same all over the sky, worked out once at its corners rather than at each pixel: the clouds' colour,
+// and how far they have drifted.
+flat VARYING vec4 vCloud;
 
 #ifdef VERTEX
 
@@ -17,6 +20,7 @@ void main()
     // With fog, the horizon is where the ground would vanish in it.
     vRay.y += uScene[5].x * EYE.y / (1.0 - uScene[5].y);
     vZenith = iColor.rgb;
+    vCloud = vec4(mix(SUN_LIGHT, FOG_COLOR, 0.2), Wave(vec3(TIME / 600.0)).x);
 }
 
 #else
@@ -36,10 +40,10 @@ void main()
     float height = ray.y;
     // Stands in for the bearing, without an arc tangent and without a seam.
     float around = ray.x / (abs(ray.x) + abs(ray.z) + 1e-4) * 1.4;
-    float drift = Wave(vec3(TIME / 600.0)).x;
+    float drift = vCloud.w;
 
     vec3 color = mix(SECOND_COLOR, vZenith, Saturate(height * 3.2));
-    vec3 cloud = mix(SUN_LIGHT, FOG_COLOR, 0.2);
+    vec3 cloud = vCloud.rgb;
     color = mix(color, cloud, 0.4 * CloudBank(around * 1.3, height * 1.3, 0.06, 0.37 + drift));
     color = mix(color, cloud, 0.85 * CloudBank(around * 1.9, height * 1.5, 0.03, drift * 2.0));
     fragment = vec4(mix(FOG_COLOR, color, Saturate(height * 26.0)), 1.0);

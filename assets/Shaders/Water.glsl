@@ -3,6 +3,9 @@
 VARYING vec2 vPlace;
 VARYING float vDepth;
 flat VARYING vec3 vDeep;
+// How far the swell and the waves have moved, the same at every pixel.
+flat VARYING vec3 vSwellShift;
+flat VARYING vec3 vWaveShift;
 
 #ifdef VERTEX
 
@@ -15,6 +18,8 @@ void main()
     vPlace = position.xz * TILING.x * 0.19;
     vDepth = gl_Position.w;
     vDeep = iColor.rgb;
+    vSwellShift = TIME * vec3(0.05, -0.04, 0.03);
+    vWaveShift = TIME * vec3(0.06, 0.05, -0.07);
 }
 
 #else
@@ -23,8 +28,8 @@ void main()
 {
     // Three waves at odd angles, each bent by a slower one.
     vec3 along = vPlace * mat3x2(1.0, 0.21, -0.62, 0.93, -0.37, -1.13);
-    vec3 swell = Wave(along.yzx * 0.37 + TIME * vec3(0.05, -0.04, 0.03));
-    vec3 waves = Wave(along + swell * 0.27 + TIME * vec3(0.06, 0.05, -0.07));
+    vec3 swell = Wave(along.yzx * 0.37 + vSwellShift);
+    vec3 waves = Wave(along + swell * 0.27 + vWaveShift);
     float height = waves.x + waves.y + waves.z;
 
     // Ripples soften with distance, before they could shimmer.
