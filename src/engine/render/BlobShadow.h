@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/math/Geometry.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/LiveList.h"
 
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -38,12 +40,14 @@ public:
     /// For a long body: shadows under these spots in place of the object's own. Fill it anew whenever the body moves.
     std::vector<Spot>& Spots() { return _spots; }
 
-    void AppendPatches(std::vector<Patch>& patches) const;
+    /// `mayShow` tells whether anything within a box can be seen; a shadow that cannot is left out before its ground is
+    /// looked for. Without it, every shadow is kept.
+    void AppendPatches(std::vector<Patch>& patches, const std::function<bool(const Bounds&)>& mayShow = {}) const;
 
 private:
     void OnEnable() override { Join(); }
     void OnDisable() override { Leave(); }
-    void Drop(Patch patch, std::vector<Patch>& patches) const;
+    void Drop(Patch patch, std::vector<Patch>& patches, const std::function<bool(const Bounds&)>& mayShow) const;
 
     Wiring _wiring;
     std::vector<Spot> _spots;

@@ -77,8 +77,11 @@ struct Graphics::Device {
     void AddShadows(const RenderSettings& settings)
     {
         patches.clear();
+        const std::function<bool(const Bounds&)> mayShow = [this](const Bounds& bounds) {
+            return list.IsInView(bounds);
+        };
         for (const BlobShadow* shadow : BlobShadow::Live())
-            shadow->AppendPatches(patches);
+            shadow->AppendPatches(patches, mayShow);
 
         MeshData& mesh = shadows.Edit();
         mesh.Clear();
