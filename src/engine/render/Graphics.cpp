@@ -30,6 +30,31 @@ Look BlendedLook(int queue, unsigned features)
     return look;
 }
 
+/// The rasteriser builds its code for a look at the look's first draw, 5 to 10 ms each, so a screen that shows several
+/// new ones at once hitches. These are the looks of most screens: plain and textured surfaces, lit or not, in fog, and
+/// lit without fog for previews and photos. Only the shader, its features and the state of the draw make the code; a
+/// look's values, its texture's content and the mesh do not.
+const std::array PREPARED_LOOKS{
+    Look{.shader = Shader::Lit, .features = LIT | FOG},
+    Look{.shader = Shader::Lit, .features = LIT | TEXTURED | FOG},
+    Look{.shader = Shader::Unlit, .features = TEXTURED | FOG},
+    Look{.shader = Shader::Unlit, .features = FOG},
+    Look{.shader = Shader::Lit, .features = LIT | TEXTURED},
+    Look{.shader = Shader::Lit, .features = LIT},
+};
+
+/// What the looks are drawn with when they are made ready: a triangle with no area, and textures of the kinds that
+/// materials, sprites and glyphs have.
+struct Preparation {
+    Mesh point{MeshData{.vertices = {{}, {}, {}}, .indices = {0, 1, 2}}};
+    std::shared_ptr<Texture> picture = std::make_shared<Texture>(8, 8);
+    std::shared_ptr<Texture> glyphs = std::make_shared<Texture>(8, 8, Texture::Format::DistanceField);
+    CanvasMesh label{
+        .vertices = {{}, {}, {}},
+        .indices = {0, 1, 2},
+        .batches = {{.sprites = picture, .glyphs = glyphs, .indexCount = 3, .paints = SPRITE_PAINT | GLYPH_PAINT}}};
+};
+
 /// A stage's own view, placed so that its framing fills `area` of the screen.
 Viewpoint ViewpointOf(const PreviewStage& stage, Rect area, Vector2 screen)
 {
@@ -178,6 +203,32 @@ struct Graphics::Device {
             painter.Draw(batch);
     }
 
+    /// Makes the next of the looks that most screens draw ready, and after them a world label's, one a picture from
+    /// the second on: the first has enough of its own. What is drawn covers no pixel.
+    void PrepareNextLook()
+    {
+        if (pictures++ == 0 || !preparation)
+            return;
+        const Viewpoint nowhere;
+        painter.SetPreparing(true);
+        painter.SetScene(nowhere, {});
+        if (preparedLooks < PREPARED_LOOKS.size()) {
+            Look look = PREPARED_LOOKS[preparedLooks++];
+            if (look.features & TEXTURED)
+                look.texture = preparation->picture.get();
+            apartList.Begin(nowhere);
+            apartList.Add(preparation->point, look, Color::White);
+            apartList.End();
+            painter.Load(apartList);
+            DrawBatches(apartList);
+        } else {
+            painter.Load(preparation->label);
+            painter.Draw(preparation->label.batches.front(), true);
+            preparation.reset();
+        }
+        painter.SetPreparing(false);
+    }
+
     GlTarget target;
     std::optional<GlTarget> apart; ///< Kept only until the next picture.
     GlPainter painter;
@@ -188,6 +239,9 @@ struct Graphics::Device {
     std::vector<BlobShadow::Patch> patches;
     std::vector<const Renderer*> staged;
     bool isBackgroundTransparent = false;
+    std::optional<Preparation> preparation{std::in_place};
+    std::size_t preparedLooks = 0;
+    int pictures = 0;
 };
 
 Graphics::Graphics() : _device(std::make_unique<Device>())
@@ -220,6 +274,7 @@ PictureStats Graphics::Draw(int width, int height, const CanvasPicture& canvases
     if (canvases.overlay && !canvases.overlay->batches.empty())
         _device->DrawOverlay(*canvases.overlay, {width, height},
                              isCovered ? std::optional(cover->firstIndex) : std::nullopt);
+    _device->PrepareNextLook();
     _device->target.End();
     return _device->painter.EndPicture();
 }

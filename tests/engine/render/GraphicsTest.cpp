@@ -123,6 +123,30 @@ TEST_F(GraphicsTest, ALookFirstSeenAfterTheOthersIsStillCompiled)
     EXPECT_COLOR(Seen({0, 1, 0}), BLUE);
 }
 
+TEST_F(GraphicsTest, TheFirstPicturesWhileLooksAreMadeReadyShowAndCostTheSameAsLaterOnes)
+{
+    RenderSettings::Current() = {.isFogEnabled = true, .fogColor = GREEN, .fogStart = 5, .fogEnd = 25};
+    AddCard({-2, 0, 0}, RED).OwnMaterial()->SetShader(Shader::Lit);
+    AddCard({2, 0, 0}, GREEN).OwnMaterial()->SetMainTexture(Texture::White());
+    GameObject& root = GameObject::Create("Canvas");
+    MakeScreenCanvas(root);
+    AddImage(root, "Patch", Place::Centered({40, 40}, {0, 100}), "Sprites/Icons/Coin", Color::White);
+
+    std::vector<std::pair<PictureStats, Texture>> pictures;
+    for (int picture = 0; picture < 12; ++picture) {
+        const PictureStats stats = window.Draw();
+        pictures.emplace_back(stats, window.Picture());
+    }
+    const auto& [lastStats, lastPicture] = pictures.back();
+    for (std::size_t picture = 0; picture + 1 < pictures.size(); ++picture) {
+        SCOPED_TRACE(picture);
+        const auto& [stats, seen] = pictures[picture];
+        EXPECT_EQ(stats.drawCalls, lastStats.drawCalls);
+        EXPECT_EQ(stats.triangles, lastStats.triangles);
+        EXPECT_TRUE(std::ranges::equal(seen.Pixels(), lastPicture.Pixels()));
+    }
+}
+
 TEST_F(GraphicsTest, FogIsLinearAndWhatItHidesIsNotDrawn)
 {
     AddCard({}, RED);

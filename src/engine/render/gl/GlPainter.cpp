@@ -167,6 +167,8 @@ void GlPainter::DrawElements(SubMesh range, std::size_t instances)
 {
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
                             BufferOffset(range.firstIndex * sizeof(std::uint32_t)), static_cast<GLsizei>(instances));
+    if (_isPreparing)
+        return;
     ++_stats.drawCalls;
     _stats.triangles += static_cast<int>(range.indexCount / 3 * instances);
 }

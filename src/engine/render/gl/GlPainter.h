@@ -34,6 +34,9 @@ public:
     PictureStats EndPicture();
     /// Marks what follows as a picture apart: the device copies that it alone needs go at its end.
     void SetApart(bool isApart) { _resources.SetApart(isApart); }
+    /// Marks what follows as drawn only so that the device has made ready to draw its looks: it is left out of the
+    /// picture's cost.
+    void SetPreparing(bool isPreparing) { _isPreparing = isPreparing; }
 
 private:
     void Use(std::string_view shader, const Look& look);
@@ -45,6 +48,7 @@ private:
     bool _holdsCompiler = true;
     bool _hasCompiled = true; ///< In this picture.
     int _quietPictures = 0;   ///< Drawn one after another without compiling.
+    bool _isPreparing = false;
     GlBuffer _instances, _canvasVertices, _canvasIndices;
     GlVertexArray _canvasArray;
     Matrix4 _viewProjection;
