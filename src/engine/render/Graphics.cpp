@@ -11,6 +11,8 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include <chrono>
+
 namespace engine {
 
 namespace {
@@ -42,6 +44,10 @@ const std::array PREPARED_LOOKS{
     Look{.shader = Shader::Lit, .features = LIT | TEXTURED},
     Look{.shader = Shader::Lit, .features = LIT},
 };
+
+/// How long a picture may spend on making looks ready beyond the first: the loading screen's pictures leave room for
+/// one or two more each, and a slow machine, which shows fewer of them, still gets there before the menu.
+constexpr std::chrono::milliseconds PREPARING_SHARE{8};
 
 /// What the looks are drawn with when they are made ready: a triangle with no area, and textures of the kinds that
 /// materials, sprites and glyphs have.
@@ -203,29 +209,33 @@ struct Graphics::Device {
             painter.Draw(batch);
     }
 
-    /// Makes the next of the looks that most screens draw ready, and after them a world label's, one a picture from
-    /// the second on: the first has enough of its own. What is drawn covers no pixel.
-    void PrepareNextLook()
+    /// Makes the looks that most screens draw ready, and after them a world label's, from the second picture on (the
+    /// first has enough of its own): one a picture, and more while the picture's share lasts. What is drawn covers no
+    /// pixel.
+    void PrepareLooks()
     {
         if (pictures++ == 0 || !preparation)
             return;
+        const auto end = std::chrono::steady_clock::now() + PREPARING_SHARE;
         const Viewpoint nowhere;
         painter.SetPreparing(true);
         painter.SetScene(nowhere, {});
-        if (preparedLooks < PREPARED_LOOKS.size()) {
-            Look look = PREPARED_LOOKS[preparedLooks++];
-            if (look.features & TEXTURED)
-                look.texture = preparation->picture.get();
-            apartList.Begin(nowhere);
-            apartList.Add(preparation->point, look, Color::White);
-            apartList.End();
-            painter.Load(apartList);
-            DrawBatches(apartList);
-        } else {
-            painter.Load(preparation->label);
-            painter.Draw(preparation->label.batches.front(), true);
-            preparation.reset();
-        }
+        do {
+            if (preparedLooks < PREPARED_LOOKS.size()) {
+                Look look = PREPARED_LOOKS[preparedLooks++];
+                if (look.features & TEXTURED)
+                    look.texture = preparation->picture.get();
+                apartList.Begin(nowhere);
+                apartList.Add(preparation->point, look, Color::White);
+                apartList.End();
+                painter.Load(apartList);
+                DrawBatches(apartList);
+            } else {
+                painter.Load(preparation->label);
+                painter.Draw(preparation->label.batches.front(), true);
+                preparation.reset();
+            }
+        } while (preparation && std::chrono::steady_clock::now() < end);
         painter.SetPreparing(false);
     }
 
@@ -274,7 +284,7 @@ PictureStats Graphics::Draw(int width, int height, const CanvasPicture& canvases
     if (canvases.overlay && !canvases.overlay->batches.empty())
         _device->DrawOverlay(*canvases.overlay, {width, height},
                              isCovered ? std::optional(cover->firstIndex) : std::nullopt);
-    _device->PrepareNextLook();
+    _device->PrepareLooks();
     _device->target.End();
     return _device->painter.EndPicture();
 }
