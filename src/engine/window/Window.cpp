@@ -257,6 +257,7 @@ struct Window::Surface {
     glm::ivec2 points{1}, pixels{1};
     bool waitsForDisplay = false;
     bool followsDisplay = false;
+    bool hasDrawn = false;
     std::optional<double> pausedSince;
     std::array<std::optional<SDL_FingerID>, 10> fingers;
 };
@@ -290,8 +291,10 @@ PictureStats Window::Draw()
 {
     if (_surface->pausedSince)
         return {};
-    // One asked for in a picture shows from the next. A photo costs about a picture, so it gets the picture's room.
-    if (!Sprite::TakeWaitingPhoto())
+    // One asked for in a picture shows from the next. A photo costs about a picture, so it gets the picture's room, and
+    // so does the first picture, which draws the glyphs and builds the rasteriser's code of all that it shows.
+    const bool isFirst = !std::exchange(_surface->hasDrawn, true);
+    if (!Sprite::TakeWaitingPhoto() && !isFirst)
         WarmUp::Run(WARM_UP_MILLISECONDS);
     const PictureStats stats = _surface->graphics.Draw(Screen::Width(), Screen::Height(), Canvas::BuildPicture());
     if (_surface->isOffscreen)
