@@ -29,6 +29,8 @@ uniform sampler2D uTexture;
 #define DISSOLVE uLook[4].x
 #define REVEAL_HEIGHT uLook[4].y
 #define OUTLINE_WIDTH uLook[4].z
+// 1 where the look has fog and 0 where it has none, for a shader whose looks share one program either way.
+#define FOG_SHARE uLook[4].w
 
 // Below 0 where the fog has not begun and above 1 where it is complete, so that it interpolates over any triangle.
 float FogAt(float depth)

@@ -1,4 +1,5 @@
-// Models, shadows and particles. engine::ShaderFeature lists the variants.
+// Models, shadows and particles. engine::ShaderFeature lists the variants but FOG: a look with fog and one without share
+// a program, and FOG_SHARE tells them apart.
 
 VARYING vec4 vColor;
 VARYING vec2 vUv;
@@ -21,11 +22,9 @@ void main()
 #endif
     vPosition = vec4(position, 1.0) * iRows;
     gl_Position = uViewProjection * vec4(vPosition, 1.0);
-#ifndef FOG
     // In fog the far plane lies where the fog is complete; a backdrop that has no fog may stand beyond it.
-    if (uScene[5].x > 0.0 && gl_Position.w > 0.0)
+    if (FOG_SHARE == 0.0 && uScene[5].x > 0.0 && gl_Position.w > 0.0)
         gl_Position.z = min(gl_Position.z, gl_Position.w * 0.99999);
-#endif
 
     // The cofactors carry a normal through any scale.
     vec3 x = iRows[0].xyz, y = iRows[1].xyz, z = iRows[2].xyz;
@@ -39,7 +38,7 @@ void main()
     vColor = aColor * iColor;
 #endif
     vUv = aUv * TILING.xy + fract(TILING.zw * TIME);
-    vFog = FogAt(gl_Position.w);
+    vFog = FogAt(gl_Position.w) * FOG_SHARE;
     vRim = iRim;
     vFillHeight = iFillHeight;
 }
@@ -98,9 +97,7 @@ void main()
         discard;
     color.rgb = mix(mix(vRim.rgb, vec3(1.0), 0.5) * color.a, color.rgb, Saturate(toEdge * 14.0));
 #endif
-#ifdef FOG
     color.rgb = mix(color.rgb, FOG_COLOR * color.a, Saturate(vFog));
-#endif
     fragment = color;
 }
 

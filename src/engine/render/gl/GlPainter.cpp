@@ -25,17 +25,35 @@ std::string_view FileOf(Shader shader)
     return shader == Shader::Water ? "Water" : shader == Shader::Sky ? "Sky" : "Surface";
 }
 
+/// The surface variants that the game's looks take: all are built while the loading screen shows, so that the
+/// compiler is needed once, and its memory given back once, however the player goes on.
+constexpr std::array SURFACE_FEATURES{
+    0u + LIT,
+    LIT | TEXTURED,
+    0u,
+    0u + TEXTURED,
+    0u + BLOB,
+    PREMULTIPLIED | TEXTURED,
+    0u + OUTLINE,
+    LIT | REVEAL,
+    LIT | TEXTURED | REVEAL,
+    LIT | CUT,
+    LIT | TEXTURED | CUT,
+};
+
 } // namespace
 
 GlPainter::GlPainter()
 {
     glDepthFunc(GL_LEQUAL);
-    Program("Surface", LIT | FOG);
+    for (const unsigned features : SURFACE_FEATURES)
+        Program("Surface", features | FOG);
     Program("Water", FOG);
     Program("Sky", 0);
-    // The screen's batches keep to one paint each.
-    for (const unsigned features : {0u, 0u + TEXTURED, 0u + GLYPHS})
+    // The screen's batches keep to one paint each; those in the world have fog.
+    for (const unsigned features : {0u, 0u + TEXTURED, 0u + GLYPHS, GLYPHS | FOG, GLYPHS | TEXTURED | FOG})
         Program("Canvas", features);
+    ReleaseCompiler();
 }
 
 void GlPainter::SetScene(const Viewpoint& viewpoint, const RenderSettings& settings)
@@ -60,7 +78,15 @@ void GlPainter::Draw(const DrawList::Batch& batch)
 {
     const Look& look = *batch.look;
     glEnable(GL_DEPTH_TEST);
-    Use(FileOf(look.shader), look);
+    if (const std::string_view file = FileOf(look.shader); file == "Surface") {
+        // Fog is a value of the surface's program, not a variant of it: each variant costs the driver memory.
+        Look fogged = look;
+        fogged.features |= FOG;
+        fogged.values[Look::Levels].w = look.features & FOG ? 1.0f : 0.0f;
+        Use(file, fogged);
+    } else {
+        Use(file, look);
+    }
     if (look.texture)
         _resources.Bind(*look.texture, 0, look.features & PREMULTIPLIED ? GL_CLAMP_TO_EDGE : GL_REPEAT);
     _resources.Bind(*batch.mesh);
@@ -125,17 +151,21 @@ PictureStats GlPainter::EndPicture()
 {
     glBindVertexArray(0);
     _resources.Sweep();
-    // New looks come in bursts, when a screen or a level first shows, and a loading screen's few pictures come between
-    // two bursts. Once that many pictures have needed none, the driver may free what it keeps for compiling, some
-    // 6 MiB, which the next compilation would build again in about 8 ms.
+    // A look that the constructor did not foresee needs the compiler again, and such looks come in bursts, when a
+    // screen or a level first shows. Once that many pictures have needed none, the driver may free what it keeps for
+    // compiling, some 6 MiB, which the next compilation would build again in about 4 ms.
     _quietPictures = std::exchange(_hasCompiled, false) ? 0 : _quietPictures + 1;
-    if (_holdsCompiler && _quietPictures >= COMPILER_QUIET_PICTURES) {
-        glReleaseShaderCompiler();
-        _holdsCompiler = false;
-        // The compiler's memory lies amid what stays, where the allocator would keep it.
-        malloc_trim(0);
-    }
+    if (_holdsCompiler && _quietPictures >= COMPILER_QUIET_PICTURES)
+        ReleaseCompiler();
     return std::exchange(_stats, {});
+}
+
+void GlPainter::ReleaseCompiler()
+{
+    glReleaseShaderCompiler();
+    _holdsCompiler = false;
+    // The compiler's memory lies amid what stays, where the allocator would keep it.
+    malloc_trim(0);
 }
 
 void GlPainter::Use(std::string_view shader, const Look& look)

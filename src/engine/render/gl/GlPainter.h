@@ -13,7 +13,7 @@ namespace engine {
 /// Issues the draw calls of a picture and counts them.
 class GlPainter {
 public:
-    /// Compiles the shaders that every picture needs.
+    /// Compiles the shaders of every look that the game's content takes, then lets the driver free its compiler.
     GlPainter();
 
     /// Sets the view and the light for what follows.
@@ -41,6 +41,7 @@ public:
 private:
     void Use(std::string_view shader, const Look& look);
     const GlProgram& Program(std::string_view shader, unsigned features);
+    void ReleaseCompiler();
     void DrawElements(SubMesh range, std::size_t instances);
 
     GlResources _resources;
