@@ -15,14 +15,6 @@ constexpr int MAX_SPRITE_SIDE = 400;
 constexpr int PADDING = 4;
 constexpr int BYTES_PER_PIXEL = 4;
 
-struct Page {
-    explicit Page(int side) : side(side) {}
-
-    int side;
-    std::shared_ptr<Texture> texture = Texture::CreateSheet(side, Texture::Format::Rgba);
-    SkylinePacker packer{side};
-};
-
 std::shared_ptr<Texture> Padded(const Texture& picture, glm::ivec2 size)
 {
     auto padded = std::make_shared<Texture>(size.x, size.y);
@@ -48,17 +40,51 @@ bool IsOpaque(const Texture& picture)
     return true;
 }
 
-TextureRegion Pack(const Texture& picture)
+/// A picture on a page, which can be pasted there again.
+struct Kept {
+    glm::ivec2 corner, size;
+    std::shared_ptr<const Texture> picture;
+};
+
+struct Page {
+    explicit Page(int side, bool isForGood) : side(side)
+    {
+        // The first page holds what most screens show. A later one is shown by only some, and the device may drop it
+        // while none of them shows: the page then pastes its pictures again, from their files, when it is next drawn.
+        if (!isForGood)
+            texture->SetRepaste([weak = std::weak_ptr<Texture>(texture), pictures = pictures] {
+                if (const std::shared_ptr<Texture> sheet = weak.lock())
+                    for (const auto& [corner, size, picture] : *pictures) {
+                        sheet->Paste(corner, Padded(*picture, size));
+                        picture->ReleasePixels();
+                    }
+            });
+    }
+
+    int side;
+    std::shared_ptr<Texture> texture = Texture::CreateSheet(side, Texture::Format::Rgba);
+    SkylinePacker packer{side};
+    /// Of a page that the device may drop. A picture read from a file keeps only its compressed bytes.
+    std::shared_ptr<std::vector<Kept>> pictures = std::make_shared<std::vector<Kept>>();
+};
+
+TextureRegion Pack(const std::shared_ptr<const Texture>& picture)
 {
     static std::vector<Page> pages;
-    const glm::ivec2 size = (glm::ivec2(picture.Width(), picture.Height()) + 3 * PADDING - 1) / PADDING * PADDING;
+    const glm::ivec2 size = (glm::ivec2(picture->Width(), picture->Height()) + 3 * PADDING - 1) / PADDING * PADDING;
     for (std::size_t i = 0;; ++i) {
-        Page& page = i < pages.size() ? pages[i] : pages.emplace_back(i == 0 ? FIRST_PAGE_SIDE : PAGE_SIDE);
+        Page& page = i < pages.size() ? pages[i] : pages.emplace_back(i == 0 ? FIRST_PAGE_SIDE : PAGE_SIDE, i == 0);
         if (const std::optional<glm::ivec2> corner = page.packer.Take(size)) {
-            page.texture->Paste(*corner, Padded(picture, size));
+            page.texture->Paste(*corner, Padded(*picture, size));
             const Vector2 min(*corner + PADDING);
             const auto side = static_cast<float>(page.side);
-            return {page.texture, Rect::FromMinMax(min / side, (min + picture.Size()) / side), IsOpaque(picture)};
+            TextureRegion region{page.texture, Rect::FromMinMax(min / side, (min + picture->Size()) / side),
+                                 IsOpaque(*picture)};
+            if (page.texture->CanRepaste()) {
+                page.pictures->push_back({*corner, size, picture});
+                picture->ReleasePixels();
+            }
+            return region;
         }
     }
 }
@@ -124,12 +150,12 @@ std::optional<glm::ivec2> SkylinePacker::Take(glm::ivec2 size)
 TextureRegion Atlas::Add(std::shared_ptr<Texture> picture)
 {
     const bool isLarge = std::max(picture->Width(), picture->Height()) > MAX_SPRITE_SIDE;
-    return isLarge ? TextureRegion{std::move(picture)} : Pack(*picture);
+    return isLarge ? TextureRegion{std::move(picture)} : Pack(picture);
 }
 
 const TextureRegion& Atlas::White()
 {
-    static const TextureRegion white = Pack(*Texture::White());
+    static const TextureRegion white = Pack(Texture::White());
     return white;
 }
 

@@ -45,7 +45,8 @@ private:
 /// The textures that sprites share, so that a screen of them takes one draw call.
 class Atlas {
 public:
-    /// Copies the picture into a page for good. A large one stays a texture of its own.
+    /// Copies the picture into a page. A large one stays a texture of its own. The device may drop a page but the
+    /// first while no screen shows it, and the page keeps the picture to paste it again.
     static TextureRegion Add(std::shared_ptr<Texture> picture);
     /// Plain white, for images without a sprite.
     static const TextureRegion& White();

@@ -1,5 +1,7 @@
 #include "engine/canvas/Atlas.h"
 
+#include "engine/render/Texture.h"
+
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -62,6 +64,37 @@ TEST(SkylinePacker, KeepsRectanglesInsideAndApartAndFillsMostOfTheSquare)
         EXPECT_GE(static_cast<float>(area) / (SIDE * SIDE), c.fill);
     }
     EXPECT_FALSE(SkylinePacker(SIDE).Take({SIDE + 1, 1}));
+}
+
+TEST(Atlas, APageAfterTheFirstCanBeDroppedAndPastesItsPicturesAgainForTheNextCopy)
+{
+    // The first page takes sixteen of these, the second the others.
+    std::vector<TextureRegion> regions;
+    for (int i = 0; i < 18; ++i) {
+        auto picture = std::make_shared<Texture>(200, 200);
+        for (int y = 0; y < 200; y += 7)
+            picture->SetPixel(i * 10 + 3, y, {1, static_cast<float>(y) / 200, 0.05f * static_cast<float>(i)});
+        regions.push_back(Atlas::Add(std::move(picture)));
+    }
+    const std::shared_ptr<Texture> first = regions.front().texture, second = regions.back().texture;
+    ASSERT_NE(first, second);
+    ASSERT_EQ(std::ranges::count(regions, first, &TextureRegion::texture), 16);
+    ASSERT_EQ(std::ranges::count(regions, second, &TextureRegion::texture), 2);
+    EXPECT_FALSE(first->CanRepaste()) << "most screens show the first page";
+    ASSERT_TRUE(second->CanRepaste());
+
+    const std::vector<Texture::Pasted> pasted = second->TakePasted();
+    ASSERT_EQ(pasted.size(), 2u);
+    second->NoteCopied();
+    EXPECT_TRUE(second->TakePasted().empty()) << "the first copy has the pictures already";
+    second->NoteCopied();
+    const std::vector<Texture::Pasted> again = second->TakePasted();
+    ASSERT_EQ(again.size(), pasted.size());
+    for (std::size_t i = 0; i < again.size(); ++i) {
+        EXPECT_EQ(again[i].corner, pasted[i].corner);
+        EXPECT_TRUE(std::ranges::equal(again[i].picture->Pixels(), pasted[i].picture->Pixels()));
+    }
+    EXPECT_FALSE(std::ranges::equal(again[0].picture->Pixels(), again[1].picture->Pixels()));
 }
 
 } // namespace
