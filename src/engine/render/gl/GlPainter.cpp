@@ -150,7 +150,10 @@ void GlPainter::EndLayer()
 PictureStats GlPainter::EndPicture()
 {
     glBindVertexArray(0);
-    _resources.Sweep();
+    // The driver frees a texture's levels into the middle of the heap, where the allocator would keep them.
+    // It takes half a millisecond, and copies go a few at a time.
+    if (_resources.Sweep())
+        malloc_trim(0);
     // A look that the constructor did not foresee needs the compiler again, and such looks come in bursts, when a
     // screen or a level first shows. Once that many pictures have needed none, the driver may free what it keeps for
     // compiling, some 6 MiB, which the next compilation would build again in about 4 ms.

@@ -143,18 +143,20 @@ void GlResources::Bind(const Texture& texture, GLuint unit, GLint wrap)
         Upload(*pasted.picture, pasted.corner, copy.levels);
 }
 
-void GlResources::Sweep()
+bool GlResources::Sweep()
 {
     const auto isStale = [](const Copy& copy) {
         return copy.source.expired() ||
                (!copy.isOnlyCopy && Time::UnscaledNow() - copy.lastDrawnAt > copy.maxIdleSeconds);
     };
     const auto sweep = [&](auto& copies) {
+        const std::size_t count = copies.size();
         for (auto entry = copies.begin(); entry != copies.end();)
             entry = isStale(entry->second) ? copies.erase(entry) : std::next(entry);
+        return copies.size() < count;
     };
-    sweep(_meshes);
-    sweep(_textures);
+    const bool hasDroppedMeshes = sweep(_meshes);
+    return sweep(_textures) || hasDroppedMeshes;
 }
 
 } // namespace engine

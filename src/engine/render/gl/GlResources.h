@@ -16,8 +16,8 @@ public:
     void Bind(const Mesh& mesh);
     /// Colours are premultiplied on their way to the device.
     void Bind(const Texture& texture, GLuint unit, GLint wrap);
-    /// Ends a picture: drops the copies of what is gone or has not been drawn for long.
-    void Sweep();
+    /// Ends a picture: drops the copies of what is gone or has not been drawn for long, and tells whether it did.
+    bool Sweep();
     /// While it holds, binding counts as no drawing: a copy made then goes at the next Sweep unless the screen
     /// shows it too.
     void SetApart(bool isApart) { _isApart = isApart; }
