@@ -100,7 +100,7 @@ private:
                       last = std::min(cell.x + _spread, cell.x + 1 + reach);
             const Lanes offsetY = Splat(static_cast<float>(y)) - fromY;
             float* const row = &_sqrDistances[y * _size.x];
-            for (int x = first; x <= last; x += LANES) {
+            const auto measureFour = [&](int x, LaneMask isInRow) {
                 const Lanes offsetX = (Splat(static_cast<float>(x)) + laneX) - fromX;
                 // Clamp01 of the dot product, in its order of tests.
                 Lanes share = offsetX * toShareX + offsetY * toShareY;
@@ -110,10 +110,18 @@ private:
 
                 Lanes nearest;
                 std::memcpy(&nearest, row + x, sizeof(nearest));
-                const LaneMask isInRow = (Splat(static_cast<float>(x)) + laneX) <= Splat(static_cast<float>(last));
                 nearest = (isInRow & (sqrDistance < nearest)) != 0 ? sqrDistance : nearest;
                 std::memcpy(row + x, &nearest, sizeof(nearest));
+            };
+            if (last + 1 - first < LANES) {
+                measureFour(first, (Splat(static_cast<float>(first)) + laneX) <= Splat(static_cast<float>(last)));
+                continue;
             }
+            // The last four end the row, over pixels measured already if need be: the nearer distance stays.
+            const LaneMask all = LaneMask{} - 1;
+            for (int x = first; x + LANES - 1 < last; x += LANES)
+                measureFour(x, all);
+            measureFour(last + 1 - LANES, all);
         }
     }
 
