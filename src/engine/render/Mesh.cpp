@@ -3,7 +3,6 @@
 #include "engine/render/Model.h"
 
 #include <numeric>
-#include <optional>
 
 namespace engine {
 
@@ -80,18 +79,44 @@ void CutIntoPieces(std::span<const Vector3> vertices, std::span<const std::uint3
     const std::size_t end = indices.size() / 3 * 3, step = 3 * std::max<std::size_t>(trianglesEach, 1);
     for (std::size_t first = 0; first < end; first += step) {
         const std::size_t last = std::min(first + step, end);
-        std::optional<Bounds> bounds;
+        // The corners in order, each taken as Bounds::Encapsulate takes it: a tie keeps the box's side, so a corner
+        // that the box has taken already changes nothing, and one of the triangle before is passed over. A long body
+        // asks for this at every step, and the triangles of its strip share two corners with the one before.
+        Vector3 low, high;
+        const auto take = [&low, &high](Vector3 point) {
+            low = {point.x < low.x ? point.x : low.x, point.y < low.y ? point.y : low.y,
+                   point.z < low.z ? point.z : low.z};
+            high = {high.x < point.x ? point.x : high.x, high.y < point.y ? point.y : high.y,
+                    high.z < point.z ? point.z : high.z};
+        };
+        bool isEmpty = true;
+        std::uint32_t beforeA = 0, beforeB = 0, beforeC = 0;
+        const auto isNew = [&](std::uint32_t corner) {
+            return corner != beforeA && corner != beforeB && corner != beforeC;
+        };
         for (std::size_t i = first; i < last; i += 3) {
             const std::uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
             // A triangle on a vertex or an edge draws nothing, wherever that lies.
             if (a == b || b == c || c == a)
                 continue;
-            bounds = bounds.value_or(Bounds{vertices[a], vertices[a]});
-            for (const std::uint32_t corner : {a, b, c})
-                bounds->Encapsulate(vertices[corner]);
+            if (isEmpty) {
+                low = high = vertices[a];
+                take(vertices[b]);
+                take(vertices[c]);
+                isEmpty = false;
+            } else {
+                if (isNew(a))
+                    take(vertices[a]);
+                if (isNew(b))
+                    take(vertices[b]);
+                if (isNew(c))
+                    take(vertices[c]);
+            }
+            beforeA = a, beforeB = b, beforeC = c;
         }
-        if (bounds)
-            pieces.push_back({{static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(last - first)}, *bounds});
+        if (!isEmpty)
+            pieces.push_back(
+                {{static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(last - first)}, {low, high}});
     }
 }
 
