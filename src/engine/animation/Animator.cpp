@@ -4,6 +4,9 @@
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace engine {
 
 Animator::Animator(std::shared_ptr<const AnimatorController> controller)
@@ -182,10 +185,22 @@ void Animator::Sample(Layer& layer) const
     }
 }
 
-void Animator::ApplyPose() const
+namespace {
+
+bool IsSameBits(Vector3 a, Vector3 b)
+{
+    for (int axis = 0; axis < 3; ++axis)
+        if (std::bit_cast<std::uint32_t>(a[axis]) != std::bit_cast<std::uint32_t>(b[axis]))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void Animator::ApplyPose()
 {
     for (std::size_t index = 0; index < _parts.size(); ++index) {
-        const Part& part = _parts[index];
+        Part& part = _parts[index];
         GameObject* object = part.object;
         if (!object)
             continue;
@@ -196,8 +211,14 @@ void Animator::ApplyPose() const
         }
         if (part.moves)
             object->SetLocalPosition(part.position + sum.move);
-        if (part.rotates)
-            object->SetLocalRotation(part.rotation * Euler(sum.rotate));
+        if (part.rotates) {
+            // Bit for bit, so that the rotation is the very one that the turn gives, signed zeros included.
+            if (!part.appliedTurn || !IsSameBits(sum.rotate, *part.appliedTurn)) {
+                part.appliedTurn = sum.rotate;
+                part.appliedRotation = part.rotation * Euler(sum.rotate);
+            }
+            object->SetLocalRotation(part.appliedRotation);
+        }
         if (part.scales)
             object->SetLocalScale(part.scale * sum.scale);
     }

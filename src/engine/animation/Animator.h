@@ -48,6 +48,9 @@ private:
         Vector3 position, scale;
         Quaternion rotation;
         bool moves = false, rotates = false, scales = false;
+        /// The last turn applied, in degrees, and the rotation that it gave: a part that holds still costs no sines.
+        std::optional<Vector3> appliedTurn;
+        Quaternion appliedRotation;
     };
     struct Layer {
         int clip = 0;
@@ -69,7 +72,7 @@ private:
     void Enter(Layer& layer, int clip, float blendSeconds);
     void Advance(Layer& layer, float seconds);
     void Sample(Layer& layer) const;
-    void ApplyPose() const;
+    void ApplyPose();
 
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<std::optional<float>> _parameters;
