@@ -6,6 +6,8 @@
 #include "engine/render/PreviewStage.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shapes.h"
+#include "engine/render/StillLayer.h"
+#include "engine/render/gl/GlLayer.h"
 #include "engine/render/gl/GlPainter.h"
 #include "engine/render/gl/GlTarget.h"
 
@@ -155,23 +157,64 @@ struct Graphics::Device {
         list.Add(screenQuad, look, settings.skybox ? settings.skybox->GetColor() : PLAIN_ZENITH);
     }
 
-    /// Draws what lies over the cover, if there is one.
-    void DrawOverlay(const CanvasMesh& mesh, Vector2 screen, const std::optional<std::uint32_t>& cover)
+    /// Picks the overlay's batches that lie over the cover, if there is one, and draws into the layer what stood
+    /// still in them, unless the layer holds it already. Before the picture begins, so that its drawing is not cut in
+    /// two.
+    void PrepareOverlay(const CanvasMesh& mesh, Vector2 screen, const std::optional<std::uint32_t>& cover)
     {
-        const Viewpoint flat{Compose({-1, -1, 0}, {}, {2.0f / screen, 0})};
-        painter.Load(mesh);
+        shown.clear();
         for (CanvasBatch batch : mesh.batches) {
             const std::uint32_t end = batch.firstIndex + batch.indexCount;
             if (cover && (batch.stage ? batch.firstIndex <= *cover : end <= *cover))
                 continue;
-            if (batch.stage)
-                DrawStage(batch, screen);
             batch.firstIndex = std::max(batch.firstIndex, cover.value_or(0));
             batch.indexCount = end - batch.firstIndex;
-            painter.SetScene(flat, {});
-            painter.Draw(batch, false);
+            shown.push_back(std::move(batch));
+        }
+        still.Update(mesh, shown, screen);
+        if (still.Runs().empty()) {
+            layer.reset();
+            return;
+        }
+        if (layer && layerKey == still.Key())
+            return;
+        // The layer covers only the runs' tiles, whose corners lie on whole pixels.
+        const Rect bounds = still.Bounds();
+        GlLayer& kept = layer ? *layer : layer.emplace();
+        kept.Begin(static_cast<int>(bounds.width), static_cast<int>(bounds.height));
+        painter.Load(mesh);
+        painter.SetScene({Compose({-1 - 2 * bounds.x / bounds.width, -1 - 2 * bounds.y / bounds.height, 0}, {},
+                                  {2.0f / bounds.Size(), 0})},
+                         {});
+        for (const StillLayer::Run& run : still.Runs())
+            for (std::size_t i = run.first; i < run.end; ++i)
+                painter.Draw(shown[i], false);
+        layerKey = still.Key();
+    }
+
+    /// Draws the batches that PrepareOverlay picked, the still runs from the layer.
+    void DrawOverlay(const CanvasMesh& mesh, Vector2 screen)
+    {
+        painter.Load(mesh);
+        const std::span runs = still.Runs();
+        auto run = runs.begin();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            painter.SetScene(FlatView(screen), {});
+            if (run != runs.end() && run->first == i) {
+                painter.DrawLayer(*layer, still.Bounds().Min(), run->areas);
+                i = run->end - 1;
+                ++run;
+                continue;
+            }
+            if (shown[i].stage) {
+                DrawStage(shown[i], screen);
+                painter.SetScene(FlatView(screen), {});
+            }
+            painter.Draw(shown[i], false);
         }
     }
+
+    static Viewpoint FlatView(Vector2 screen) { return {Compose({-1, -1, 0}, {}, {2.0f / screen, 0})}; }
 
     void DrawStage(const CanvasBatch& batch, Vector2 screen)
     {
@@ -248,6 +291,10 @@ struct Graphics::Device {
     Mesh shadows, particles, screenQuad{Shapes::Quad({2, 2})};
     std::vector<BlobShadow::Patch> patches;
     std::vector<const Renderer*> staged;
+    std::vector<CanvasBatch> shown; ///< The overlay's batches that this picture draws.
+    StillLayer still;
+    std::optional<GlLayer> layer; ///< Held only while some of the overlay stands still.
+    std::uint64_t layerKey = 0;
     bool isBackgroundTransparent = false;
     std::optional<Preparation> preparation{std::in_place};
     std::size_t preparedLooks = 0;
@@ -273,17 +320,20 @@ Graphics* Graphics::Current()
 PictureStats Graphics::Draw(int width, int height, const CanvasPicture& canvases)
 {
     _device->apart.reset();
-    _device->target.Begin(width, height,
-                          _device->isBackgroundTransparent ? Color::Clear : RenderSettings::Current().fogColor);
     // What lies under an opaque layer over the whole picture cannot be seen, and is not drawn.
     const std::optional<CanvasCover> cover = canvases.overlay ? canvases.overlay->cover : std::nullopt;
     const bool isCovered = cover && cover->area.x <= 0 && cover->area.y <= 0 && cover->area.Max().x >= width &&
                            cover->area.Max().y >= height;
+    const bool hasOverlay = canvases.overlay && !canvases.overlay->batches.empty();
+    static const CanvasMesh nothing;
+    _device->PrepareOverlay(hasOverlay ? *canvases.overlay : nothing, {width, height},
+                            isCovered ? std::optional(cover->firstIndex) : std::nullopt);
+    _device->target.Begin(width, height,
+                          _device->isBackgroundTransparent ? Color::Clear : RenderSettings::Current().fogColor);
     if (const Camera* camera = Camera::Main(); camera && !isCovered)
         _device->DrawWorld(*camera, canvases.world);
-    if (canvases.overlay && !canvases.overlay->batches.empty())
-        _device->DrawOverlay(*canvases.overlay, {width, height},
-                             isCovered ? std::optional(cover->firstIndex) : std::nullopt);
+    if (hasOverlay)
+        _device->DrawOverlay(*canvases.overlay, {width, height});
     _device->PrepareLooks();
     _device->target.End();
     return _device->painter.EndPicture();

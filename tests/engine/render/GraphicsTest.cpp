@@ -260,6 +260,39 @@ TEST_F(GraphicsTest, WhatAnOpaqueLayerOverTheWholeScreenHidesIsNotDrawn)
     }
 }
 
+TEST_F(GraphicsTest, AStillOverlayIsShownFromItsLayerAsItWasDrawnAndEachChangeIsDrawnAgain)
+{
+    GameObject& root = GameObject::Create("Canvas");
+    MakeScreenCanvas(root);
+    AddCard({0, 0, 0}, RED).Host().SetPosition({0, 0, 0});
+    Image& coin =
+        AddImage(root, "Coin", Place::Centered({600, 600}), "Sprites/Icons/Coin", Color::White.WithAlpha(0.8f));
+    AddImage(root, "Over", Place::Centered({300, 300}, {150, 0}), "", GREEN.WithAlpha(0.5f));
+    AddImage(root, "Top", Place::Centered({400, 400}, {0, -600}), "Sprites/Icons/Coin");
+    const auto expectSame = [](const Texture& a, const Texture& b, const char* when) {
+        int differ = 0;
+        for (int y = 0; y < a.Height(); ++y)
+            for (int x = 0; x < a.Width(); ++x)
+                differ += glm::any(glm::greaterThan(glm::abs(a.Pixel(x, y).ToVector() - b.Pixel(x, y).ToVector()),
+                                                    Vector4(2.5f / 255)));
+        EXPECT_EQ(differ, 0) << when;
+    };
+    for (const Color tint : {Color::White, BLUE}) {
+        coin.SetColor(tint.WithAlpha(0.8f));
+        Step();
+        const PictureStats drawn = window.Draw();
+        const Texture direct = window.Picture();
+        PictureStats kept;
+        for (int picture = 0; picture < 4; ++picture) {
+            Step();
+            kept = window.Draw();
+        }
+        // The copy of the layer takes a pair of triangles for each row of tiles.
+        EXPECT_GT(kept.triangles, drawn.triangles) << "drawn from the layer";
+        expectSame(direct, window.Picture(), "what stands still");
+    }
+}
+
 TEST_F(GraphicsTest, AShadowFallsOnTheGroundButNotOnWater)
 {
     camera.Host().SetPosition({0, 10, 0});

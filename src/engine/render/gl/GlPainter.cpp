@@ -131,6 +131,39 @@ void GlPainter::Draw(const CanvasBatch& batch, bool isInWorld)
     DrawElements({batch.firstIndex, batch.indexCount}, 1);
 }
 
+void GlPainter::DrawLayer(const GlLayer& layer, Vector2 corner, std::span<const Rect> areas)
+{
+    if (areas.empty() || layer.Width() == 0 || layer.Height() == 0)
+        return;
+    _layerQuads.Clear();
+    const Vector2 size(layer.Width(), layer.Height());
+    for (const Rect& area : areas) {
+        const auto first = static_cast<std::uint32_t>(_layerQuads.vertices.size());
+        for (const Vector2& at : {area.Min(), Vector2(area.x, area.Max().y), area.Max(), Vector2(area.Max().x, area.y)})
+            _layerQuads.vertices.push_back({.position = Vector3(at, 0),
+                                            .uv = (at - corner) / size,
+                                            .color = Color::White,
+                                            .outlineColor = Color::White});
+        _layerQuads.indices.insert(_layerQuads.indices.end(),
+                                   {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    glBindVertexArray(_layerArray);
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _layerIndices, _layerQuads.indices, GL_STREAM_DRAW);
+    FillBuffer(GL_ARRAY_BUFFER, _layerVertices, _layerQuads.vertices, GL_STREAM_DRAW);
+    SetAttribute(0, 3, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, position));
+    SetAttribute(1, 2, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, uv));
+    SetAttribute(2, 4, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, color));
+    SetAttribute(3, 4, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, outlineColor));
+    SetAttribute(4, 1, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, outlineWidth));
+    glDisable(GL_DEPTH_TEST);
+    Use("Canvas",
+        {.features = TEXTURED, .blending = Look::Blending::Alpha, .culling = Look::Culling::Off, .writesDepth = false});
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, layer.Texture());
+    DrawElements({0, static_cast<std::uint32_t>(_layerQuads.indices.size())}, 1);
+    glBindVertexArray(_canvasArray);
+}
+
 void GlPainter::BeginLayer(const std::optional<Rect>& clip)
 {
     glDepthMask(GL_TRUE);

@@ -3,6 +3,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/gl/GlLayer.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlResources.h"
 
@@ -25,6 +26,10 @@ public:
     /// The same for a canvas mesh.
     void Load(const CanvasMesh& mesh);
     void Draw(const CanvasBatch& batch, bool isInWorld);
+
+    /// Copies these areas of a layer whose bottom left lies at `corner`, in the picture's pixels, to the same pixels of
+    /// the picture, over what is there.
+    void DrawLayer(const GlLayer& layer, Vector2 corner, std::span<const Rect> areas);
 
     /// Starts a new depth buffer, and confines drawing to `clip`, in pixels, until EndLayer.
     static void BeginLayer(const std::optional<Rect>& clip);
@@ -52,6 +57,9 @@ private:
     bool _isPreparing = false;
     GlBuffer _instances, _canvasVertices, _canvasIndices;
     GlVertexArray _canvasArray;
+    GlBuffer _layerVertices, _layerIndices;
+    GlVertexArray _layerArray;
+    CanvasMesh _layerQuads;
     Matrix4 _viewProjection;
     std::array<Vector4, 6> _scene; ///< The shaders' `uScene`; Common.glsl names the entries.
     PictureStats _stats;
