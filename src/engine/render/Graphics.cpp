@@ -189,6 +189,9 @@ struct Graphics::Device {
         for (const StillLayer::Run& run : still.Runs())
             for (std::size_t i = run.first; i < run.end; ++i)
                 painter.Draw(shown[i], false);
+        // Finished before the picture is begun: while the layer's drawing were still going on, the device would bin
+        // the picture into a second scene of its own and keep that scene's memory from then on.
+        glFinish();
         layerKey = still.Key();
     }
 
