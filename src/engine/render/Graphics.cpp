@@ -299,6 +299,7 @@ struct Graphics::Device {
     std::optional<GlLayer> layer; ///< Held only while some of the overlay stands still.
     std::uint64_t layerKey = 0;
     bool isBackgroundTransparent = false;
+    bool isOnSurface = false;
     std::optional<Preparation> preparation{std::in_place};
     std::size_t preparedLooks = 0;
     int pictures = 0;
@@ -332,7 +333,8 @@ PictureStats Graphics::Draw(int width, int height, const CanvasPicture& canvases
     _device->PrepareOverlay(hasOverlay ? *canvases.overlay : nothing, {width, height},
                             isCovered ? std::optional(cover->firstIndex) : std::nullopt);
     _device->target.Begin(width, height,
-                          _device->isBackgroundTransparent ? Color::Clear : RenderSettings::Current().fogColor);
+                          _device->isBackgroundTransparent ? Color::Clear : RenderSettings::Current().fogColor,
+                          _device->isOnSurface);
     if (const Camera* camera = Camera::Main(); camera && !isCovered)
         _device->DrawWorld(*camera, canvases.world);
     if (hasOverlay)
@@ -345,6 +347,11 @@ PictureStats Graphics::Draw(int width, int height, const CanvasPicture& canvases
 void Graphics::CopyToSurface(int surfaceWidth, int surfaceHeight)
 {
     _device->target.CopyToSurface(surfaceWidth, surfaceHeight);
+}
+
+void Graphics::SetDrawingOnSurface(bool isOnSurface)
+{
+    _device->isOnSurface = isOnSurface;
 }
 
 void Graphics::Finish()

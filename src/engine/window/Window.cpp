@@ -108,7 +108,8 @@ SDL_Window* OpenWindow(const Window::Options& options)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // A window that shows the picture is drawn on with its own depth; offscreen the picture is kept apart.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, options.isOffscreen ? 0 : 24);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
 
@@ -145,6 +146,8 @@ struct Window::Surface {
         } else {
             SDL_SetWindowMinimumSize(window.get(), 180, 320);
             waitsForDisplay = SDL_GL_SetSwapInterval(1) == 0;
+            int depthBits = 0;
+            hasDepth = SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depthBits) == 0 && depthBits >= 16;
             Measure();
         }
         pacer.Restart(Now());
@@ -157,6 +160,8 @@ struct Window::Surface {
         SDL_GL_GetDrawableSize(window.get(), &pixels.x, &pixels.y);
         const Vector2 size(pixels);
         Screen::SetSize(size.x > size.y * WIDEST_ASPECT ? RoundToInt(size.y * PORTRAIT_ASPECT) : pixels.x, pixels.y);
+        // With margins beside it, the picture is drawn apart and copied to the middle.
+        graphics.SetDrawingOnSurface(hasDepth && Screen::Width() == pixels.x && Screen::Height() == pixels.y);
 
         SDL_DisplayMode mode{};
         SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode);
@@ -256,6 +261,7 @@ struct Window::Surface {
     Pacer pacer;
     glm::ivec2 points{1}, pixels{1};
     bool waitsForDisplay = false;
+    bool hasDepth = false;
     bool followsDisplay = false;
     bool hasDrawn = false;
     std::optional<double> pausedSince;

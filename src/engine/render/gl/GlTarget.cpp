@@ -31,18 +31,23 @@ GlTarget::GlTarget()
     _samples = IsSoftwareRasteriser() ? 0 : std::min(_samples, WANTED_SAMPLES);
 }
 
-void GlTarget::Begin(int width, int height, Color background)
+void GlTarget::Begin(int width, int height, Color background, bool isOnSurface)
 {
-    if (width != _width || height != _height)
+    _isOnSurface = isOnSurface && _samples == 0;
+    if (_isOnSurface) {
+        Release();
+        _surfaceSize = {width, height};
+    } else if (width != _width || height != _height) {
         Resize(width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, _samples > 0 ? _multisampled : _picture);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _isOnSurface ? 0 : _samples > 0 ? _multisampled : _picture);
     glViewport(0, 0, width, height);
     Clear(background);
 }
 
 void GlTarget::End() const
 {
-    if (_samples == 0)
+    if (_samples == 0 || _isOnSurface)
         return;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _picture);
     glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -50,6 +55,8 @@ void GlTarget::End() const
 
 void GlTarget::CopyToSurface(int surfaceWidth, int surfaceHeight) const
 {
+    if (_isOnSurface)
+        return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (surfaceWidth != _width || surfaceHeight != _height)
         Clear(MARGIN_COLOR);
@@ -63,17 +70,31 @@ void GlTarget::CopyToSurface(int surfaceWidth, int surfaceHeight) const
 
 Texture GlTarget::Read() const
 {
-    Texture picture(_width, _height);
-    if (_width == 0)
+    const glm::ivec2 size = _isOnSurface ? _surfaceSize : glm::ivec2(_width, _height);
+    Texture picture(size.x, size.y);
+    if (size.x == 0)
         return picture;
     const std::span<std::uint8_t> pixels = picture.EditPixels();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _picture);
-    glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _isOnSurface ? 0 : static_cast<GLuint>(_picture));
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     for (std::size_t pixel = 0; pixel < pixels.size(); pixel += 4)
         if (const int alpha = pixels[pixel + 3]; alpha > 0 && alpha < 255)
             for (std::uint8_t& channel : pixels.subspan(pixel, 3))
                 channel = static_cast<std::uint8_t>(std::min(channel * 255 / alpha, 255));
     return picture;
+}
+
+void GlTarget::Release()
+{
+    if (_width == 0)
+        return;
+    _width = _height = 0;
+    for (const auto& [renderbuffer, format] : {std::pair<GLuint, GLenum>(_color, GL_RGBA8),
+                                               {_multisampledColor, GL_RGBA8},
+                                               {_depth, GL_DEPTH_COMPONENT24}}) {
+        glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, format, 0, 0);
+    }
 }
 
 void GlTarget::Resize(int width, int height)
