@@ -30,7 +30,8 @@ public:
     /// Copies the picture to the middle of the window's surface.
     void CopyToSurface(int surfaceWidth, int surfaceHeight);
     /// Draws the next pictures straight into the window's own buffers, which then need depth and the picture's size,
-    /// so that the device keeps no picture of its own beside them. A multisampled picture is still drawn apart.
+    /// so that the device keeps no picture of its own beside them. A multisampled picture is drawn apart and resolved
+    /// into them.
     void SetDrawingOnSurface(bool isOnSurface);
     /// Returns once the device has done all that it was given.
     void Finish();

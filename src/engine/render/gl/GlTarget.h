@@ -11,9 +11,10 @@ public:
     GlTarget();
 
     /// Binds the buffers at that size and clears them. On the surface, which must have depth and that size, the picture
-    /// is drawn straight into the window's buffers unless it is multisampled; its own buffers are then let go.
+    /// is drawn straight into the window's buffers, or if multisampled resolved into them, and the buffers of ours that
+    /// they replace are let go.
     void Begin(int width, int height, Color background, bool isOnSurface = false);
-    void End() const;
+    void End();
 
     void CopyToSurface(int surfaceWidth, int surfaceHeight) const;
     /// With straight alpha. A picture drawn on the surface can be read until it is presented.
@@ -21,10 +22,12 @@ public:
 
 private:
     void Resize(int width, int height);
-    void Release();
 
     bool _isOnSurface = false;
-    glm::ivec2 _surfaceSize{0};
+    bool _canResolveOnSurface = true, _isResolveOnSurfaceChecked = false;
+    /// The buffers are to be made again at the next picture.
+    bool _isStale = false;
+    GLenum _multisampledFormat = GL_RGBA8;
 
     GLint _samples = 0;
     int _width = 0, _height = 0;
