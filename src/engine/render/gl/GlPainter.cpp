@@ -41,6 +41,19 @@ constexpr std::array SURFACE_FEATURES{
     LIT | TEXTURED | CUT,
 };
 
+/// Fills a canvas mesh's buffers and lays out its vertices in `array`, which stays bound.
+void LoadCanvasVertices(GLuint array, GLuint indices, GLuint vertices, const CanvasMesh& mesh)
+{
+    glBindVertexArray(array);
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, indices, mesh.indices, GL_STREAM_DRAW);
+    FillBuffer(GL_ARRAY_BUFFER, vertices, mesh.vertices, GL_STREAM_DRAW);
+    SetAttribute(0, 3, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, position));
+    SetAttribute(1, 2, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, uv));
+    SetAttribute(2, 4, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, color));
+    SetAttribute(3, 4, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, outlineColor));
+    SetAttribute(4, 1, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, outlineWidth));
+}
+
 } // namespace
 
 GlPainter::GlPainter()
@@ -104,14 +117,7 @@ void GlPainter::Draw(const DrawList::Batch& batch)
 
 void GlPainter::Load(const CanvasMesh& mesh)
 {
-    glBindVertexArray(_canvasArray);
-    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _canvasIndices, mesh.indices, GL_STREAM_DRAW);
-    FillBuffer(GL_ARRAY_BUFFER, _canvasVertices, mesh.vertices, GL_STREAM_DRAW);
-    SetAttribute(0, 3, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, position));
-    SetAttribute(1, 2, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, uv));
-    SetAttribute(2, 4, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, color));
-    SetAttribute(3, 4, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, outlineColor));
-    SetAttribute(4, 1, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, outlineWidth));
+    LoadCanvasVertices(_canvasArray, _canvasIndices, _canvasVertices, mesh);
 }
 
 void GlPainter::Draw(const CanvasBatch& batch, bool isInWorld)
@@ -147,14 +153,7 @@ void GlPainter::DrawLayer(const GlLayer& layer, Vector2 corner, std::span<const 
         _layerQuads.indices.insert(_layerQuads.indices.end(),
                                    {first, first + 1, first + 2, first, first + 2, first + 3});
     }
-    glBindVertexArray(_layerArray);
-    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _layerIndices, _layerQuads.indices, GL_STREAM_DRAW);
-    FillBuffer(GL_ARRAY_BUFFER, _layerVertices, _layerQuads.vertices, GL_STREAM_DRAW);
-    SetAttribute(0, 3, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, position));
-    SetAttribute(1, 2, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, uv));
-    SetAttribute(2, 4, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, color));
-    SetAttribute(3, 4, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, outlineColor));
-    SetAttribute(4, 1, GL_FLOAT, sizeof(CanvasVertex), offsetof(CanvasVertex, outlineWidth));
+    LoadCanvasVertices(_layerArray, _layerIndices, _layerVertices, _layerQuads);
     glDisable(GL_DEPTH_TEST);
     Use("Canvas",
         {.features = TEXTURED, .blending = Look::Blending::Alpha, .culling = Look::Culling::Off, .writesDepth = false});
