@@ -168,6 +168,8 @@ public:
     Vector3 TransformPoint(Vector3 local) const { return engine::TransformPoint(LocalToWorld(), local); }
     /// An axis of zero scale gives 0.
     Vector3 InverseTransformPoint(Vector3 world) const;
+    /// The same for many points in place, to the bit: the way up to the root is walked once for all of them.
+    void InverseTransformPoints(std::span<Vector3> points) const;
     Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
     Vector3 InverseTransformDirection(Vector3 world) const { return Inverse(Rotation()) * world; }
 

@@ -84,6 +84,22 @@ Vector3 GameObject::InverseTransformPoint(Vector3 world) const
     return local;
 }
 
+void GameObject::InverseTransformPoints(std::span<Vector3> points) const
+{
+    if (_parent)
+        _parent->InverseTransformPoints(points);
+    const bool isTurned = _localRotation != Quaternion(), isScaled = _localScale != Vec::One;
+    const Quaternion inverse = Inverse(_localRotation);
+    for (Vector3& point : points) {
+        point -= _localPosition;
+        if (isTurned)
+            point = inverse * point;
+        if (isScaled)
+            for (int axis = 0; axis < 3; ++axis)
+                point[axis] = std::abs(_localScale[axis]) > 1e-9f ? point[axis] / _localScale[axis] : 0;
+    }
+}
+
 void GameObject::MarkStale()
 {
     if (std::exchange(_isStale, true))

@@ -59,8 +59,21 @@ void CreaturePhysics::Update()
 void CreaturePhysics::RefreshPartPositions()
 {
     const NodeList& nodes = _creatureModel.Nodes();
-    for (std::size_t i = 0; i < std::min(_snakeParts.size(), nodes.size()); ++i)
-        _snakeParts[i]->SetPosition(nodes[i].Position);
+    const std::size_t count = std::min(_snakeParts.size(), nodes.size());
+    // The parts are children of the root: its way to world space is walked once for all of them.
+    _partPositions.resize(count);
+    for (std::size_t i = 0; i < count; ++i)
+        _partPositions[i] = nodes[i].Position;
+    const engine::GameObject* root = _transform.Get();
+    if (root)
+        root->InverseTransformPoints(_partPositions);
+    for (std::size_t i = 0; i < count; ++i) {
+        engine::GameObject& part = *_snakeParts[i];
+        if (root && part.Parent() == root)
+            part.SetLocalPosition(_partPositions[i]);
+        else
+            part.SetPosition(nodes[i].Position);
+    }
 }
 
 void CreaturePhysics::RefreshCollidersScale()

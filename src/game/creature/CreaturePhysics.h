@@ -30,6 +30,7 @@ private:
     engine::Ref<engine::GameObject> _transform;
     ICreatureModel& _creatureModel;
     std::vector<engine::Ref<engine::GameObject>> _snakeParts;
+    std::vector<engine::Vector3> _partPositions; ///< In the root's space; kept from step to step.
     std::shared_ptr<const CreatureConfig> _config;
 };
 

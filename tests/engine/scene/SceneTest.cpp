@@ -7,6 +7,8 @@
 #include "engine/tween/Tween.h"
 #include "support/EngineTest.h"
 
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -168,6 +170,29 @@ TEST_F(Scenes, PosesFollowTheHierarchyEvenAtZeroScale)
     child.SetLocalPosition({NAN, 0, 0});
     EXPECT_TRUE(TakeError("not finite"));
     EXPECT_TRUE(IsFinite(child.LocalPosition()));
+}
+
+TEST_F(Scenes, PointsBroughtIntoAnObjectTogetherMatchThemOneByOneToTheBit)
+{
+    GameObject& root = GameObject::Create("root");
+    root.SetLocalPosition({0.1f, -3.7f, 1e6f});
+    root.SetLocalEulerAngles({10, 33, -71});
+    GameObject& level = root.CreateChild("level", {-0.0f, 2.3f, 7});
+    level.SetLocalScale({3, -0.25f, 0});
+    GameObject& plain = level.CreateChild("plain", {0, 0, 0.3f});
+    GameObject& turned = plain.CreateChild("turned", {1, 2, 3});
+    turned.SetLocalEulerAngles({0, 90, 0});
+    turned.SetLocalScale(1e-10f);
+
+    std::vector<Vector3> points{{0, 0, 0}, {-0.0f, 0, -0.0f}, {1e-7f, 5, -8}, {123.456f, -1e5f, 0.333f}, {1e30f, 1, 2}};
+    for (GameObject* object : {&root, &level, &plain, &turned}) {
+        std::vector<Vector3> together = points;
+        object->InverseTransformPoints(together);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const Vector3 alone = object->InverseTransformPoint(points[i]);
+            EXPECT_EQ(std::memcmp(&together[i], &alone, sizeof(Vector3)), 0) << object->Name() << " point " << i;
+        }
+    }
 }
 
 TEST_F(Scenes, AConstraintFollowsItsSourceAndOutlivesIt)
