@@ -6,6 +6,8 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
+#include <cstring>
+
 namespace engine {
 
 namespace {
@@ -18,6 +20,29 @@ constexpr int ADDITIONS_BEFORE_BALANCING = 64;
 btDbvtVolume ToVolume(const Bounds& bounds)
 {
     return btDbvtVolume::FromMM({bounds.min.x, bounds.min.y, bounds.min.z}, {bounds.max.x, bounds.max.y, bounds.max.z});
+}
+
+/// Four floats in one register, on x86 and ARM alike: a node's corner is x, y, z and a fourth that is not looked at.
+using Lanes = float __attribute__((vector_size(16)));
+using LaneMask = std::int32_t __attribute__((vector_size(16)));
+
+Lanes Widen(Vector3 vector)
+{
+    return Lanes{vector.x, vector.y, vector.z, 0};
+}
+
+Lanes Load(const btVector3& vector)
+{
+    Lanes lanes;
+    std::memcpy(&lanes, &vector, sizeof(lanes));
+    return lanes;
+}
+
+/// Meet, for a query's corners against a node's, in all three axes at once.
+bool MeetNode(Lanes min, Lanes max, const btDbvtVolume& volume)
+{
+    const LaneMask meets = (min <= Load(volume.Maxs())) & (Load(volume.Mins()) <= max);
+    return (meets[0] & meets[1] & meets[2]) != 0;
 }
 
 bool Meet(const Bounds& a, const Bounds& b)
@@ -137,17 +162,33 @@ std::span<PhysicsWorld::Proxy*> PhysicsWorld::Search(const Bounds& bounds, Layer
     return _found;
 }
 
-void PhysicsWorld::Collect(const btDbvtNode* node, const Bounds& bounds, LayerMask mask)
+void PhysicsWorld::Collect(const btDbvtNode* root, const Bounds& bounds, LayerMask mask)
 {
-    const btVector3 &min = node->volume.Mins(), &max = node->volume.Maxs();
-    if (!Meet(bounds, {{min.x(), min.y(), min.z()}, {max.x(), max.y(), max.z()}}))
+    // Depth first, the first child before the second. A child is looked at from its parent, so that only a second
+    // child that meets the query waits, on a stack that is kept from search to search.
+    static_assert(sizeof(btVector3) == sizeof(Lanes));
+    const Lanes min = Widen(bounds.min), max = Widen(bounds.max);
+    if (!MeetNode(min, max, root->volume))
         return;
-    if (node->isinternal()) {
-        Collect(node->childs[0], bounds, mask);
-        Collect(node->childs[1], bounds, mask);
-    } else if (auto* proxy = static_cast<Proxy*>(node->data);
-               mask.Contains(proxy->layer) && Meet(bounds, proxy->bounds)) {
-        _found.push_back(proxy);
+    _pending.clear();
+    for (const btDbvtNode* node = root;;) {
+        if (node->isinternal()) {
+            const btDbvtNode *first = node->childs[0], *second = node->childs[1];
+            const bool isFirstMet = MeetNode(min, max, first->volume);
+            if (MeetNode(min, max, second->volume))
+                _pending.push_back(second);
+            if (isFirstMet) {
+                node = first;
+                continue;
+            }
+        } else if (auto* proxy = static_cast<Proxy*>(node->data);
+                   mask.Contains(proxy->layer) && Meet(bounds, proxy->bounds)) {
+            _found.push_back(proxy);
+        }
+        if (_pending.empty())
+            return;
+        node = _pending.back();
+        _pending.pop_back();
     }
 }
 

@@ -59,7 +59,7 @@ private:
 
     void Refresh();
     void CountOnLayer(int layer, int change);
-    void Collect(const btDbvtNode* node, const Bounds& bounds, LayerMask mask);
+    void Collect(const btDbvtNode* root, const Bounds& bounds, LayerMask mask);
     void FindContacts();
     static void Deliver(const Contact& contact, Phase phase);
     static void Notify(GameObject& object, Collider& own, Collider& other, Phase phase);
@@ -73,7 +73,8 @@ private:
     std::vector<Ref<Collider>> _stale;
     std::vector<Ref<Collider>> _changed;
     std::vector<Proxy*> _found;
-    std::vector<Contact> _contacts; ///< In order of serials.
+    std::vector<const btDbvtNode*> _pending; ///< The nodes a search has still to look at.
+    std::vector<Contact> _contacts;          ///< In order of serials.
     std::vector<Contact> _previousContacts;
 };
 
