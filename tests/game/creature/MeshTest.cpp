@@ -5,6 +5,8 @@
 #include "game/creature/mesh/CreatureMeshBuilder.h"
 #include "support/EngineTest.h"
 
+#include <cstring>
+
 namespace game {
 namespace {
 
@@ -62,6 +64,43 @@ TEST(TubeMesh, IsClosedAndFacesOutAsItGrowsAndShrinks)
     // The padding on the head's vertex does not stretch the tail's piece up to the head.
     ASSERT_EQ(job.Pieces.size(), 6u);
     EXPECT_LT(job.Pieces.back().bounds.max.z, -30);
+}
+
+TEST(TubeMesh, PiecesAreBoxedToTheBitAsTheEngineCutsThemWhileTheBuffersChangeHands)
+{
+    // A bent, twisting body with a flat and a vanished node, on buffers traded with a mesh as the view trades them.
+    const auto body = [](int count) {
+        NodeList nodes;
+        for (int i = 0; i < count; ++i) {
+            const float along = 0.37f * float(i);
+            nodes.push_back({.Position = {3 * std::sin(along), 0.5f * std::cos(2 * along), -along},
+                             .Direction = engine::Normalize(Vector3(-std::cos(along), 0.2f, 1)),
+                             .NodeLength = along,
+                             .NodeScale = {i % 7 == 3 ? 0.0f : 1.0f, i % 5 == 2 ? 0.0f : 0.8f},
+                             .UpVector = engine::Normalize(Vector3(0.1f * std::sin(along), 1, 0))});
+        }
+        return nodes;
+    };
+    for (const int verticesInNode : {4, 16}) {
+        GenerateMeshJob job(verticesInNode, {}, 1);
+        engine::MeshData mesh;
+        for (const int count : {12, 12, 13, 40, 3, 40, 41, 1, 17, 17}) {
+            job.SetNodes(body(count));
+            job.Execute();
+            std::vector<engine::MeshPiece> expected;
+            engine::CutIntoPieces(job.Vertices, job.Triangles, 16 * (verticesInNode + 1), expected);
+            ASSERT_EQ(job.Pieces.size(), expected.size()) << count << " nodes";
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                EXPECT_EQ(job.Pieces[i].range.firstIndex, expected[i].range.firstIndex);
+                EXPECT_EQ(job.Pieces[i].range.indexCount, expected[i].range.indexCount);
+                EXPECT_EQ(std::memcmp(&job.Pieces[i].bounds, &expected[i].bounds, sizeof(engine::Bounds)), 0)
+                    << count << " nodes, piece " << i;
+            }
+            mesh.vertices.swap(job.Vertices);
+            mesh.indices.swap(job.Triangles);
+            mesh.pieces.swap(job.Pieces);
+        }
+    }
 }
 
 TEST(TubeMesh, RingsFollowTheirNodes)

@@ -3,6 +3,7 @@
 #include "game/common/SimpleRect.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace game {
 
@@ -97,7 +98,52 @@ void GenerateMeshJob::Execute()
                            earlierVertexCount);
         Triangles.resize(TubeIndexCount(vertexCount));
     }
-    engine::CutIntoPieces(Vertices, Triangles, 2 * ringSize * RINGS_IN_PIECE, Pieces);
+    if (PieceCornersOf != vertexCount)
+        OrderPieceCorners(2 * ringSize * RINGS_IN_PIECE);
+    BoxPieces();
+}
+
+void GenerateMeshJob::OrderPieceCorners(std::size_t trianglesEach)
+{
+    // As engine::CutIntoPieces walks the triangles. Taking a corner that a box has taken before changes nothing, and
+    // of equal values the box keeps the one it took first, so only the first naming of each corner counts.
+    PieceCorners.clear();
+    PieceCornerRuns.clear();
+    PieceOfCorner.assign(Vertices.size(), 0);
+    const std::size_t end = Triangles.size() / 3 * 3, step = 3 * std::max<std::size_t>(trianglesEach, 1);
+    for (std::size_t first = 0; first < end; first += step) {
+        const std::size_t last = std::min(first + step, end);
+        const auto piece = static_cast<std::uint32_t>(PieceCornerRuns.size() + 1);
+        const auto firstCorner = static_cast<std::uint32_t>(PieceCorners.size());
+        for (std::size_t i = first; i < last; i += 3) {
+            const std::uint32_t a = Triangles[i], b = Triangles[i + 1], c = Triangles[i + 2];
+            if (a == b || b == c || c == a)
+                continue;
+            for (const std::uint32_t corner : {a, b, c})
+                if (std::exchange(PieceOfCorner[corner], piece) != piece)
+                    PieceCorners.push_back(corner);
+        }
+        if (const auto count = static_cast<std::uint32_t>(PieceCorners.size()) - firstCorner; count > 0)
+            PieceCornerRuns.push_back(
+                {{static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(last - first)}, firstCorner, count});
+    }
+    PieceCornersOf = Vertices.size();
+}
+
+void GenerateMeshJob::BoxPieces()
+{
+    Pieces.clear();
+    for (const PieceCornerRun& run : PieceCornerRuns) {
+        const std::uint32_t* corner = &PieceCorners[run.firstCorner];
+        Lanes low = Widen(Vertices[corner[0]]), high = low;
+        for (std::uint32_t k = 1; k < run.cornerCount; ++k) {
+            const Lanes point = Widen(Vertices[corner[k]]);
+            // A tie keeps the box's side, as in Bounds::Encapsulate.
+            low = point < low ? point : low;
+            high = high < point ? point : high;
+        }
+        Pieces.push_back({run.range, {Narrow(low), Narrow(high)}});
+    }
 }
 
 void GenerateMeshJob::WriteRing(const SnakeNodeStruct& node, std::size_t firstVertex)

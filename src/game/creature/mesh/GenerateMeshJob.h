@@ -32,7 +32,22 @@ struct GenerateMeshJob {
     void Execute();
 
 private:
+    /// A piece's triangles, and where its corners lie in PieceCorners.
+    struct PieceCornerRun {
+        engine::SubMesh range;
+        std::uint32_t firstCorner = 0, cornerCount = 0;
+    };
+
     void WriteRing(const SnakeNodeStruct& node, std::size_t firstVertex);
+    void OrderPieceCorners(std::size_t trianglesEach);
+    void BoxPieces();
+
+    /// Each piece's vertices in the order in which its triangles first name them, for a tube of PieceCornersOf
+    /// vertices. Boxed in that order, a piece comes out as engine::CutIntoPieces boxes it, to the bit.
+    std::vector<std::uint32_t> PieceCorners;
+    std::vector<PieceCornerRun> PieceCornerRuns;
+    std::vector<std::uint32_t> PieceOfCorner; ///< Scratch: the last piece, counted from 1, that took each vertex.
+    std::size_t PieceCornersOf = 0;
 };
 
 /// Whether a tube is closed at its front, the first ring.
