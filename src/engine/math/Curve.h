@@ -25,7 +25,12 @@ public:
     const std::vector<Key>& Keys() const { return _keys; }
 
 private:
+    /// Notes whether every key has the same value and no slope, which Evaluate then gives without a search.
+    void FindFlatness();
+
     std::vector<Key> _keys;
+    bool _isFlat = false;
+    float _flatValue = 0; ///< What the cubic gives between two keys of a flat curve: their value, with +0 for -0.
 };
 
 } // namespace engine

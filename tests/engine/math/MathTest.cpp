@@ -3,6 +3,9 @@
 #include "engine/math/Random.h"
 #include "support/EngineTest.h"
 
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <set>
 
 namespace engine {
@@ -56,6 +59,47 @@ TEST(Curve, HoldsItsEndsAndNeverOvershootsWhenSmooth)
     EXPECT_EQ(linear.Evaluate(-5), 4);
     EXPECT_EQ(linear.Evaluate(9), 0);
     EXPECT_EQ(linear.Evaluate(NAN), 4);
+}
+
+/// The cubic between the keys, worked out whatever the keys hold.
+float Cubic(const Curve& curve, float time)
+{
+    const std::vector<Curve::Key>& keys = curve.Keys();
+    if (keys.empty())
+        return 0;
+    if (!(time > keys.front().time))
+        return keys.front().value;
+    if (time >= keys.back().time)
+        return keys.back().value;
+    const auto next = std::ranges::upper_bound(keys, time, {}, &Curve::Key::time);
+    const Curve::Key &a = next[-1], &b = *next;
+    const float span = b.time - a.time;
+    const float t = (time - a.time) / span, rest = 1 - t;
+    return a.value + (b.value - a.value) * t * t * (3 - 2 * t) + span * t * rest * (a.outSlope * rest - b.inSlope * t);
+}
+
+TEST(Curve, GivesTheCubicToTheBitWhetherFlatOrNot)
+{
+    const float infinity = std::numeric_limits<float>::infinity();
+    const std::pair<const char*, Curve> curves[] = {
+        {"constant", Curve::Constant(2.5f)},
+        {"constant zero", Curve::Constant(0)},
+        {"constant minus zero", Curve::Constant(-0.0f)},
+        {"linear minus zeros", Curve::Linear({{0, -0.0f}, {0.5f, -0.0f}, {1, -0.0f}})},
+        {"smooth flat", Curve::Smooth({{-1, 3}, {0.2f, 3}, {7, 3}})},
+        {"slopes of minus zero", Curve({{0, 1, -0.0f, -0.0f}, {2, 1, -0.0f, -0.0f}})},
+        {"one key", Curve({{0.5f, -0.0f}})},
+        {"a slope", Curve({{0, 1, 0, 0}, {1, 1, 1, 0}})},
+        {"zero and minus zero", Curve::Linear({{0, 0}, {1, -0.0f}})},
+        {"rising", Curve::Smooth({{0, 1}, {0.3f, 2}, {1, 2}})},
+        {"endless", Curve({{-infinity, 4}, {1, 4}})},
+    };
+    for (const auto& [name, curve] : curves)
+        for (const float time : {-2.0f, -1.0f, 0.0f, 1e-30f, 0.1f, 0.3f, 0.5f, 0.999999f, 1.0f, 2.0f, 9.0f, NAN}) {
+            const float fast = curve.Evaluate(time), cubic = Cubic(curve, time);
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(fast), std::bit_cast<std::uint32_t>(cubic))
+                << name << " at " << time;
+        }
 }
 
 TEST(RandomStream, RepeatsBySeedAndExcludesTheUpperBound)
