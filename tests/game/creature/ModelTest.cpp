@@ -134,6 +134,26 @@ TEST_F(Model, EasesToItsProfileAndTapersAtTheTail)
     EXPECT_FLOAT_EQ(nodes[9].NodeScale.y, 0);
 }
 
+TEST_F(Model, TakesTheProfileOfEachNewLength)
+{
+    model.SetNodeScaleMultiplier(9);
+    Simulate(300);
+    // x runs from 1 at the head to 2 at the tail, times 3; the tail's last unit is left out, as it tapers.
+    const struct {
+        int change, count;
+    } lengths[] = {{-4, 6}, {14, 20}, {-7, 13}, {-1, 12}};
+    for (const auto [change, count] : lengths) {
+        if (change < 0)
+            model.RemoveNodes(-change, {.isDelayed = false});
+        else
+            model.AddNodes(change, {.isDelayed = false});
+        Simulate(300);
+        ASSERT_EQ(nodes.size(), std::size_t(count));
+        for (int i = 0; i < count - 3; ++i)
+            EXPECT_FLOAT_EQ(nodes[i].NodeScale.x, 3 * (1 + float(i) / float(count))) << count << " nodes, node " << i;
+    }
+}
+
 TEST_F(Model, TrailsWhicheverEndLeads)
 {
     model.ApplyMovement({3, 0, 3.5f});

@@ -69,6 +69,17 @@ Vector2 CreatureModel::BodyProfile(int nodeIndex, int count) const
     return {_config->GetXNodeScale(along), _config->GetYNodeScale(along)};
 }
 
+std::span<const Vector2> CreatureModel::BodyProfiles(int count)
+{
+    // The profile depends on nothing but the count, and a body keeps its count for most steps.
+    if (_bodyProfiles.size() != static_cast<std::size_t>(count)) {
+        _bodyProfiles.resize(count);
+        for (int i = 0; i < count; ++i)
+            _bodyProfiles[i] = BodyProfile(i, count);
+    }
+    return _bodyProfiles;
+}
+
 void CreatureModel::Simulate(float deltaTime, bool /*isRunning*/)
 {
     ResolveNodesCount(deltaTime);
@@ -242,8 +253,9 @@ void CreatureModel::ResolveBodyScale(float deltaTime)
 {
     const CreatureConfig::BodySection& body = _config->Body;
     const float step = deltaTime / body.BodyNormalizationDuration;
+    const std::span<const Vector2> profiles = BodyProfiles(Count());
     for (int i = 0; Node & node : _nodes) {
-        Vector2 target = BodyProfile(i++, Count()) * _nodeScaleMultiplier;
+        Vector2 target = profiles[i++] * _nodeScaleMultiplier;
         if (body.BodyEndDampingLength > _length - node.NodeLength)
             target *= _config->GetBodyDampingCurve(
                 engine::InverseLerp(_length - body.BodyEndDampingLength, _length, node.NodeLength));

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <span>
 #include <unordered_map>
 
 namespace engine {
@@ -96,6 +97,8 @@ public:
 private:
     int Count() const { return static_cast<int>(_nodes.size()); }
     engine::Vector2 BodyProfile(int nodeIndex, int count) const;
+    /// BodyProfile for every node of a body of `count` nodes, kept until the count changes.
+    std::span<const engine::Vector2> BodyProfiles(int count);
     void GenerateInitNodes(engine::Vector3 start);
 
     void ResolveNodesCount(float deltaTime);
@@ -121,6 +124,7 @@ private:
     std::unique_ptr<IDistanceResolver> _distanceResolver;
     std::unique_ptr<IMovementApplier> _movementApplier;
     NodeList _nodes;
+    std::vector<engine::Vector2> _bodyProfiles;
     float _length = 0;
     float _nodesAccumulated = 0;
     std::unique_ptr<IUpVectorResolver> _upVectorResolver;
