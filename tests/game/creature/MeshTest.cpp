@@ -81,10 +81,16 @@ TEST(TubeMesh, PiecesAreBoxedToTheBitAsTheEngineCutsThemWhileTheBuffersChangeHan
         }
         return nodes;
     };
+    // Jumps, then a node at a time up and down again, so that the tube's end passes each piece's end both ways.
+    std::vector<int> counts{12, 12, 13, 40, 3, 40, 41, 1, 17, 17};
+    for (int count = 1; count <= 30; ++count)
+        counts.push_back(count);
+    for (int count = 29; count >= 1; --count)
+        counts.push_back(count);
     for (const int verticesInNode : {4, 16}) {
         GenerateMeshJob job(verticesInNode, {}, 1);
         engine::MeshData mesh;
-        for (const int count : {12, 12, 13, 40, 3, 40, 41, 1, 17, 17}) {
+        for (const int count : counts) {
             job.SetNodes(body(count));
             job.Execute();
             std::vector<engine::MeshPiece> expected;

@@ -99,28 +99,40 @@ void GenerateMeshJob::Execute()
         Triangles.resize(TubeIndexCount(vertexCount));
     }
     if (PieceCornersOf != vertexCount)
-        OrderPieceCorners(2 * ringSize * RINGS_IN_PIECE);
+        OrderPieceCorners(2 * ringSize * RINGS_IN_PIECE, ringSize);
     BoxPieces();
 }
 
-void GenerateMeshJob::OrderPieceCorners(std::size_t trianglesEach)
+void GenerateMeshJob::OrderPieceCorners(std::size_t trianglesEach, std::size_t ringSize)
 {
     // As engine::CutIntoPieces walks the triangles. Taking a corner that a box has taken before changes nothing, and
     // of equal values the box keeps the one it took first, so only the first naming of each corner counts.
-    PieceCorners.clear();
-    PieceCornerRuns.clear();
-    PieceOfCorner.assign(Vertices.size(), 0);
     const std::size_t end = Triangles.size() / 3 * 3, step = 3 * std::max<std::size_t>(trianglesEach, 1);
-    for (std::size_t first = 0; first < end; first += step) {
+
+    // The head's cap and the strip up to the shorter tube's last ring are the same for both numbers of vertices
+    // (WriteTubeTriangles), so the pieces that lie wholly in them keep their corners.
+    const std::size_t shorter = std::min(PieceCornersOf, Vertices.size());
+    const std::size_t shared = shorter > ringSize ? 3 * (ringSize - 2 + 2 * (shorter - ringSize - 1)) : 0;
+    const std::size_t start = std::min(shared, end) / step * step;
+    while (!PieceCornerRuns.empty() && PieceCornerRuns.back().range.firstIndex >= start)
+        PieceCornerRuns.pop_back();
+    PieceCorners.resize(
+        PieceCornerRuns.empty() ? 0 : PieceCornerRuns.back().firstCorner + PieceCornerRuns.back().cornerCount);
+    PieceOfCorner.resize(Vertices.size(), 0);
+
+    for (std::size_t first = start; first < end; first += step) {
         const std::size_t last = std::min(first + step, end);
-        const auto piece = static_cast<std::uint32_t>(PieceCornerRuns.size() + 1);
+        if (++PieceStamp == 0) {
+            std::ranges::fill(PieceOfCorner, 0);
+            PieceStamp = 1;
+        }
         const auto firstCorner = static_cast<std::uint32_t>(PieceCorners.size());
         for (std::size_t i = first; i < last; i += 3) {
             const std::uint32_t a = Triangles[i], b = Triangles[i + 1], c = Triangles[i + 2];
             if (a == b || b == c || c == a)
                 continue;
             for (const std::uint32_t corner : {a, b, c})
-                if (std::exchange(PieceOfCorner[corner], piece) != piece)
+                if (std::exchange(PieceOfCorner[corner], PieceStamp) != PieceStamp)
                     PieceCorners.push_back(corner);
         }
         if (const auto count = static_cast<std::uint32_t>(PieceCorners.size()) - firstCorner; count > 0)

@@ -39,14 +39,15 @@ private:
     };
 
     void WriteRing(const SnakeNodeStruct& node, std::size_t firstVertex);
-    void OrderPieceCorners(std::size_t trianglesEach);
+    void OrderPieceCorners(std::size_t trianglesEach, std::size_t ringSize);
     void BoxPieces();
 
     /// Each piece's vertices in the order in which its triangles first name them, for a tube of PieceCornersOf
     /// vertices. Boxed in that order, a piece comes out as engine::CutIntoPieces boxes it, to the bit.
     std::vector<std::uint32_t> PieceCorners;
     std::vector<PieceCornerRun> PieceCornerRuns;
-    std::vector<std::uint32_t> PieceOfCorner; ///< Scratch: the last piece, counted from 1, that took each vertex.
+    std::vector<std::uint32_t> PieceOfCorner; ///< Scratch: the stamp of the last piece that took each vertex.
+    std::uint32_t PieceStamp = 0;             ///< Counts the pieces ordered; 0 is no piece.
     std::size_t PieceCornersOf = 0;
 };
 
