@@ -1,6 +1,7 @@
 #include "engine/canvas/Image.h"
 
 #include "engine/canvas/Atlas.h"
+#include "engine/canvas/Canvas.h"
 
 namespace engine {
 
@@ -42,7 +43,12 @@ void Image::BuildMesh(GraphicMesh& mesh)
         area = Rect::FromMinMax(area.Center() - size / 2.0f, area.Center() + size / 2.0f);
     }
 
-    const TextureRegion& region = _sprite ? _sprite->Region() : Atlas::White();
+    // A world canvas's pixels are not known here.
+    const Canvas* canvas = RootCanvas();
+    const float shownSide = canvas && canvas->Space() == CanvasSpace::Screen
+                                ? std::max(area.width, area.height) * canvas->ScaleFactor()
+                                : INFINITY;
+    const TextureRegion& region = _sprite ? _sprite->Region(shownSide) : Atlas::White();
     mesh.Begin({.texture = region.texture, .isPlain = !_sprite, .isOpaque = region.isOpaque});
     if (_fillAmount < 1 && _fillMethod == FillMethod::Radial)
         AddSector(mesh, area, region.uv, 360 * _fillAmount);

@@ -49,6 +49,10 @@ struct WaitingPhoto {
 /// How much larger than its size a photo may be shown: a prize shows a 384 one on 560 units.
 constexpr float LARGEST_SHOWING = 1.5f;
 
+/// A photo shown on fewer pixels than its side over this is drawn from its halved levels only: the device picks the
+/// whole level up to about 1.41 texels a pixel, and the rest leaves room for a button's or a pulse's growth.
+constexpr float HALF_SIDE_SHOWING = 2.2f;
+
 /// A photo's size is in the canvas's units. On a screen smaller than the canvas's reference, it has as many pixels as
 /// its largest showing covers there, but never more than its size.
 int SideOnScreen(const Photo& photo)
@@ -110,18 +114,21 @@ std::shared_ptr<Texture> Sprite::MakePicture() const
     return _photo ? std::make_shared<Texture>(_photo->Take()) : Texture::LoadAsset(_path);
 }
 
-const TextureRegion& Sprite::Region() const
+const TextureRegion& Sprite::Region(float shownSide) const
 {
-    if (_region.texture)
-        return _region;
+    const int side = _photo ? SideOnScreen(*_photo) : 0;
+    // An odd side would halve to a sheet whose levels are picked a little differently from the whole one's.
+    const int halvings = _photo && side % 2 == 0 && shownSide * HALF_SIDE_SHOWING <= static_cast<float>(side) ? 1 : 0;
+    TextureRegion& region = halvings > 0 ? _halfRegion : _region;
+    if (region.texture)
+        return region;
     // A sprite may be loaded many times over, but takes its room only once.
-    static std::map<std::string, TextureRegion> regions;
-    TextureRegion& shared = regions[_path];
+    static std::map<std::pair<std::string, int>, TextureRegion> regions;
+    TextureRegion& shared = regions[{_path, halvings}];
     if (!shared.texture && _photo) {
         // Photos are many and large, and would leave the pages half empty. The device may drop one that is long
-        // unused, and it is then taken again.
-        const int side = SideOnScreen(*_photo);
-        auto sheet = Texture::CreateSheet(side, Texture::Format::Rgba);
+        // unused, and it is then taken again. A halved one is taken whole, for the same pixels, and halved on its way.
+        auto sheet = Texture::CreateSheet(side >> halvings, Texture::Format::Rgba, halvings);
         sheet->SetRepaste([photo = _photo, weak = std::weak_ptr<Texture>(sheet), side] {
             WaitingPhotos().push_back({weak, photo, side});
         });
@@ -130,7 +137,7 @@ const TextureRegion& Sprite::Region() const
     } else if (!shared.texture) {
         shared = Atlas::Add(MakePicture());
     }
-    return _region = shared;
+    return region = shared;
 }
 
 bool Sprite::TakeWaitingPhoto()

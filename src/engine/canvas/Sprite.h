@@ -2,6 +2,7 @@
 
 #include "engine/input/Screen.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -35,9 +36,10 @@ public:
     Insets Border() const { return _border; }
     /// Reads the file, or takes the photo, anew.
     std::shared_ptr<Texture> MakePicture() const;
-    /// Where it is drawn from. The picture is made when this is first called; a photo is taken later, and is clear
-    /// until then.
-    const TextureRegion& Region() const;
+    /// Where it is drawn from, when it is shown at most `shownSide` screen pixels a side. The picture is made when this
+    /// is first called; a photo is taken later, and is clear until then. A photo shown well under its pixels is drawn
+    /// from a sheet of half its side, which holds the same pixels as the whole one's smaller levels.
+    const TextureRegion& Region(float shownSide = INFINITY) const;
     /// Takes the photo that has waited longest, or the first half of a large one, and says whether there was one.
     /// A photo takes about as long as a picture, so a picture takes one at most.
     static bool TakeWaitingPhoto();
@@ -47,7 +49,7 @@ private:
     Vector2 _size;
     Insets _border;
     std::shared_ptr<const Photo> _photo;
-    mutable TextureRegion _region;
+    mutable TextureRegion _region, _halfRegion;
 };
 
 } // namespace engine

@@ -40,10 +40,11 @@ std::shared_ptr<Texture> Texture::LoadAsset(const std::string& path)
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::CreateSheet(int side, Format format)
+std::shared_ptr<Texture> Texture::CreateSheet(int side, Format format, int halvings)
 {
     auto sheet = std::make_shared<Texture>(side, side, format);
     sheet->_isSheet = true;
+    sheet->_halvings = format == Format::Rgba ? std::max(halvings, 0) : 0;
     return sheet;
 }
 

@@ -45,8 +45,9 @@ public:
     /// compressed until its pixels are asked for.
     static std::shared_ptr<Texture> LoadAsset(const std::string& path);
     /// A blank square to Paste on. Only the device keeps its pixels, and never drops them unless the sheet can be
-    /// pasted on again.
-    static std::shared_ptr<Texture> CreateSheet(int side, Format format);
+    /// pasted on again. With `halvings`, what is pasted is halved that many times on its way to the device, which then
+    /// holds only the smaller levels of a picture `side` times 2^halvings pixels a side.
+    static std::shared_ptr<Texture> CreateSheet(int side, Format format, int halvings = 0);
     /// One opaque white pixel.
     static const std::shared_ptr<Texture>& White();
 
@@ -67,6 +68,8 @@ public:
     void SetPixel(int x, int y, Color color);
 
     bool IsSheet() const { return _isSheet; }
+    /// Of a sheet: how many times each picture pasted on it is halved, corner and all.
+    int Halvings() const { return _halvings; }
     /// Puts a picture of the same format on a sheet, by its bottom-left corner.
     void Paste(glm::ivec2 corner, std::shared_ptr<const Texture> picture);
     /// For the device: what has been pasted since it last asked.
@@ -90,6 +93,7 @@ private:
     int _height;
     Format _format;
     bool _isSheet = false;
+    int _halvings = 0;
     std::string _path, _png;                   ///< Of an asset; the bytes go when it is edited.
     mutable std::vector<std::uint8_t> _pixels; ///< Empty until they are asked for.
     mutable std::vector<Pasted> _pasted;

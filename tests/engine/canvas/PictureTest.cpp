@@ -4,6 +4,7 @@
 #include "engine/canvas/Font.h"
 #include "engine/canvas/Radiance.h"
 #include "engine/canvas/WarmUp.h"
+#include "engine/render/Photo.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shapes.h"
 #include "engine/scene/Template.h"
@@ -146,6 +147,56 @@ TEST_F(CanvasPictureTest, APhotoComesInOverTheNextPicturesAndIsTakenAgainWhenItW
             draw(true, 1);
         EXPECT_TRUE(isSame(draw(true, 1), taken));
         EXPECT_EQ(sprite->Region().texture->Size(), Vector2(side));
+    }
+}
+
+TEST_F(CanvasPictureTest, APhotoShownWellUnderItsPixelsLooksTheSameFromASheetOfHalfItsSide)
+{
+    Template::Register("Ball", [](GameObject& root) {
+        root.AddComponent<MeshRenderer>(std::make_shared<Mesh>(Shapes::Sphere(Vec::One, 12)),
+                                        Material::Create({1, 0.5f, 0}));
+    });
+    // A photo of 384 units has 288 pixels on this screen, two canvas units a pixel.
+    Window window({.width = 540, .height = 960, .isOffscreen = true});
+    const Json json = *Json::Parse(R"({"subject": "Ball", "size": 384})");
+    RecordReader record(Field(json, "Photo"));
+    Photo photo;
+    photo.Read(record);
+    const auto whole = std::make_shared<Texture>(photo.Develop(photo.Draw(288)));
+    const auto draw = [&](GameObject& shown, int pictures) {
+        shown.SetActive(true);
+        for (int picture = 0; picture < pictures; ++picture) {
+            Step();
+            window.Draw();
+        }
+        shown.SetActive(false);
+        return window.Picture();
+    };
+
+    struct Case {
+        float units;
+        int sheetSide;
+    };
+    for (const auto& [units, sheetSide] : {Case{60, 144}, Case{180, 144}, Case{300, 288}, Case{400, 288}}) {
+        SCOPED_TRACE(units);
+        const Place place = Place::Centered({units, units}, {units / 3, 0});
+        GameObject& raw = AddRect(_root, "Whole", place).Host();
+        raw.AddComponent<RawImage>(whole);
+        GameObject& shown = AddRect(_root, "Photo", place).Host();
+        const auto sprite = std::make_shared<Sprite>();
+        RecordReader again(Field(json, "Photo"));
+        sprite->Read(again);
+        shown.AddComponent<Image>().SetSprite(sprite);
+        shown.SetActive(false);
+
+        // The whole picture with all its levels, and then the photo where it was, once it has been taken.
+        const Texture expected = draw(raw, 1);
+        const Texture taken = draw(shown, 3);
+        EXPECT_TRUE(std::ranges::equal(taken.Pixels(), expected.Pixels()));
+        EXPECT_GT(CountPixels(taken, {0, 0, 540, 960}, Color(1, 0.5f, 0)), 0);
+        EXPECT_EQ(sprite->Region(units / 2).texture->Size(), Vector2(sheetSide));
+        shown.DestroyImmediate();
+        raw.DestroyImmediate();
     }
 }
 

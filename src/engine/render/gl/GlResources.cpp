@@ -20,7 +20,8 @@ int LevelCount(const Texture& texture, GLint wrap)
     if (texture.GetFormat() != Texture::Format::Rgba)
         return 1;
     const auto all = static_cast<int>(std::bit_width<unsigned>(std::max(texture.Width(), texture.Height())));
-    return wrap == GL_CLAMP_TO_EDGE ? std::min(all, ATLAS_LEVELS) : all;
+    // A sheet of halved pictures holds the levels that a whole one would have from its first halving on.
+    return wrap == GL_CLAMP_TO_EDGE ? std::clamp(ATLAS_LEVELS - texture.Halvings(), 1, all) : all;
 }
 
 void Premultiply(std::span<std::uint8_t> pixels)
@@ -47,8 +48,10 @@ glm::ivec2 Halve(std::span<std::uint8_t> pixels, glm::ivec2 size)
     return half;
 }
 
-/// Writes a picture into each level of the bound texture. Having the device make the levels would redo a whole sheet.
-void Upload(const Texture& picture, glm::ivec2 corner, int levels)
+/// Writes a picture into each level of the bound texture, after halving it `halvings` times: the levels are then
+/// those that the whole picture would have from that one on. Having the device make the levels would redo a whole
+/// sheet.
+void Upload(const Texture& picture, glm::ivec2 corner, int levels, int halvings = 0)
 {
     const bool isRgba = picture.GetFormat() == Texture::Format::Rgba;
     std::vector<std::uint8_t> pixels(picture.Pixels().begin(), picture.Pixels().end());
@@ -57,6 +60,9 @@ void Upload(const Texture& picture, glm::ivec2 corner, int levels)
         Premultiply(pixels);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glm::ivec2 size(picture.Size());
+    for (int halving = 0; halving < halvings && isRgba; ++halving)
+        size = Halve(pixels, size);
+    corner >>= halvings;
     for (int level = 0; level < levels; ++level) {
         if (level > 0)
             size = Halve(pixels, size);
@@ -140,7 +146,7 @@ void GlResources::Bind(const Texture& texture, GLuint unit, GLint wrap)
     if (!texture.IsSheet())
         Upload(texture, {0, 0}, copy.levels);
     for (const Texture::Pasted& pasted : texture.TakePasted())
-        Upload(*pasted.picture, pasted.corner, copy.levels);
+        Upload(*pasted.picture, pasted.corner, copy.levels, texture.Halvings());
 }
 
 bool GlResources::Sweep()
