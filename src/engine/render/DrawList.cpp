@@ -147,11 +147,11 @@ void DrawList::Add(const Renderer& renderer, const Matrix4* toSpace, const Bound
         if (opacity < 1 && look.blending == Look::Blending::Off)
             look.blending = Look::Blending::Alpha;
         const SubMesh range{first, end - first};
-        AddItem(look, *mesh, slot, range, instance, depth);
+        AddItem(look, *mesh, slot, range, instance, depth, bounds.max.y);
 
         if (const float width = properties.GetFloat(PropertyId::OutlineWidth); width > 0) {
             instance.color = properties.GetColor(PropertyId::OutlineColor).WithAlpha(instance.color.a);
-            AddItem(OutlineOf(look, width), *mesh, slot, range, instance, depth);
+            AddItem(OutlineOf(look, width), *mesh, slot, range, instance, depth, bounds.max.y);
         }
     }
 }
@@ -159,22 +159,66 @@ void DrawList::Add(const Renderer& renderer, const Matrix4* toSpace, const Bound
 void DrawList::Add(const Mesh& mesh, const Look& look, Color color)
 {
     if (mesh.TriangleCount() > 0)
-        AddItem(look, mesh, 0, mesh.Data().GetSubMesh(0), {.color = color}, 0);
+        AddItem(look, mesh, 0, mesh.Data().GetSubMesh(0), {.color = color}, 0, 0);
 }
 
 void DrawList::End()
 {
-    std::ranges::sort(_items, {}, [](const Item& item) {
-        const bool isBlended = item.queue >= Material::TRANSPARENT_QUEUE;
-        return std::tuple(item.queue, isBlended ? -item.depth : 0, item.look, isBlended ? 0 : item.mesh->Id(),
-                          isBlended ? 0 : item.slot, isBlended ? 0 : item.range.firstIndex,
-                          isBlended ? 0 : item.range.indexCount, item.depth, item.instance);
-    });
+    // Equal things of a look lie side by side, so that they can be measured together and then ordered.
+    std::ranges::sort(_items, {}, [](const Item& item) { return OrderOf(item); });
+    OrderSolidsByHeight();
     for (auto first = _items.begin(); first != _items.end();) {
         const auto last = std::find_if(first, _items.end(), [&](const Item& item) { return item.look != first->look; });
         BatchRun({first, last});
         first = last;
     }
+}
+
+auto DrawList::OrderOf(const Item& item) -> Order
+{
+    const bool isBlended = item.queue >= Material::TRANSPARENT_QUEUE;
+    return {item.queue,
+            isBlended ? -item.depth : 0,
+            item.look,
+            isBlended ? 0 : item.mesh->Id(),
+            isBlended ? 0 : item.slot,
+            isBlended ? 0 : item.range.firstIndex,
+            isBlended ? 0 : item.range.indexCount,
+            item.depth,
+            item.instance};
+}
+
+void DrawList::OrderSolidsByHeight()
+{
+    // Seen from above, a higher layer hides a lower one: a path on the ground, the spots on a clearing, whatever stands
+    // on a floor. Drawn first, it leaves the depth test to reject what lies beneath it before that is shaded. The
+    // order needs no eye, so the kept merged copies of what stands still keep theirs while the camera moves.
+    const auto isEqual = [](const Item& a, const Item& b) {
+        return a.mesh == b.mesh && a.slot == b.slot && a.range.firstIndex == b.range.firstIndex &&
+               a.range.indexCount == b.range.indexCount;
+    };
+    for (auto look = _items.begin(); look != _items.end();) {
+        const auto lookEnd =
+            std::find_if(look, _items.end(), [&](const Item& item) { return item.look != look->look; });
+        float lookTop = -INFINITY;
+        for (auto group = look; group != lookEnd;) {
+            const auto groupEnd =
+                std::find_if(group, lookEnd, [&](const Item& item) { return !isEqual(item, *group); });
+            const float groupTop = std::ranges::max(std::span(group, groupEnd), {}, &Item::top).top;
+            for (Item& item : std::span(group, groupEnd))
+                item.groupTop = groupTop;
+            lookTop = std::max(lookTop, groupTop);
+            group = groupEnd;
+        }
+        for (Item& item : std::span(look, lookEnd))
+            item.lookTop = lookTop;
+        look = lookEnd;
+    }
+    std::ranges::sort(_items, {}, [](const Item& item) {
+        const bool isBlended = item.queue >= Material::TRANSPARENT_QUEUE;
+        return std::tuple(item.queue, isBlended ? 0 : -item.lookTop, isBlended ? 0 : item.look,
+                          isBlended ? 0 : -item.groupTop, OrderOf(item));
+    });
 }
 
 bool DrawList::IsInView(const Bounds& bounds) const
@@ -198,12 +242,12 @@ std::optional<SubMesh> DrawList::SeenIndices(const MeshData& mesh, const Matrix4
 }
 
 void DrawList::AddItem(const Look& look, const Mesh& mesh, int slot, SubMesh range, const Instance& instance,
-                       float depth)
+                       float depth, float top)
 {
     const auto index = static_cast<std::size_t>(std::ranges::find(_looks, look) - _looks.begin());
     if (index == _looks.size())
         _looks.push_back(look);
-    _items.push_back({look.queue, depth, index, &mesh, slot, range, _added.size()});
+    _items.push_back({look.queue, depth, index, &mesh, slot, range, _added.size(), top});
     _added.push_back(instance);
 }
 

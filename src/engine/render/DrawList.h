@@ -55,8 +55,9 @@ struct Viewpoint {
     std::optional<float> fogEnd; ///< What has fog and lies wholly deeper than this is left out.
 };
 
-/// Turns things to draw into the fewest draw calls: culls them, sorts them by queue, instances equal meshes and merges
-/// the small odd ones that look alike. It needs no graphics device, and reuses its memory from picture to picture.
+/// Turns things to draw into the fewest draw calls: culls them, sorts them by queue (the solid ones from the highest
+/// down), instances equal meshes and merges the small odd ones that look alike. It needs no graphics device, and reuses
+/// its memory from picture to picture.
 class DrawList {
 public:
     // The queues between the solid and the transparent things. Water and sky cover the shadows that overhang an edge.
@@ -98,6 +99,9 @@ private:
         int slot = 0;
         SubMesh range;            ///< The slot's indices, or those of them that can be seen.
         std::size_t instance = 0; ///< Also the order of adding.
+        float top = 0;            ///< The highest point of its box, in the drawn space.
+        /// Of a solid thing, the highest top of the look and of the equal things it is drawn with, which order them.
+        float lookTop = 0, groupTop = 0;
     };
 
     /// What a piece of a merged mesh is made of: equal inputs give equal vertices.
@@ -122,7 +126,14 @@ private:
 
     /// The run of the mesh's indices that its pieces in view span, or all of them.
     std::optional<SubMesh> SeenIndices(const MeshData& mesh, const Matrix4& matrix) const;
-    void AddItem(const Look& look, const Mesh& mesh, int slot, SubMesh range, const Instance& instance, float depth);
+    void AddItem(const Look& look, const Mesh& mesh, int slot, SubMesh range, const Instance& instance, float depth,
+                 float top);
+    /// By queue; the blended from far to near, the solid by look and by equal things.
+    using Order =
+        std::tuple<int, float, std::size_t, std::uint64_t, int, std::uint32_t, std::uint32_t, float, std::size_t>;
+    static Order OrderOf(const Item& item);
+    /// Orders the solid things of each queue from the highest down, by look and then by equal things.
+    void OrderSolidsByHeight();
     void BatchRun(std::span<const Item> items);
     bool IsMergeable(std::span<const Item> equalItems) const;
     MergeInput InputOf(const Item& item) const;
