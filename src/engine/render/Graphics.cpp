@@ -178,19 +178,39 @@ struct Graphics::Device {
             return;
         // The layer covers only the runs' tiles, whose corners lie on whole pixels.
         const Rect bounds = still.Bounds();
+        // Where it lies as it did, a run that it holds as it is now keeps its pixels: no other run shares its tiles.
+        // Only the others are drawn, over their tiles cleared.
+        const bool isResumed = layer && bounds == layerBounds;
+        const auto isHeld = [&](const StillLayer::Run& run) {
+            return isResumed && std::ranges::find(layerRuns, run.key) != layerRuns.end();
+        };
         GlLayer& kept = layer ? *layer : layer.emplace();
-        kept.Begin(static_cast<int>(bounds.width), static_cast<int>(bounds.height));
+        if (isResumed) {
+            cleared.clear();
+            for (const StillLayer::Run& run : still.Runs())
+                if (!isHeld(run))
+                    for (const Rect& area : run.areas)
+                        cleared.push_back({area.x - bounds.x, area.y - bounds.y, area.width, area.height});
+            kept.Resume(cleared);
+        } else {
+            kept.Begin(static_cast<int>(bounds.width), static_cast<int>(bounds.height));
+        }
         painter.Load(mesh);
         painter.SetScene({Compose({-1 - 2 * bounds.x / bounds.width, -1 - 2 * bounds.y / bounds.height, 0}, {},
                                   {2.0f / bounds.Size(), 0})},
                          {});
         for (const StillLayer::Run& run : still.Runs())
-            for (std::size_t i = run.first; i < run.end; ++i)
-                painter.Draw(shown[i], false);
+            if (!isHeld(run))
+                for (std::size_t i = run.first; i < run.end; ++i)
+                    painter.Draw(shown[i], false);
         // Finished before the picture is begun: while the layer's drawing were still going on, the device would bin
         // the picture into a second scene of its own and keep that scene's memory from then on.
         glFinish();
         layerKey = still.Key();
+        layerBounds = bounds;
+        layerRuns.clear();
+        for (const StillLayer::Run& run : still.Runs())
+            layerRuns.push_back(run.key);
     }
 
     /// Draws the batches that PrepareOverlay picked, the still runs from the layer.
@@ -296,6 +316,9 @@ struct Graphics::Device {
     StillLayer still;
     std::optional<GlLayer> layer; ///< Held only while some of the overlay stands still.
     std::uint64_t layerKey = 0;
+    Rect layerBounds;                     ///< Where the layer lies on the screen.
+    std::vector<std::uint64_t> layerRuns; ///< The keys of the runs that it holds.
+    std::vector<Rect> cleared;            ///< In the layer's pixels.
     bool isBackgroundTransparent = false;
     bool isOnSurface = false;
     std::optional<Preparation> preparation{std::in_place};

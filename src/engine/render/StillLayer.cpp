@@ -146,8 +146,12 @@ void StillLayer::Update(const CanvasMesh& mesh, std::span<const CanvasBatch> bat
             highest = glm::max(highest, area.Max());
         }
         for (std::size_t b = run.first; b < run.end; ++b)
-            _key = Mix(_key, _hashes[b]);
-        _key = Mix(_key, run.end - run.first);
+            run.key = Mix(run.key, _hashes[b]);
+        run.key = Mix(run.key, run.end - run.first);
+        for (const Rect& area : run.areas)
+            for (const float value : {area.x, area.y, area.width, area.height})
+                run.key = Mix(run.key, std::bit_cast<std::uint32_t>(value));
+        _key = Mix(_key, run.key);
     }
     _bounds = _runs.empty() ? Rect() : Rect::FromMinMax(lowest, highest);
     if (!_runs.empty())

@@ -17,6 +17,8 @@ public:
     struct Run {
         std::size_t first = 0, end = 0;
         std::vector<Rect> areas;
+        /// Changes whenever what the run draws or its areas change.
+        std::uint64_t key = 0;
     };
 
     /// Side of a tile, in pixels.

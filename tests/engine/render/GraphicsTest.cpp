@@ -8,6 +8,7 @@
 #include "engine/render/PreviewStage.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shapes.h"
+#include "engine/render/StillLayer.h"
 #include "engine/window/Window.h"
 #include "support/EngineTest.h"
 #include "support/ReadJson.h"
@@ -291,6 +292,41 @@ TEST_F(GraphicsTest, AStillOverlayIsShownFromItsLayerAsItWasDrawnAndEachChangeIs
         EXPECT_GT(kept.triangles, drawn.triangles) << "drawn from the layer";
         expectSame(direct, window.Picture(), "what stands still");
     }
+}
+
+TEST_F(GraphicsTest, ARunThatChangesIsDrawnAgainAloneInTheLayerAndShowsAsItDidBefore)
+{
+    GameObject& root = GameObject::Create("Canvas");
+    MakeScreenCanvas(root);
+    // Three still coins on tiles of their own, kept apart by plain colour, which is drawn each picture; the outer two
+    // set where the layer lies.
+    AddImage(root, "Low", Place::Centered({576, 576}, {-252, -672}), "Sprites/Icons/Coin");
+    AddImage(root, "Apart", Place::Centered({60, 60}, {-300, 0}), "", GREEN.WithAlpha(0.5f));
+    Image& middle = AddImage(root, "Middle", Place::Centered({360, 360}), "Sprites/Icons/Coin");
+    AddImage(root, "Aside", Place::Centered({60, 60}, {300, 0}), "", GREEN.WithAlpha(0.5f));
+    AddImage(root, "High", Place::Centered({576, 576}, {252, 672}), "Sprites/Icons/Coin");
+    // The most draw calls that one of these pictures takes beyond the last one's, which only copies the layer.
+    const auto layerDraws = [&] {
+        std::vector<int> draws;
+        for (int picture = 0; picture <= StillLayer::STILL_PICTURES; ++picture) {
+            Step();
+            draws.push_back(window.Draw().drawCalls);
+        }
+        return std::ranges::max(draws) - draws.back();
+    };
+
+    EXPECT_EQ(layerDraws(), 3) << "each coin drawn into the layer";
+    const Texture before = window.Picture();
+    for (const Color tint : {BLUE, Color::White}) {
+        middle.SetColor(tint);
+        EXPECT_EQ(layerDraws(), 1) << "only the coin that changed";
+    }
+    const Texture after = window.Picture();
+    int differ = 0;
+    for (int y = 0; y < before.Height(); ++y)
+        for (int x = 0; x < before.Width(); ++x)
+            differ += before.Pixel(x, y) != after.Pixel(x, y);
+    EXPECT_EQ(differ, 0) << "the same picture, pixel for pixel";
 }
 
 TEST_F(GraphicsTest, AShadowFallsOnTheGroundButNotOnWater)

@@ -28,4 +28,18 @@ void GlLayer::Begin(int width, int height)
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+void GlLayer::Resume(std::span<const Rect> cleared)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, _frame);
+    glViewport(0, 0, _width, _height);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 0);
+    glEnable(GL_SCISSOR_TEST);
+    for (const Rect& area : cleared) {
+        glScissor(RoundToInt(area.x), RoundToInt(area.y), RoundToInt(area.width), RoundToInt(area.height));
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
 } // namespace engine

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/math/Geometry.h"
 #include "engine/render/gl/GlName.h"
+
+#include <span>
 
 namespace engine {
 
@@ -9,6 +12,8 @@ class GlLayer {
 public:
     /// Binds it at that size, cleared, for drawing.
     void Begin(int width, int height);
+    /// Binds it for drawing over what it holds, once these areas of it, in its pixels, are cleared.
+    void Resume(std::span<const Rect> cleared);
 
     GLuint Texture() const { return _color; }
     int Width() const { return _width; }
