@@ -21,4 +21,6 @@ marovane_library(recast HEADER Recast.h FOLDER recastnavigation BINARIES Detour 
 marovane_library(sqlite HEADER sqlite3.h BINARIES sqlite3)
 marovane_library(freetype HEADER ft2build.h FOLDER freetype2 BINARIES freetype)
 marovane_library(stb HEADER stb/stb_image.h BINARIES stb)
-marovane_library(curl HEADER curl/curl.h BINARIES curl)
+# Only its header: the program loads the library when it first makes a request.
+marovane_library(curl HEADER curl/curl.h)
+target_link_libraries(curl INTERFACE ${CMAKE_DL_LIBS})
