@@ -32,6 +32,21 @@ void AddSector(GraphicMesh& mesh, Rect area, Rect uv, float degrees)
 
 } // namespace
 
+void Image::SetSprite(const SpritePtr& sprite)
+{
+    Reshape(_sprite, sprite);
+    if (_sprite && IsActiveAndEnabled())
+        _sprite->Prepare();
+}
+
+void Image::OnEnable()
+{
+    Graphic::OnEnable();
+    // Shown from the next picture on, which would otherwise decode a new sprite itself.
+    if (_sprite)
+        _sprite->Prepare();
+}
+
 void Image::BuildMesh(GraphicMesh& mesh)
 {
     Rect area = GetRectTransform().GetRect();

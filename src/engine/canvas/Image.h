@@ -19,7 +19,7 @@ public:
     explicit Image(SpritePtr sprite = nullptr) : _sprite(std::move(sprite)) {}
 
     const SpritePtr& GetSprite() const { return _sprite; }
-    void SetSprite(const SpritePtr& sprite) { Reshape(_sprite, sprite); }
+    void SetSprite(const SpritePtr& sprite);
 
     /// Fits the sprite into the rectangle without distorting it.
     void SetPreserveAspect(bool preserveAspect) { Reshape(_preserveAspect, preserveAspect); }
@@ -31,6 +31,7 @@ public:
     void SetFillMethod(FillMethod method) { Reshape(_fillMethod, method); }
 
 private:
+    void OnEnable() override;
     void BuildMesh(GraphicMesh& mesh) override;
     void AddSlices(GraphicMesh& mesh, Rect area, Rect uv) const;
 

@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/canvas/Atlas.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/core/Job.h"
 #include "engine/render/Photo.h"
 
 #include <charconv>
@@ -68,7 +69,22 @@ std::deque<WaitingPhoto>& WaitingPhotos()
     return waiting;
 }
 
+/// A sprite may be loaded many times over, but takes its room only once, or once for each number of halvings.
+std::map<std::pair<std::string, int>, TextureRegion>& Regions()
+{
+    static std::map<std::pair<std::string, int>, TextureRegion> regions;
+    return regions;
+}
+
 } // namespace
+
+/// A picture being decoded on a worker, which only the job touches until it is complete.
+struct Sprite::Preparing {
+    explicit Preparing(std::shared_ptr<Texture> picture) : picture(std::move(picture)) {}
+
+    std::shared_ptr<Texture> picture;
+    Job decoding{[this] { picture->Pixels(); }};
+};
 
 SpritePtr Sprite::Load(const std::string& path)
 {
@@ -122,9 +138,8 @@ const TextureRegion& Sprite::Region(float shownSide) const
     TextureRegion& region = halvings > 0 ? _halfRegion : _region;
     if (region.texture)
         return region;
-    // A sprite may be loaded many times over, but takes its room only once.
-    static std::map<std::pair<std::string, int>, TextureRegion> regions;
-    TextureRegion& shared = regions[{_path, halvings}];
+    const std::shared_ptr<Preparing> preparing = std::exchange(_preparing, nullptr);
+    TextureRegion& shared = Regions()[{_path, halvings}];
     if (!shared.texture && _photo) {
         // Photos are many and large, and would leave the pages half empty. The device may drop one that is long
         // unused, and it is then taken again. A halved one is taken whole, for the same pixels, and halved on its way.
@@ -134,10 +149,23 @@ const TextureRegion& Sprite::Region(float shownSide) const
         });
         WaitingPhotos().push_back({sheet, _photo, side});
         shared.texture = std::move(sheet);
+    } else if (!shared.texture && preparing) {
+        preparing->decoding.Complete();
+        shared = Atlas::Add(preparing->picture);
     } else if (!shared.texture) {
         shared = Atlas::Add(MakePicture());
     }
     return region = shared;
+}
+
+void Sprite::Prepare() const
+{
+    if (_region.texture || _photo || _preparing)
+        return;
+    if (const auto known = Regions().find({_path, 0}); known != Regions().end() && known->second.texture)
+        return;
+    _preparing = std::make_shared<Preparing>(MakePicture());
+    _preparing->decoding.Schedule();
 }
 
 bool Sprite::TakeWaitingPhoto()

@@ -40,16 +40,22 @@ public:
     /// is first called; a photo is taken later, and is clear until then. A photo shown well under its pixels is drawn
     /// from a sheet of half its side, which holds the same pixels as the whole one's smaller levels.
     const TextureRegion& Region(float shownSide = INFINITY) const;
+    /// For a sprite about to be shown: unless its picture has been made, begins decoding it on a worker, so that
+    /// Region finds it ready instead of decoding it in the picture that first shows it.
+    void Prepare() const;
     /// Takes the photo that has waited longest, or the first half of a large one, and says whether there was one.
     /// A photo takes about as long as a picture, so a picture takes one at most.
     static bool TakeWaitingPhoto();
 
 private:
+    struct Preparing;
+
     std::string _path;
     Vector2 _size;
     Insets _border;
     std::shared_ptr<const Photo> _photo;
     mutable TextureRegion _region, _halfRegion;
+    mutable std::shared_ptr<Preparing> _preparing; ///< Only until Region is called.
 };
 
 } // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/canvas/Sprite.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/render/Texture.h"
+#include "support/EngineTest.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+class SpriteFiles : public test::EngineTest {
+protected:
+    SpriteFiles() { Assets::SetRoot(folder.Path()); }
+
+    /// Writes a picture of `size` whose rows and columns all differ, and returns its PNG bytes.
+    std::string WritePicture(const std::string& path, glm::ivec2 size) const
+    {
+        Texture picture(size.x, size.y);
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x)
+                picture.SetPixel(x, y, {static_cast<float>(x % 251) / 250, static_cast<float>(y) / 255, 0.5f});
+        const std::string file = folder.Path() + "/" + path + ".png";
+        folder.Write(path + ".png", "");
+        picture.SavePng(file);
+        std::ostringstream bytes;
+        bytes << std::ifstream(file, std::ios::binary).rdbuf();
+        return bytes.str();
+    }
+
+    test::TemporaryFolder folder;
+};
+
+TEST_F(SpriteFiles, APreparedSpriteShowsTheSamePictureAndADamagedOneIsReported)
+{
+    // Wider than an atlas takes, so that the region is the picture itself.
+    constexpr glm::ivec2 SIZE(420, 12);
+    const std::string png = WritePicture("Sprites/Wide", SIZE);
+    WritePicture("Sprites/Other", SIZE);
+    // Their headers are whole, so the files load, but their pixels cannot be decoded.
+    for (const char* damaged : {"Sprites/Damaged", "Sprites/OtherDamaged"})
+        folder.Write(std::string(damaged) + ".png", png.substr(0, png.size() / 2));
+    const Texture expected = *Texture::LoadAsset("Sprites/Wide");
+
+    for (const bool isPrepared : {false, true}) {
+        SCOPED_TRACE(isPrepared ? "prepared" : "not prepared");
+        const std::string path = isPrepared ? "Sprites/Wide" : "Sprites/Other";
+        const SpritePtr sprite = Sprite::LoadAsset(path);
+        if (isPrepared)
+            sprite->Prepare();
+        const TextureRegion& region = sprite->Region();
+        ASSERT_TRUE(region.texture);
+        EXPECT_TRUE(std::ranges::equal(region.texture->Pixels(), expected.Pixels()));
+        sprite->Prepare();
+        EXPECT_EQ(sprite->Region().texture, region.texture) << "a shown sprite keeps its picture";
+
+        const std::string damagedPath = isPrepared ? "Sprites/Damaged" : "Sprites/OtherDamaged";
+        const SpritePtr damaged = Sprite::LoadAsset(damagedPath);
+        if (isPrepared)
+            damaged->Prepare();
+        try {
+            damaged->Region().texture->Pixels();
+            ADD_FAILURE() << "a damaged file is shown";
+        } catch (const AssetError& error) {
+            EXPECT_STREQ(error.what(), (damagedPath + ".png: outofdata").c_str());
+        }
+    }
+}
+
+} // namespace
+} // namespace engine
