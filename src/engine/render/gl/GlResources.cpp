@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlResources.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/TextureLevels.h"
 
 #include <bit>
 
@@ -22,30 +23,6 @@ int LevelCount(const Texture& texture, GLint wrap)
     const auto all = static_cast<int>(std::bit_width<unsigned>(std::max(texture.Width(), texture.Height())));
     // A sheet of halved pictures holds the levels that a whole one would have from its first halving on.
     return wrap == GL_CLAMP_TO_EDGE ? std::clamp(ATLAS_LEVELS - texture.Halvings(), 1, all) : all;
-}
-
-void Premultiply(std::span<std::uint8_t> pixels)
-{
-    for (std::size_t pixel = 0; pixel < pixels.size(); pixel += 4)
-        if (const int alpha = pixels[pixel + 3]; alpha < 255)
-            for (std::uint8_t& channel : pixels.subspan(pixel, 3))
-                channel = static_cast<std::uint8_t>((channel * alpha + 127) / 255);
-}
-
-/// Turns Rgba pixels into their next mip level, in place, and returns its size.
-glm::ivec2 Halve(std::span<std::uint8_t> pixels, glm::ivec2 size)
-{
-    const glm::ivec2 half = glm::max(size / 2, 1);
-    const int right = size.x > 1 ? 4 : 0, up = size.y > 1 ? 4 * size.x : 0;
-    std::uint8_t* out = pixels.data();
-    for (int y = 0; y < half.y; ++y) {
-        for (int x = 0; x < half.x; ++x) {
-            const std::uint8_t* in = &pixels[8 * (y * size.x + x)];
-            for (int channel = 0; channel < 4; ++channel, ++in)
-                *out++ = static_cast<std::uint8_t>((in[0] + in[right] + in[up] + in[up + right] + 2) / 4);
-        }
-    }
-    return half;
 }
 
 /// Writes a picture into each level of the bound texture, after halving it `halvings` times: the levels are then
