@@ -98,7 +98,7 @@ void GenerateMeshJob::Execute()
                            earlierVertexCount);
         Triangles.resize(TubeIndexCount(vertexCount));
     }
-    if (PieceCornersOf != vertexCount)
+    if (_pieceCornersOf != vertexCount)
         OrderPieceCorners(2 * ringSize * RINGS_IN_PIECE, ringSize);
     BoxPieces();
 }
@@ -111,42 +111,42 @@ void GenerateMeshJob::OrderPieceCorners(std::size_t trianglesEach, std::size_t r
 
     // The head's cap and the strip up to the shorter tube's last ring are the same for both numbers of vertices
     // (WriteTubeTriangles), so the pieces that lie wholly in them keep their corners.
-    const std::size_t shorter = std::min(PieceCornersOf, Vertices.size());
+    const std::size_t shorter = std::min(_pieceCornersOf, Vertices.size());
     const std::size_t shared = shorter > ringSize ? 3 * (ringSize - 2 + 2 * (shorter - ringSize - 1)) : 0;
     const std::size_t start = std::min(shared, end) / step * step;
-    while (!PieceCornerRuns.empty() && PieceCornerRuns.back().range.firstIndex >= start)
-        PieceCornerRuns.pop_back();
-    PieceCorners.resize(
-        PieceCornerRuns.empty() ? 0 : PieceCornerRuns.back().firstCorner + PieceCornerRuns.back().cornerCount);
-    PieceOfCorner.resize(Vertices.size(), 0);
+    while (!_pieceCornerRuns.empty() && _pieceCornerRuns.back().range.firstIndex >= start)
+        _pieceCornerRuns.pop_back();
+    _pieceCorners.resize(
+        _pieceCornerRuns.empty() ? 0 : _pieceCornerRuns.back().firstCorner + _pieceCornerRuns.back().cornerCount);
+    _pieceOfCorner.resize(Vertices.size(), 0);
 
     for (std::size_t first = start; first < end; first += step) {
         const std::size_t last = std::min(first + step, end);
-        if (++PieceStamp == 0) {
-            std::ranges::fill(PieceOfCorner, 0);
-            PieceStamp = 1;
+        if (++_pieceStamp == 0) {
+            std::ranges::fill(_pieceOfCorner, 0);
+            _pieceStamp = 1;
         }
-        const auto firstCorner = static_cast<std::uint32_t>(PieceCorners.size());
+        const auto firstCorner = static_cast<std::uint32_t>(_pieceCorners.size());
         for (std::size_t i = first; i < last; i += 3) {
             const std::uint32_t a = Triangles[i], b = Triangles[i + 1], c = Triangles[i + 2];
             if (a == b || b == c || c == a)
                 continue;
             for (const std::uint32_t corner : {a, b, c})
-                if (std::exchange(PieceOfCorner[corner], PieceStamp) != PieceStamp)
-                    PieceCorners.push_back(corner);
+                if (std::exchange(_pieceOfCorner[corner], _pieceStamp) != _pieceStamp)
+                    _pieceCorners.push_back(corner);
         }
-        if (const auto count = static_cast<std::uint32_t>(PieceCorners.size()) - firstCorner; count > 0)
-            PieceCornerRuns.push_back(
+        if (const auto count = static_cast<std::uint32_t>(_pieceCorners.size()) - firstCorner; count > 0)
+            _pieceCornerRuns.push_back(
                 {{static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(last - first)}, firstCorner, count});
     }
-    PieceCornersOf = Vertices.size();
+    _pieceCornersOf = Vertices.size();
 }
 
 void GenerateMeshJob::BoxPieces()
 {
     Pieces.clear();
-    for (const PieceCornerRun& run : PieceCornerRuns) {
-        const std::uint32_t* corner = &PieceCorners[run.firstCorner];
+    for (const PieceCornerRun& run : _pieceCornerRuns) {
+        const std::uint32_t* corner = &_pieceCorners[run.firstCorner];
         Lanes low = Widen(Vertices[corner[0]]), high = low;
         for (std::uint32_t k = 1; k < run.cornerCount; ++k) {
             const Lanes point = Widen(Vertices[corner[k]]);

@@ -32,7 +32,7 @@ struct GenerateMeshJob {
     void Execute();
 
 private:
-    /// A piece's triangles, and where its corners lie in PieceCorners.
+    /// A piece's triangles, and where its corners lie in _pieceCorners.
     struct PieceCornerRun {
         engine::SubMesh range;
         std::uint32_t firstCorner = 0, cornerCount = 0;
@@ -42,13 +42,13 @@ private:
     void OrderPieceCorners(std::size_t trianglesEach, std::size_t ringSize);
     void BoxPieces();
 
-    /// Each piece's vertices in the order in which its triangles first name them, for a tube of PieceCornersOf
+    /// Each piece's vertices in the order in which its triangles first name them, for a tube of _pieceCornersOf
     /// vertices. Boxed in that order, a piece comes out as engine::CutIntoPieces boxes it, to the bit.
-    std::vector<std::uint32_t> PieceCorners;
-    std::vector<PieceCornerRun> PieceCornerRuns;
-    std::vector<std::uint32_t> PieceOfCorner; ///< Scratch: the stamp of the last piece that took each vertex.
-    std::uint32_t PieceStamp = 0;             ///< Counts the pieces ordered; 0 is no piece.
-    std::size_t PieceCornersOf = 0;
+    std::vector<std::uint32_t> _pieceCorners;
+    std::vector<PieceCornerRun> _pieceCornerRuns;
+    std::vector<std::uint32_t> _pieceOfCorner; ///< Scratch: the stamp of the last piece that took each vertex.
+    std::uint32_t _pieceStamp = 0;             ///< Counts the pieces ordered; 0 is no piece.
+    std::size_t _pieceCornersOf = 0;
 };
 
 /// Whether a tube is closed at its front, the first ring.
