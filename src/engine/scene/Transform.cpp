@@ -73,21 +73,15 @@ void GameObject::LookAt(Vector3 point, Vector3 up)
 
 Vector3 GameObject::InverseTransformPoint(Vector3 world) const
 {
-    const Vector3 inParent = _parent ? _parent->InverseTransformPoint(world) : world;
-    // Most ancestors are neither turned nor scaled.
-    Vector3 local = inParent - _localPosition;
-    if (_localRotation != Quaternion())
-        local = Inverse(_localRotation) * local;
-    if (_localScale != Vec::One)
-        for (int axis = 0; axis < 3; ++axis)
-            local[axis] = std::abs(_localScale[axis]) > 1e-9f ? local[axis] / _localScale[axis] : 0;
-    return local;
+    InverseTransformPoints({&world, 1});
+    return world;
 }
 
 void GameObject::InverseTransformPoints(std::span<Vector3> points) const
 {
     if (_parent)
         _parent->InverseTransformPoints(points);
+    // Most ancestors are neither turned nor scaled.
     const bool isTurned = _localRotation != Quaternion(), isScaled = _localScale != Vec::One;
     const Quaternion inverse = Inverse(_localRotation);
     for (Vector3& point : points) {
