@@ -1,5 +1,6 @@
 #include "engine/canvas/DistanceField.h"
 
+#include "engine/math/Lanes.h"
 #include "engine/math/Math.h"
 
 #include <cstring>
@@ -10,11 +11,8 @@ namespace {
 
 constexpr float HALF_COVERED = 127.5f;
 
-/// Four pixels of a row measured at once. The arithmetic is the scalar one, lane by lane, so the field comes out the
-/// same on every processor.
-constexpr int LANES = 4;
-using Lanes = float __attribute__((vector_size(LANES * sizeof(float))));
-using LaneMask = std::int32_t __attribute__((vector_size(LANES * sizeof(std::int32_t))));
+/// Four pixels of a row are measured at once.
+constexpr int LANES = sizeof(Lanes) / sizeof(float);
 
 /// Traces the line of half coverage as short segments, and measures each pixel near one against it.
 class FieldBuilder {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Immortal.h"
 #include "engine/core/Log.h"
+#include "engine/math/Lanes.h"
 #include "engine/scene/Scene.h"
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
@@ -22,15 +23,7 @@ btDbvtVolume ToVolume(const Bounds& bounds)
     return btDbvtVolume::FromMM({bounds.min.x, bounds.min.y, bounds.min.z}, {bounds.max.x, bounds.max.y, bounds.max.z});
 }
 
-/// Four floats in one register, on x86 and ARM alike: a node's corner is x, y, z and a fourth that is not looked at.
-using Lanes = float __attribute__((vector_size(16)));
-using LaneMask = std::int32_t __attribute__((vector_size(16)));
-
-Lanes Widen(Vector3 vector)
-{
-    return Lanes{vector.x, vector.y, vector.z, 0};
-}
-
+/// A node's corner: x, y, z and a fourth that is not looked at.
 Lanes Load(const btVector3& vector)
 {
     Lanes lanes;

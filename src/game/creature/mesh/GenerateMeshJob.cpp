@@ -1,5 +1,6 @@
 #include "game/creature/mesh/GenerateMeshJob.h"
 
+#include "engine/math/Lanes.h"
 #include "game/common/SimpleRect.h"
 
 #include <stdexcept>
@@ -7,18 +8,13 @@
 
 namespace game {
 
+using engine::Lanes;
 using engine::Vector3;
+using engine::Widen;
 
 namespace {
 
-/// A vector in one register, so that its three parts cost one instruction on x86 and on ARM alike.
-using Lanes = float __attribute__((vector_size(16)));
-
-Lanes Widen(Vector3 vector)
-{
-    return Lanes{vector.x, vector.y, vector.z, 0};
-}
-
+/// The inverse of Widen.
 Vector3 Narrow(Lanes lanes)
 {
     return {lanes[0], lanes[1], lanes[2]};
