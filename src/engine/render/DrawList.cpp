@@ -164,9 +164,12 @@ void DrawList::Add(const Mesh& mesh, const Look& look, Color color)
 
 void DrawList::End()
 {
-    // Equal things of a look lie side by side, so that they can be measured together and then ordered.
-    std::ranges::sort(_items, {}, [](const Item& item) { return OrderOf(item); });
-    OrderSolidsByHeight();
+    MeasureTops();
+    std::ranges::sort(_items, {}, [](const Item& item) {
+        const bool isBlended = item.queue >= Material::TRANSPARENT_QUEUE;
+        return std::tuple(item.queue, isBlended ? 0 : -item.lookTop, isBlended ? 0 : item.look,
+                          isBlended ? 0 : -item.groupTop, OrderOf(item));
+    });
     for (auto first = _items.begin(); first != _items.end();) {
         const auto last = std::find_if(first, _items.end(), [&](const Item& item) { return item.look != first->look; });
         BatchRun({first, last});
@@ -188,37 +191,46 @@ auto DrawList::OrderOf(const Item& item) -> Order
             item.instance};
 }
 
-void DrawList::OrderSolidsByHeight()
+void DrawList::MeasureTops()
 {
     // Seen from above, a higher layer hides a lower one: a path on the ground, the spots on a clearing, whatever stands
     // on a floor. Drawn first, it leaves the depth test to reject what lies beneath it before that is shaded. The
     // order needs no eye, so the kept merged copies of what stands still keep theirs while the camera moves.
     const auto isEqual = [](const Item& a, const Item& b) {
-        return a.mesh == b.mesh && a.slot == b.slot && a.range.firstIndex == b.range.firstIndex &&
+        return a.look == b.look && a.mesh == b.mesh && a.slot == b.slot && a.range.firstIndex == b.range.firstIndex &&
                a.range.indexCount == b.range.indexCount;
     };
-    for (auto look = _items.begin(); look != _items.end();) {
-        const auto lookEnd =
-            std::find_if(look, _items.end(), [&](const Item& item) { return item.look != look->look; });
-        float lookTop = -INFINITY;
-        for (auto group = look; group != lookEnd;) {
-            const auto groupEnd =
-                std::find_if(group, lookEnd, [&](const Item& item) { return !isEqual(item, *group); });
-            const float groupTop = std::ranges::max(std::span(group, groupEnd), {}, &Item::top).top;
-            for (Item& item : std::span(group, groupEnd))
-                item.groupTop = groupTop;
-            lookTop = std::max(lookTop, groupTop);
-            group = groupEnd;
-        }
-        for (Item& item : std::span(look, lookEnd))
-            item.lookTop = lookTop;
-        look = lookEnd;
+    // The groups of equal things are found in a table at least twice as large as their number, not by sorting, so
+    // that a single sort then orders the things.
+    std::size_t size = 16;
+    while (size < 2 * _items.size())
+        size *= 2;
+    _equalGroups.assign(size, {});
+    const auto groupOf = [&](const Item& item) -> EqualGroup& {
+        std::uint64_t hash = item.mesh->Id();
+        for (const std::uint64_t part : {std::uint64_t{item.look}, std::uint64_t(item.slot),
+                                         std::uint64_t{item.range.firstIndex}, std::uint64_t{item.range.indexCount}})
+            hash = (hash ^ part) * 0x9e3779b97f4a7c15u;
+        for (std::size_t at = (hash >> 32) & (size - 1);; at = (at + 1) & (size - 1))
+            if (EqualGroup& group = _equalGroups[at]; !group.item || isEqual(*group.item, item))
+                return group;
+    };
+
+    _lookTops.assign(_looks.size(), -INFINITY);
+    for (const Item& item : _items) {
+        if (item.queue >= Material::TRANSPARENT_QUEUE)
+            continue;
+        EqualGroup& group = groupOf(item);
+        group.item = &item;
+        group.top = std::max(group.top, item.top);
+        _lookTops[item.look] = std::max(_lookTops[item.look], item.top);
     }
-    std::ranges::sort(_items, {}, [](const Item& item) {
-        const bool isBlended = item.queue >= Material::TRANSPARENT_QUEUE;
-        return std::tuple(item.queue, isBlended ? 0 : -item.lookTop, isBlended ? 0 : item.look,
-                          isBlended ? 0 : -item.groupTop, OrderOf(item));
-    });
+    for (Item& item : _items) {
+        if (item.queue >= Material::TRANSPARENT_QUEUE)
+            continue;
+        item.groupTop = groupOf(item).top;
+        item.lookTop = _lookTops[item.look];
+    }
 }
 
 bool DrawList::IsInView(const Bounds& bounds) const

@@ -104,6 +104,12 @@ private:
         float lookTop = 0, groupTop = 0;
     };
 
+    /// A group of equal things of one look, in the table that finds it: one of them, and their highest top.
+    struct EqualGroup {
+        const Item* item = nullptr;
+        float top = -INFINITY;
+    };
+
     /// What a piece of a merged mesh is made of: equal inputs give equal vertices.
     struct MergeInput {
         std::uint64_t mesh = 0;
@@ -132,8 +138,9 @@ private:
     using Order =
         std::tuple<int, float, std::size_t, std::uint64_t, int, std::uint32_t, std::uint32_t, float, std::size_t>;
     static Order OrderOf(const Item& item);
-    /// Orders the solid things of each queue from the highest down, by look and then by equal things.
-    void OrderSolidsByHeight();
+    /// Gives each solid thing the highest top of its look and of the equal things it is drawn with, which order the
+    /// solid things of a queue from the highest down.
+    void MeasureTops();
     void BatchRun(std::span<const Item> items);
     bool IsMergeable(std::span<const Item> equalItems) const;
     MergeInput InputOf(const Item& item) const;
@@ -156,6 +163,8 @@ private:
     std::vector<std::span<const Item>> _stillGroups;
     std::vector<std::uint64_t> _groups;
     std::vector<MergeInput> _inputs;
+    std::vector<EqualGroup> _equalGroups;
+    std::vector<float> _lookTops;
 };
 
 } // namespace engine

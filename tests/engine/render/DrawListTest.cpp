@@ -70,6 +70,26 @@ TEST_F(DrawListTest, SolidsAreDrawnFromTheHighestDownByLookAndThenByMesh)
               (std::vector<std::string>{"Tower", "Ground", "Hut", "Clearing", "Path"}));
 }
 
+TEST_F(DrawListTest, CopiesOfAMeshAreDrawnTogetherInTheOrderOfTheHighestOfEach)
+{
+    AddBox("Ground", {40, 1, 40}, 0, Shader::Unlit);
+    // Three meshes of one look, four copies each, whose tops interleave; each is drawn in one call.
+    const struct {
+        const char* name;
+        float tops[4];
+    } kinds[] = {{"Crate", {0.5f, 2.5f, 1, 0.75f}}, {"Post", {0.25f, 1.25f, 4, 2}}, {"Stump", {1.5f, 0.3f, 0.6f, 1}}};
+    for (int k = 0; const auto& kind : kinds) {
+        const auto mesh = std::make_shared<Mesh>(Shapes::Box({0.5f, 0.2f, 0.5f}));
+        for (int copy = 0; const float top : kind.tops) {
+            MeshRenderer& renderer = AddBox(kind.name, {0.5f, 0.2f, 0.5f}, top, Shader::Lit);
+            renderer.SetMesh(mesh);
+            renderer.Host().SetPosition({2.0f * copy++ - 3, top - 0.1f, 2.0f * k - 2});
+        }
+        ++k;
+    }
+    EXPECT_EQ(Drawn(LookingDownFrom({0, 20, -20})), (std::vector<std::string>{"Post", "Crate", "Stump", "Ground"}));
+}
+
 TEST_F(DrawListTest, WhatStandsStillIsMergedOnceWhileTheEyeMoves)
 {
     for (int i = 0; i < 6; ++i)
