@@ -193,6 +193,14 @@ TEST_F(Scenes, PointsBroughtIntoAnObjectTogetherMatchThemOneByOneToTheBit)
             EXPECT_EQ(std::memcmp(&together[i], &alone, sizeof(Vector3)), 0) << object->Name() << " point " << i;
         }
     }
+    // A point alone takes the same way, so the points must also land where the poses put them: back where they were
+    // through the root's, which can be undone (a million away, floats lie 1/16 apart), and at 0 on an axis of zero
+    // scale.
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_VECTOR_NEAR(root.TransformPoint(root.InverseTransformPoint(points[i])), points[i], 0.2f) << i;
+        EXPECT_EQ(level.InverseTransformPoint(points[i]).z, 0) << i;
+        EXPECT_EQ(turned.InverseTransformPoint(points[i]), Vec::Zero) << i;
+    }
 }
 
 TEST_F(Scenes, AConstraintFollowsItsSourceAndOutlivesIt)
