@@ -40,8 +40,9 @@ public:
     /// is first called; a photo is taken later, and is clear until then. A photo shown well under its pixels is drawn
     /// from a sheet of half its side, which holds the same pixels as the whole one's smaller levels.
     const TextureRegion& Region(float shownSide = INFINITY) const;
-    /// For a sprite about to be shown: unless its picture has been made, begins decoding it on a worker, so that
-    /// Region finds it ready instead of decoding it in the picture that first shows it.
+    /// For a sprite about to be shown: unless its picture has been made or it is a photo, which is taken later anyway,
+    /// begins decoding it on a worker, so that Region finds it ready instead of decoding it in the picture that first
+    /// shows it.
     void Prepare() const;
     /// Takes the photo that has waited longest, or the first half of a large one, and says whether there was one.
     /// A photo takes about as long as a picture, so a picture takes one at most.
