@@ -408,16 +408,27 @@ void DrawList::Merge(const Item& item, MeshData& merged) const
     if (highest >= mesh.vertices.size())
         return;
 
-    const auto shift = static_cast<std::uint32_t>(merged.vertices.size()) - lowest;
-    for (const std::uint32_t index : indices)
-        merged.indices.push_back(index + shift);
+    // Sized first and then written in place: this runs for every vertex of what moves, in every picture.
+    const std::size_t firstIndex = merged.indices.size();
+    const std::size_t first = merged.vertices.size();
+    const auto shift = static_cast<std::uint32_t>(first) - lowest;
+    merged.indices.resize(firstIndex + indices.size());
+    std::ranges::transform(indices, merged.indices.begin() + static_cast<std::ptrdiff_t>(firstIndex),
+                           [shift](std::uint32_t index) { return index + shift; });
+
+    const std::size_t count = std::size_t{highest} - lowest + 1;
+    merged.vertices.resize(first + count);
+    merged.normals.resize(first + count);
+    merged.uvs.resize(first + count);
+    merged.colors.resize(first + count);
     const Matrix4 matrix = glm::transpose(Matrix4(instance.rows));
     const glm::mat3 normalMatrix = NormalMatrix(matrix);
-    for (std::size_t i = lowest; i <= highest; ++i) {
-        merged.vertices.push_back(TransformPoint(matrix, mesh.vertices[i]));
-        merged.normals.push_back(normalMatrix * mesh.NormalAt(i));
-        merged.uvs.push_back(mesh.UvAt(i));
-        merged.colors.push_back(mesh.ColorAt(i) * instance.color);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t from = lowest + i;
+        merged.vertices[first + i] = TransformPoint(matrix, mesh.vertices[from]);
+        merged.normals[first + i] = normalMatrix * mesh.NormalAt(from);
+        merged.uvs[first + i] = mesh.UvAt(from);
+        merged.colors[first + i] = mesh.ColorAt(from) * instance.color;
     }
 }
 

@@ -82,9 +82,10 @@ void GlResources::Bind(const Mesh& mesh)
         return;
 
     const MeshData& data = mesh.Data();
-    _vertices.clear();
+    // Sized first and then written in place: the merged copies of what moves come through here in every picture.
+    _vertices.resize(data.vertices.size());
     for (std::size_t i = 0; i < data.vertices.size(); ++i)
-        _vertices.push_back({data.vertices[i], data.NormalAt(i), data.UvAt(i), ToBytes(data.ColorAt(i))});
+        _vertices[i] = {data.vertices[i], data.NormalAt(i), data.UvAt(i), ToBytes(data.ColorAt(i))};
     const GLenum usage = std::exchange(copy.revision, mesh.Revision()) == 0 ? GL_STATIC_DRAW : GL_STREAM_DRAW;
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices, data.indices, usage);
     FillBuffer(GL_ARRAY_BUFFER, copy.vertices, _vertices, usage);
