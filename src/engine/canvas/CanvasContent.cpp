@@ -76,6 +76,9 @@ void CanvasContent::Rebuild(Canvas& root)
 
     Canvas* const roots[] = {&root};
     _tree.Gather(roots);
+    for (const CanvasTree::Node& node : _tree.Nodes())
+        if (node.graphic && node.alpha * node.graphic->Alpha() >= MIN_ALPHA)
+            node.graphic->ForeseeMesh();
     for (const CanvasTree::Node& node : _tree.Nodes()) {
         if (node.isBand && root.Space() == CanvasSpace::Screen)
             if (const float alpha = node.alpha * (node.graphic ? node.graphic->Alpha() : 1); alpha >= MIN_ALPHA)

@@ -35,20 +35,17 @@ public:
         }
     }
 
-    Texture Build()
+    void Build(std::span<std::uint8_t> bytes)
     {
         for (int y = _spread - 1; y < _size.y - _spread; ++y)
             for (int x = _spread - 1; x < _size.x - _spread; ++x)
                 TraceCell({x, y});
 
-        Texture field(_size.x, _size.y, Texture::Format::DistanceField);
-        const std::span<std::uint8_t> bytes = field.EditPixels();
         for (int at = 0; at < _size.x * _size.y; ++at) {
             const float share = std::sqrt(_sqrDistances[at]) / static_cast<float>(_spread);
             const float side = Sign(_excesses[at]);
             bytes[at] = static_cast<std::uint8_t>(std::min(128 + 128 * share * side, 255.0f));
         }
-        return field;
     }
 
 private:
@@ -137,7 +134,15 @@ private:
 
 Texture DistanceFieldOf(std::span<const std::uint8_t> coverage, glm::ivec2 size, int spread)
 {
-    return FieldBuilder(coverage, size, spread).Build();
+    Texture field(size.x + 2 * spread, size.y + 2 * spread, Texture::Format::DistanceField);
+    DrawDistanceField(coverage, size, spread, field.EditPixels());
+    return field;
+}
+
+void DrawDistanceField(std::span<const std::uint8_t> coverage, glm::ivec2 size, int spread,
+                       std::span<std::uint8_t> field)
+{
+    FieldBuilder(coverage, size, spread).Build(field);
 }
 
 } // namespace engine

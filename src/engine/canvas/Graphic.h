@@ -51,10 +51,19 @@ public:
 
     /// Built when it is first needed after a change.
     const GraphicMesh& GetMesh();
+    /// Called for each graphic of a canvas before their meshes are built, so that the slow parts of the rebuilds
+    /// begin on workers while the first meshes are built.
+    void ForeseeMesh()
+    {
+        if (_isMeshDirty)
+            Foresee();
+    }
 
 protected:
     /// Fills an empty mesh. The graphic's colour is applied later.
     virtual void BuildMesh(GraphicMesh& mesh) = 0;
+    /// Begins on workers what the next BuildMesh needs; nothing by default.
+    virtual void Foresee() {}
     void SetMeshDirty();
     void OnRectChanged() override { SetMeshDirty(); }
 

@@ -83,6 +83,7 @@ void Text::SetText(std::string_view text)
     if (_text == text)
         return;
     _text = text;
+    _isForeseen = false;
     SetMeshDirty();
     AwaitWarmUp();
 }
@@ -119,10 +120,27 @@ void Text::OnAttach()
     AwaitWarmUp();
 }
 
+void Text::OnEnable()
+{
+    Graphic::OnEnable();
+    Foresee();
+}
+
 void Text::AwaitWarmUp()
 {
     if (!_isAwaitingWarmUp)
         _isAwaitingWarmUp = WarmUp::AddText(*this);
+}
+
+void Text::Foresee()
+{
+    if (std::exchange(_isForeseen, true))
+        return;
+    TextLayout layout(_text, 0);
+    layout.Break();
+    for (const TextLayout::Line& line : layout.Lines())
+        for (const TextLayout::Character& character : line.characters)
+            Font::Foresee(character.code);
 }
 
 void Text::BuildMesh(GraphicMesh& mesh)

@@ -42,13 +42,18 @@ private:
     friend class WarmUp;
 
     void OnAttach() override;
+    /// Its glyphs are foreseen from the moment it may show, as a page that comes up enables its texts.
+    void OnEnable() override;
     void BuildMesh(GraphicMesh& mesh) override;
+    /// Its new letters' glyphs, once after each change of the text: a text that only moves has the same letters.
+    void Foresee() override;
     /// Lets the warm-up draw the glyphs of the text, unless it is about to already.
     void AwaitWarmUp();
 
     std::string _text;
     TextStyle _style; ///< Its colour is the graphic's.
     bool _isAwaitingWarmUp = false;
+    bool _isForeseen = false;
 };
 
 } // namespace engine
