@@ -63,8 +63,9 @@ GlPainter::GlPainter()
         Program("Surface", features | FOG);
     Program("Water", FOG);
     Program("Sky", 0);
-    // The screen's batches keep to one paint each; those in the world have fog.
-    for (const unsigned features : {0u, 0u + TEXTURED, 0u + GLYPHS, GLYPHS | FOG, GLYPHS | TEXTURED | FOG})
+    // The screen's batches keep to one paint each; those in the world have fog, with glyphs, sprites or both.
+    for (const unsigned features :
+         {0u, 0u + TEXTURED, 0u + GLYPHS, TEXTURED | FOG, GLYPHS | FOG, GLYPHS | TEXTURED | FOG})
         Program("Canvas", features);
     ReleaseCompiler();
 }
