@@ -39,6 +39,8 @@ void Renderer::SetMaterials(MaterialList materials)
     for (std::size_t slot = 0; slot < materials.size(); ++slot)
         _slots->isOwn[slot] = _slots->isOwn[slot] && materials[slot] == _slots->materials[slot];
     _slots->materials = std::move(materials);
+    if (IsActiveAndEnabled())
+        PrepareTextures();
 }
 
 void Renderer::SetMaterial(std::shared_ptr<Material> material, int slot)
@@ -71,6 +73,15 @@ void Renderer::OnEnable()
 {
     _isStageKnown = false;
     Join();
+    PrepareTextures();
+}
+
+void Renderer::PrepareTextures() const
+{
+    // Shown from the next picture on, which would otherwise decode a new texture itself.
+    for (const std::shared_ptr<Material>& material : _slots->materials)
+        if (material->MainTexture())
+            material->MainTexture()->Prepare();
 }
 
 MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material)

@@ -50,6 +50,9 @@ protected:
     std::shared_ptr<Mesh> _mesh;
 
 private:
+    /// Begins decoding the textures of its materials that no picture has drawn yet.
+    void PrepareTextures() const;
+
     struct Slots {
         MaterialList materials;
         std::vector<bool> isOwn;

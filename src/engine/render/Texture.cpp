@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Job.h"
 
 #include <fmt/format.h>
 #include <stb/stb_image.h>
@@ -22,7 +23,36 @@ const stbi_uc* BytesOf(const std::string& file)
     throw AssetError(fmt::format("{}.png: {}", path, stbi_failure_reason()));
 }
 
+/// Four bytes a pixel, the bottom row first.
+std::vector<std::uint8_t> DecodeRows(const std::string& png, const std::string& path, std::size_t rowBytes)
+{
+    int width = 0, height = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> rows(
+        stbi_load_from_memory(BytesOf(png), static_cast<int>(png.size()), &width, &height, nullptr, 4),
+        stbi_image_free);
+    if (!rows)
+        FailToDecode(path);
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(rowBytes * static_cast<std::size_t>(height));
+    for (std::size_t y = static_cast<std::size_t>(height); y-- > 0;)
+        pixels.insert(pixels.end(), rows.get() + y * rowBytes, rows.get() + (y + 1) * rowBytes);
+    return pixels;
+}
+
 } // namespace
+
+/// An asset's pixels being decoded on a worker, from a copy of its file, which only the job touches until it is
+/// complete.
+struct Texture::Decoding {
+    Decoding(std::string png, std::string path, std::size_t rowBytes)
+        : png(std::move(png)), path(std::move(path)), rowBytes(rowBytes)
+    {}
+
+    std::string png, path;
+    std::size_t rowBytes;
+    std::vector<std::uint8_t> pixels;
+    Job decoding{[this] { pixels = DecodeRows(png, path, rowBytes); }};
+};
 
 Texture::Texture(int width, int height, Format format)
     : _width(std::max(width, 1)), _height(std::max(height, 1)), _format(format)
@@ -72,6 +102,14 @@ std::span<std::uint8_t> Texture::EditPixels()
     _png.clear();
     MarkChanged();
     return _pixels;
+}
+
+void Texture::Prepare() const
+{
+    if (_png.empty() || !_pixels.empty() || _isCopied || _decoding)
+        return;
+    _decoding = std::make_shared<Decoding>(_png, _path, OffsetOf(0, 1));
+    _decoding->decoding.Schedule();
 }
 
 void Texture::ReleasePixels() const
@@ -130,15 +168,16 @@ std::size_t Texture::CheckedOffsetOf(int x, int y) const
 
 void Texture::Decode() const
 {
-    int width = 0, height = 0;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> rows(
-        stbi_load_from_memory(BytesOf(_png), static_cast<int>(_png.size()), &width, &height, nullptr, 4),
-        stbi_image_free);
-    if (!rows)
-        FailToDecode(_path);
-    _pixels.reserve(OffsetOf(0, _height));
-    for (int y = _height - 1; y >= 0; --y)
-        _pixels.insert(_pixels.end(), rows.get() + OffsetOf(0, y), rows.get() + OffsetOf(0, y + 1));
+    if (const std::shared_ptr<Decoding> decoding = std::exchange(_decoding, nullptr)) {
+        decoding->decoding.Complete();
+        // A copy that shared it and comes second decodes its own, and so does one that comes after a failure, which
+        // then fails in turn.
+        if (!decoding->pixels.empty()) {
+            _pixels = std::move(decoding->pixels);
+            return;
+        }
+    }
+    _pixels = DecodeRows(_png, _path, OffsetOf(0, 1));
 }
 
 } // namespace engine

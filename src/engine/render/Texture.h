@@ -57,6 +57,9 @@ public:
     Format GetFormat() const { return _format; }
 
     std::span<const std::uint8_t> Pixels() const;
+    /// Begins decoding an asset's pixels on a worker, for a device that is about to draw it for the first time; Pixels
+    /// then takes them. Does nothing once they are decoded, or once the device has had a copy.
+    void Prepare() const;
     /// For writing; call it again for each later change.
     std::span<std::uint8_t> EditPixels();
     /// For the device, once it has its copy: frees the pixels if they can be decoded again.
@@ -89,6 +92,8 @@ private:
     std::size_t CheckedOffsetOf(int x, int y) const;
     void Decode() const;
 
+    struct Decoding;
+
     int _width;
     int _height;
     Format _format;
@@ -99,6 +104,8 @@ private:
     mutable std::vector<Pasted> _pasted;
     std::function<void()> _repaste;
     mutable bool _isCopied = false;
+    /// Shared by the copies made meanwhile.
+    mutable std::shared_ptr<Decoding> _decoding;
 };
 
 } // namespace engine
