@@ -2,6 +2,9 @@
 
 #include "engine/render/Texture.h"
 
+#include <bit>
+#include <cstring>
+
 namespace engine {
 
 namespace {
@@ -14,6 +17,8 @@ constexpr int MAX_SPRITE_SIDE = 400;
 /// Pixels of repeated edge around each sprite, which keep its neighbours out of the smaller mip levels.
 constexpr int PADDING = 4;
 constexpr int BYTES_PER_PIXEL = 4;
+/// The least side of a picture whose opaque area is measured.
+constexpr int MIN_MEASURED_SIDE = 32;
 
 std::shared_ptr<Texture> Padded(const Texture& picture, glm::ivec2 size)
 {
@@ -30,14 +35,60 @@ std::shared_ptr<Texture> Padded(const Texture& picture, glm::ivec2 size)
     return padded;
 }
 
-/// The padding repeats the edge, so a sprite without transparent pixels stays opaque in every mip level.
-bool IsOpaque(const Texture& picture)
+/// The pixels of a row from `from` up to `to`.
+struct Run {
+    int from = 0, to = 0;
+};
+
+/// The longest run of a row's pixels that let nothing through, looked at four at a time: most of a panel's are opaque.
+Run LongestOpaqueRun(const std::uint8_t* row, int width)
 {
-    const std::span<const std::uint8_t> pixels = picture.Pixels();
-    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += BYTES_PER_PIXEL)
-        if (pixels[alpha] != 255)
-            return false;
-    return true;
+    constexpr auto OPAQUE_PAIR = std::bit_cast<std::uint64_t>(std::array<std::uint8_t, 8>{0, 0, 0, 255, 0, 0, 0, 255});
+    Run longest;
+    int from = 0;
+    const auto close = [&](int x) {
+        if (x - from > longest.to - longest.from)
+            longest = {from, x};
+        from = x + 1;
+    };
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        std::array<std::uint64_t, 2> pairs{};
+        std::memcpy(pairs.data(), row + static_cast<std::ptrdiff_t>(x) * BYTES_PER_PIXEL, sizeof(pairs));
+        if ((pairs[0] & pairs[1] & OPAQUE_PAIR) == OPAQUE_PAIR)
+            continue;
+        for (int i = x; i < x + 4; ++i)
+            if (row[i * BYTES_PER_PIXEL + 3] != 255)
+                close(i);
+    }
+    for (; x < width; ++x)
+        if (row[x * BYTES_PER_PIXEL + 3] != 255)
+            close(x);
+    close(width);
+    return longest;
+}
+
+/// The largest rectangle that lies within the run of each of its rows.
+Rect LargestWithin(std::span<const Run> runs)
+{
+    const auto height = static_cast<int>(runs.size());
+    Rect best{0, 0, 0, 0};
+    int bestArea = 0;
+    for (int first = 0; first < height; ++first) {
+        Run common = runs[first];
+        for (int last = first; last < height; ++last) {
+            common = {std::max(common.from, runs[last].from), std::min(common.to, runs[last].to)};
+            // Rows further on only narrow it.
+            if ((common.to - common.from) * (height - first) <= bestArea)
+                break;
+            if (const int area = (common.to - common.from) * (last + 1 - first); area > bestArea) {
+                bestArea = area;
+                best = {static_cast<float>(common.from), static_cast<float>(first),
+                        static_cast<float>(common.to - common.from), static_cast<float>(last + 1 - first)};
+            }
+        }
+    }
+    return best;
 }
 
 /// A picture on a page, which can be pasted there again.
@@ -68,7 +119,7 @@ struct Page {
     std::shared_ptr<std::vector<Kept>> pictures = std::make_shared<std::vector<Kept>>();
 };
 
-TextureRegion Pack(const std::shared_ptr<const Texture>& picture)
+TextureRegion Pack(const std::shared_ptr<const Texture>& picture, const Opacity& opacity)
 {
     static std::vector<Page> pages;
     const glm::ivec2 size = (glm::ivec2(picture->Width(), picture->Height()) + 3 * PADDING - 1) / PADDING * PADDING;
@@ -78,8 +129,14 @@ TextureRegion Pack(const std::shared_ptr<const Texture>& picture)
             page.texture->Paste(*corner, Padded(*picture, size));
             const Vector2 min(*corner + PADDING);
             const auto side = static_cast<float>(page.side);
+            // The padding repeats the edge, and each level is halved from the padded picture alone: an opaque
+            // picture is opaque to the padding's edge in every level.
+            const Rect opaque =
+                opacity.isOpaque
+                    ? Rect::FromMinMax(Vector2(*corner) / side, Vector2(*corner + size) / side)
+                    : Rect::FromMinMax((min + opacity.area.Min()) / side, (min + opacity.area.Max()) / side);
             TextureRegion region{page.texture, Rect::FromMinMax(min / side, (min + picture->Size()) / side),
-                                 IsOpaque(*picture)};
+                                 opacity.isOpaque, opaque};
             if (page.texture->CanRepaste()) {
                 page.pictures->push_back({*corner, size, picture});
                 picture->ReleasePixels();
@@ -147,15 +204,31 @@ std::optional<glm::ivec2> SkylinePacker::Take(glm::ivec2 size)
     return best;
 }
 
-TextureRegion Atlas::Add(std::shared_ptr<Texture> picture)
+Opacity Atlas::Measure(const Texture& picture)
+{
+    if (std::max(picture.Width(), picture.Height()) > MAX_SPRITE_SIDE)
+        return {};
+    const int width = picture.Width();
+    const std::uint8_t* const pixels = picture.Pixels().data();
+    std::vector<Run> runs;
+    runs.reserve(static_cast<std::size_t>(picture.Height()));
+    for (int y = 0; y < picture.Height(); ++y)
+        runs.push_back(LongestOpaqueRun(pixels + static_cast<std::ptrdiff_t>(y) * width * BYTES_PER_PIXEL, width));
+    if (std::ranges::all_of(runs, [&](Run run) { return run.to - run.from == width; }))
+        return {.isOpaque = true};
+    // Small pictures hide little.
+    return {.area = std::min(width, picture.Height()) >= MIN_MEASURED_SIDE ? LargestWithin(runs) : Rect{0, 0, 0, 0}};
+}
+
+TextureRegion Atlas::Add(std::shared_ptr<Texture> picture, const std::optional<Opacity>& opacity)
 {
     const bool isLarge = std::max(picture->Width(), picture->Height()) > MAX_SPRITE_SIDE;
-    return isLarge ? TextureRegion{std::move(picture)} : Pack(picture);
+    return isLarge ? TextureRegion{std::move(picture)} : Pack(picture, opacity ? *opacity : Measure(*picture));
 }
 
 const TextureRegion& Atlas::White()
 {
-    static const TextureRegion white = Pack(Texture::White());
+    static const TextureRegion white = Pack(Texture::White(), {.isOpaque = true});
     return white;
 }
 

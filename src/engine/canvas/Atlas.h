@@ -42,12 +42,23 @@ private:
     std::vector<Span> _skyline; ///< Left to right, over the whole side.
 };
 
+/// Where a picture lets nothing through, found from its pixels alone, so that it can be found away from the main
+/// thread.
+struct Opacity {
+    bool isOpaque = false; ///< No pixel lets anything through.
+    /// A large rectangle of opaque pixels, in pixels from the picture's first row; empty when there is none, or when
+    /// the picture is opaque or too small to hide much.
+    Rect area{0, 0, 0, 0};
+};
+
 /// The textures that sprites share, so that a screen of them takes one draw call.
 class Atlas {
 public:
+    /// What Add would find of the picture, and it takes that in place of looking again. Reads every pixel.
+    static Opacity Measure(const Texture& picture);
     /// Copies the picture into a page. A large one stays a texture of its own. The device may drop a page but the
     /// first while no screen shows it, and the page keeps the picture to paste it again.
-    static TextureRegion Add(std::shared_ptr<Texture> picture);
+    static TextureRegion Add(std::shared_ptr<Texture> picture, const std::optional<Opacity>& opacity = std::nullopt);
     /// Plain white, for images without a sprite.
     static const TextureRegion& White();
 };

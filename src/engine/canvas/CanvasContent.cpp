@@ -145,6 +145,8 @@ void CanvasContent::AddSection(const CanvasTree::Node& node, const GraphicMesh& 
         AddClipped(std::array{indices[i] + offset, indices[i + 1] + offset, indices[i + 2] + offset});
     if (_isOnScreen && paint.isOpaque && tint.a >= 1)
         NoteCover(firstIndex);
+    if (_isOnScreen && tint.a >= 1)
+        NoteOpaqueAreas(paint, indices, offset);
     if (const auto count = static_cast<std::uint32_t>(_mesh.indices.size()) - firstIndex)
         AddBatch({paint.texture, paint.texture ? nullptr : Font::GetTexture(), firstIndex, count,
                   !paint.texture  ? GLYPH_PAINT
@@ -177,6 +179,65 @@ void CanvasContent::NoteCover(std::uint32_t firstIndex)
     if (min.x <= 0 && min.y <= 0 && max.x >= Screen::Width() && max.y >= Screen::Height() &&
         area >= bounds.width * bounds.height * 0.9999f)
         _mesh.cover = CanvasCover{firstIndex, bounds};
+}
+
+void CanvasContent::NoteOpaqueAreas(const GraphicMesh::Paint& paint, std::span<const std::uint32_t> indices,
+                                    std::uint32_t offset)
+{
+    if (!paint.texture || paint.opaqueUv.width <= 0 || paint.opaqueUv.height <= 0)
+        return;
+    const Vector2 texels(paint.texture->Width(), paint.texture->Height());
+    // Quads as GraphicMesh::AddQuad lays them out: bottom left, top left, top right, bottom right. Their vertices are
+    // placed and tinted already.
+    for (std::size_t i = 0; i + 5 < indices.size(); i += 6) {
+        const std::uint32_t first = indices[i];
+        if (!std::ranges::equal(indices.subspan(i, 6),
+                                std::array{first, first + 1, first + 2, first, first + 2, first + 3}))
+            continue;
+        const std::span quad = std::span(_mesh.vertices).subspan(first + offset, 4);
+        if (std::ranges::any_of(quad, [](const CanvasVertex& v) { return v.color.a < 1; }))
+            continue;
+        const Vector3 low = quad[0].position, left = quad[1].position, high = quad[2].position,
+                      right = quad[3].position;
+        const Vector2 uvFrom = quad[0].uv, uvTo = quad[2].uv;
+        // Upright, unturned, facing the screen, not flat, and its texture unturned too.
+        if (left.x != low.x || left.y != high.y || right.x != high.x || right.y != low.y || !(high.x > low.x) ||
+            !(high.y > low.y) || left.z != low.z || high.z != low.z || right.z != low.z || quad[1].uv.x != uvFrom.x ||
+            quad[1].uv.y != uvTo.y || quad[3].uv.x != uvTo.x || quad[3].uv.y != uvFrom.y || uvFrom.x == uvTo.x ||
+            uvFrom.y == uvTo.y)
+            continue;
+        Vector2 from(low), to(high);
+        // Filtering reads texels around each sample, and of the smaller levels when the picture is shown under its
+        // size, whose level follows the axis that is shrunk most: kept well within the opaque texels, by six times
+        // the most texels that a pixel spans.
+        const Vector2 spanned = glm::abs(uvTo - uvFrom) * texels / (to - from);
+        const Vector2 margin = Vector2(std::max({spanned.x * 6.0f, spanned.y * 6.0f, 2.0f})) / texels;
+        const Vector2 opaqueMin = paint.opaqueUv.Min() + margin, opaqueMax = paint.opaqueUv.Max() - margin;
+        for (int axis = 0; axis < 2; ++axis) {
+            const float along = uvTo[axis] - uvFrom[axis];
+            // Where the opaque texels begin and end along this side of the quad, as fractions of it.
+            float a = (opaqueMin[axis] - uvFrom[axis]) / along, b = (opaqueMax[axis] - uvFrom[axis]) / along;
+            if (along < 0)
+                std::swap(a, b);
+            a = std::max(a, 0.0f);
+            b = std::min(b, 1.0f);
+            const float length = to[axis] - from[axis];
+            to[axis] = from[axis] + length * b;
+            from[axis] = from[axis] + length * a;
+        }
+        // A quarter of a pixel inside, so that each pixel whose centre it covers is also the quad's.
+        from += 0.25f;
+        to -= 0.25f;
+        if (!(to.x > from.x && to.y > from.y))
+            continue;
+        const Vector2 corners[] = {from, {from.x, to.y}, to, {to.x, from.y}};
+        const bool isUnclipped = std::ranges::all_of(_clipPlanes, [&](Vector4 plane) {
+            return std::ranges::all_of(corners,
+                                       [&](Vector2 corner) { return glm::dot(plane, Vector4(corner, low.z, 1)) >= 0; });
+        });
+        if (isUnclipped)
+            _mesh.opaqueAreas.push_back(Rect::FromMinMax(from, to));
+    }
 }
 
 void CanvasContent::AddClipped(std::span<const std::uint32_t, 3> triangle)

@@ -34,6 +34,9 @@ private:
                     std::span<const std::uint32_t> indices);
     /// Keeps the triangles from `firstIndex` on as the mesh's cover if they are an opaque layer over the screen.
     void NoteCover(std::uint32_t firstIndex);
+    /// Keeps the screen areas where the upright quads of these source indices, whose vertices lie `offset` on in the
+    /// mesh, let nothing through.
+    void NoteOpaqueAreas(const GraphicMesh::Paint& paint, std::span<const std::uint32_t> indices, std::uint32_t offset);
     void AddClipped(std::span<const std::uint32_t, 3> triangle);
     void AddBatch(CanvasBatch batch, int order);
 

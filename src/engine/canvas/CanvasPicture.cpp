@@ -38,6 +38,8 @@ public:
                 vertex.color.a *= alpha;
                 vertex.outlineColor.a *= alpha;
             }
+        else
+            _mesh.opaqueAreas.insert(_mesh.opaqueAreas.end(), source.opaqueAreas.begin(), source.opaqueAreas.end());
         for (std::size_t i = 0; i < source.batches.size(); ++i)
             _pieces.push_back(
                 {content.Orders()[i], nearness, _pieces.size(), &source, &source.batches[i], firstVertex});

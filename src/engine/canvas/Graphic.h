@@ -21,6 +21,7 @@ struct GraphicMesh {
         bool isUndercoat = false;         ///< Lies under other paint, and fades sooner so as not to show through it.
         bool isPlain = false;             ///< Plain colour: the texture is read only where it is white.
         bool isOpaque = false;            ///< Lets nothing through where its colour is opaque.
+        Rect opaqueUv{0, 0, 0, 0};        ///< Of the texture, lets nothing through where its colour is opaque.
     };
     struct Section {
         Paint paint;

@@ -64,7 +64,8 @@ void Image::BuildMesh(GraphicMesh& mesh)
                                 ? std::max(area.width, area.height) * canvas->ScaleFactor()
                                 : INFINITY;
     const TextureRegion& region = _sprite ? _sprite->Region(shownSide) : Atlas::White();
-    mesh.Begin({.texture = region.texture, .isPlain = !_sprite, .isOpaque = region.isOpaque});
+    mesh.Begin(
+        {.texture = region.texture, .isPlain = !_sprite, .isOpaque = region.isOpaque, .opaqueUv = region.opaqueUv});
     if (_fillAmount < 1 && _fillMethod == FillMethod::Radial)
         AddSector(mesh, area, region.uv, 360 * _fillAmount);
     else

@@ -78,12 +78,16 @@ std::map<std::pair<std::string, int>, TextureRegion>& Regions()
 
 } // namespace
 
-/// A picture being decoded on a worker, which only the job touches until it is complete.
+/// A picture being decoded and measured on a worker, which only the job touches until it is complete.
 struct Sprite::Preparing {
     explicit Preparing(std::shared_ptr<Texture> picture) : picture(std::move(picture)) {}
 
     std::shared_ptr<Texture> picture;
-    Job decoding{[this] { picture->Pixels(); }};
+    Opacity opacity;
+    Job decoding{[this] {
+        picture->Pixels();
+        opacity = Atlas::Measure(*picture);
+    }};
 };
 
 SpritePtr Sprite::Load(const std::string& path)
@@ -151,7 +155,7 @@ const TextureRegion& Sprite::Region(float shownSide) const
         shared.texture = std::move(sheet);
     } else if (!shared.texture && preparing) {
         preparing->decoding.Complete();
-        shared = Atlas::Add(preparing->picture);
+        shared = Atlas::Add(preparing->picture, preparing->opacity);
     } else if (!shared.texture) {
         shared = Atlas::Add(MakePicture());
     }

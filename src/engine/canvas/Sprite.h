@@ -19,6 +19,9 @@ struct TextureRegion {
     std::shared_ptr<Texture> texture;
     Rect uv{0, 0, 1, 1};
     bool isOpaque = false; ///< Known to have no texel that lets anything through, also where it is filtered.
+    /// A rectangle of the texture, inside `uv` or around it, whose texels are all opaque, as are those of the smaller
+    /// levels that lie wholly inside it; empty when there is none.
+    Rect opaqueUv{0, 0, 0, 0};
 };
 
 /// A picture for the canvas: an SVG under assets/, one unit to its pixel. `data-border="left top right bottom"` on

@@ -55,6 +55,9 @@ struct CanvasMesh {
     std::vector<CanvasBatch> batches;
     /// The last opaque layer over the whole screen, if any. Overlay only.
     std::optional<CanvasCover> cover;
+    /// Screen rectangles that its triangles paint wholly opaque, in any order: what lies under the overlay does not
+    /// show through them. Overlay only.
+    std::vector<Rect> opaqueAreas;
 
     void Clear()
     {
@@ -62,6 +65,7 @@ struct CanvasMesh {
         indices.clear();
         batches.clear();
         cover.reset();
+        opaqueAreas.clear();
     }
 };
 

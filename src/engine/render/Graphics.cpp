@@ -78,7 +78,8 @@ Viewpoint ViewpointOf(const PreviewStage& stage, Rect area, Vector2 screen)
 } // namespace
 
 struct Graphics::Device {
-    void DrawWorld(const Camera& camera, const CanvasMesh* canvases)
+    /// `hidden` are the overlay's opaque areas of a screen of that size, where the world is not shaded.
+    void DrawWorld(const Camera& camera, const CanvasMesh* canvases, std::span<const Rect> hidden, Vector2 screen)
     {
         RenderSettings settings = RenderSettings::Current();
         settings.isFogEnabled &= !isBackgroundTransparent;
@@ -93,6 +94,7 @@ struct Graphics::Device {
         if (!isBackgroundTransparent)
             AddSky(settings);
         list.End();
+        painter.Hide(hidden, screen);
         painter.Load(list);
 
         // The world ends where the fog is complete, which lowers the horizon into the view of a camera looking down.
@@ -357,7 +359,9 @@ PictureStats Graphics::Draw(int width, int height, const CanvasPicture& canvases
                           _device->isBackgroundTransparent ? Color::Clear : RenderSettings::Current().fogColor,
                           _device->isOnSurface);
     if (const Camera* camera = Camera::Main(); camera && !isCovered)
-        _device->DrawWorld(*camera, canvases.world);
+        _device->DrawWorld(*camera, canvases.world,
+                           hasOverlay ? std::span(canvases.overlay->opaqueAreas) : std::span<const Rect>(),
+                           {width, height});
     if (hasOverlay)
         _device->DrawOverlay(*canvases.overlay, {width, height});
     _device->PrepareLooks();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace engine {
 namespace {
 
@@ -95,6 +97,73 @@ TEST(Atlas, APageAfterTheFirstCanBeDroppedAndPastesItsPicturesAgainForTheNextCop
         EXPECT_TRUE(std::ranges::equal(again[i].picture->Pixels(), pasted[i].picture->Pixels()));
     }
     EXPECT_FALSE(std::ranges::equal(again[0].picture->Pixels(), again[1].picture->Pixels()));
+}
+
+TEST(Atlas, FindsARectangleOfOpaquePixelsAndKeepsItWhereTheRegionLies)
+{
+    const auto disc = [](int x, int y, float inner) {
+        const float distance = glm::distance(Vector2(x, y) + 0.5f, Vector2(32));
+        return distance < 30 && distance >= inner ? 1.0f : 0.5f;
+    };
+    const struct {
+        const char* name;
+        glm::ivec2 size;
+        std::function<float(int, int)> alpha;
+        bool isOpaque;
+        float covered; ///< The least share of the picture that its rectangle covers; none at 0.
+    } cases[] = {
+        {"opaque", {40, 40}, [](int, int) { return 1.0f; }, true, 0},
+        {"a disc", {64, 64}, [&](int x, int y) { return disc(x, y, 0); }, false, 0.4f},
+        {"a ring, whose middle rows have two runs",
+         {64, 64},
+         [&](int x, int y) { return disc(x, y, 12); },
+         false,
+         0.1f},
+        {"opaque but for a pixel",
+         {64, 64},
+         [](int x, int y) { return x == 40 && y == 20 ? 0.99f : 1.0f; },
+         false,
+         0.6f},
+        {"opaque but for the last pixel of an odd row",
+         {61, 40},
+         [](int x, int y) { return x == 60 && y == 39 ? 0.0f : 1.0f; },
+         false,
+         0.95f},
+        {"too small to hide much", {24, 24}, [](int x, int) { return x == 0 ? 0.0f : 1.0f; }, false, 0},
+        {"too large for a page", {420, 12}, [](int, int) { return 1.0f; }, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto picture = std::make_shared<Texture>(c.size.x, c.size.y);
+        for (int y = 0; y < c.size.y; ++y)
+            for (int x = 0; x < c.size.x; ++x)
+                picture->SetPixel(x, y, Color::White.WithAlpha(c.alpha(x, y)));
+        const Opacity opacity = Atlas::Measure(*picture);
+        EXPECT_EQ(opacity.isOpaque, c.isOpaque);
+        const Rect area = opacity.area;
+        if (c.covered == 0) {
+            EXPECT_EQ(area.width * area.height, 0);
+        } else {
+            EXPECT_GE(area.width * area.height, c.covered * static_cast<float>(c.size.x * c.size.y));
+        }
+        for (int y = ToInt(area.y); y < ToInt(area.Max().y); ++y)
+            for (int x = ToInt(area.x); x < ToInt(area.Max().x); ++x)
+                ASSERT_EQ(picture->Pixel(x, y).a, 1) << x << ", " << y;
+
+        const TextureRegion region = Atlas::Add(picture);
+        EXPECT_EQ(region.isOpaque, c.isOpaque);
+        const auto side = static_cast<float>(region.texture->Width());
+        const Rect opaque = region.opaqueUv;
+        if (c.isOpaque) {
+            EXPECT_TRUE(opaque.Contains(region.uv.Min()) && opaque.Contains(region.uv.Max()))
+                << "an opaque picture is opaque into its padding";
+        } else if (c.covered > 0) {
+            EXPECT_EQ((opaque.Min() - region.uv.Min()) * side, area.Min());
+            EXPECT_EQ(opaque.Size() * side, area.Size());
+        } else {
+            EXPECT_EQ(opaque.width * opaque.height, 0);
+        }
+    }
 }
 
 } // namespace

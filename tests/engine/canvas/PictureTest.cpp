@@ -85,6 +85,60 @@ TEST_F(CanvasPictureTest, ARadianceLightsItsRaysAndTheGapsBetweenThemOutToItsFar
     }
 }
 
+TEST_F(CanvasPictureTest, TheOverlaysOpaqueAreasShowNothingOfWhatLiesBelowThem)
+{
+    Window window({.isOffscreen = true});
+    // Not quite opaque itself, so that it has no opaque area of its own.
+    Image& below = AddBlocker(_root, "Below");
+    const struct {
+        const char* name;
+        std::string sprite;
+        Vector2 size;
+        Color color;
+        float turn;
+        float covered; ///< The least share of the graphic's pixels that its areas cover.
+    } cases[] = {
+        {"a plain panel", "", {600, 400}, Color::White, 0, 0.99f},
+        {"a sliced card with round corners", "Sprites/Ui/Card", {700, 900}, Color::White, 0, 0.8f},
+        {"a card shown under its size", "Sprites/Ui/Card", {100, 110}, Color::White, 0, 0.2f},
+        {"a round coin", "Sprites/Icons/Coin", {400, 400}, Color::White, 0, 0.3f},
+        // Its smaller levels are read across, where the largest shrinking picks them.
+        {"a coin squashed under its size", "Sprites/Icons/Coin", {800, 100}, Color::White, 0, 0.1f},
+        {"a coin shown far under its size", "Sprites/Icons/Coin", {12, 12}, Color::White, 0, 0},
+        {"a card that is not quite opaque", "Sprites/Ui/Card", {700, 900}, Color::White.WithAlpha(0.99f), 0, 0},
+        {"a turned panel", "", {600, 400}, Color::White, 10, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image& image = AddImage(_root, "Panel", Place::Centered(c.size, {30, -50}), c.sprite, c.color);
+        image.Host().SetLocalEulerAngles({0, 0, c.turn});
+        Step();
+        const std::vector<Rect> areas = Canvas::BuildPicture().overlay->opaqueAreas;
+        float area = 0;
+        for (const Rect& opaque : areas)
+            area += opaque.width * opaque.height;
+        // The canvas has two units to a pixel.
+        EXPECT_GE(area, c.covered * c.size.x * c.size.y / 4);
+        if (c.covered == 0) {
+            EXPECT_TRUE(areas.empty());
+        }
+
+        std::vector<Texture> pictures;
+        for (const Color under : {Color::Black, Color::White, Color{1, 0, 0}}) {
+            below.SetColor(under.WithAlpha(0.99f));
+            Step();
+            window.Draw();
+            pictures.push_back(window.Picture());
+        }
+        for (const Rect& opaque : areas)
+            for (int y = static_cast<int>(std::ceil(opaque.y - 0.5f)); y + 0.5f < opaque.Max().y; ++y)
+                for (int x = static_cast<int>(std::ceil(opaque.x - 0.5f)); x + 0.5f < opaque.Max().x; ++x)
+                    for (const Texture& picture : pictures)
+                        ASSERT_EQ(picture.Pixel(x, y), pictures.front().Pixel(x, y)) << x << ", " << y;
+        image.Host().DestroyImmediate();
+    }
+}
+
 TEST_F(CanvasPictureTest, WhatWasHiddenForLongComesBackTheSame)
 {
     Window window({.width = 27, .height = 48, .isOffscreen = true});

@@ -68,5 +68,29 @@ TEST_F(SpriteFiles, APreparedSpriteShowsTheSamePictureAndADamagedOneIsReported)
     }
 }
 
+TEST_F(SpriteFiles, APreparedSpriteKnowsWhereItIsOpaqueAsOneDecodedWhenShownDoes)
+{
+    // Opaque within a clear frame six pixels wide.
+    Texture picture(64, 48);
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x)
+            picture.SetPixel(x, y, Color::White.WithAlpha(x < 6 || y < 6 || x >= 58 || y >= 42 ? 0.0f : 1.0f));
+    for (const char* path : {"Sprites/Framed", "Sprites/OtherFramed"}) {
+        folder.Write(std::string(path) + ".png", "");
+        picture.SavePng(folder.Path() + "/" + path + ".png");
+    }
+    for (const bool isPrepared : {false, true}) {
+        SCOPED_TRACE(isPrepared ? "prepared" : "not prepared");
+        const SpritePtr sprite = Sprite::LoadAsset(isPrepared ? "Sprites/Framed" : "Sprites/OtherFramed");
+        if (isPrepared)
+            sprite->Prepare();
+        const TextureRegion& region = sprite->Region();
+        const auto side = static_cast<float>(region.texture->Width());
+        EXPECT_FALSE(region.isOpaque);
+        EXPECT_EQ((region.opaqueUv.Min() - region.uv.Min()) * side, Vector2(6, 6));
+        EXPECT_EQ(region.opaqueUv.Size() * side, Vector2(52, 36));
+    }
+}
+
 } // namespace
 } // namespace engine

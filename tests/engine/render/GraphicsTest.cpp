@@ -371,6 +371,24 @@ TEST_F(GraphicsTest, ATappedButtonStartsParticlesAndAStageShowsItsModelOnlyInThe
     EXPECT_COLOR(Seen({}), GREEN);
 }
 
+TEST_F(GraphicsTest, AnOpaquePanelHidesTheWorldButNotTheStageShownOverIt)
+{
+    GameObject& screen = GameObject::Create("Screen");
+    MakeScreenCanvas(screen);
+    AddCard({0, 2, 0}, RED, 1);
+    AddImage(screen, "Panel", Place::Centered({600, 600}, {0, 300}), "", Color{1, 1, 0});
+    auto& stage = GameObject::Create("Stage").AddComponent<PreviewStage>();
+    AddCard({}, GREEN, 1).Host().SetParent(&stage.Host());
+    AddRect(screen, "Preview", Place::Centered({200, 200}, {0, 300})).Host().AddComponent<PreviewImage>(stage);
+    Step();
+    ASSERT_FALSE(Canvas::BuildPicture().overlay->opaqueAreas.empty());
+    window.Draw();
+    const Texture picture = window.Picture();
+    EXPECT_COLOR(picture.Pixel(90, 210), GREEN) << "the stage's model";
+    EXPECT_COLOR(picture.Pixel(50, 250), (Color{1, 1, 0})) << "the panel";
+    EXPECT_COLOR(picture.Pixel(10, 10), BLUE) << "the world beside it";
+}
+
 TEST_F(GraphicsTest, AWorldCanvasIsSeenOverParticles)
 {
     GameObject& root = GameObject::Create("Root");

@@ -164,6 +164,29 @@ void GlPainter::DrawLayer(const GlLayer& layer, Vector2 corner, std::span<const 
     glBindVertexArray(_canvasArray);
 }
 
+void GlPainter::Hide(std::span<const Rect> areas, Vector2 screen)
+{
+    if (areas.empty())
+        return;
+    _layerQuads.Clear();
+    for (const Rect& area : areas) {
+        const auto first = static_cast<std::uint32_t>(_layerQuads.vertices.size());
+        for (const Vector2& at : {area.Min(), Vector2(area.x, area.Max().y), area.Max(), Vector2(area.Max().x, area.y)})
+            _layerQuads.vertices.push_back({.position = Vector3(at, 0), .color = Color::White});
+        _layerQuads.indices.insert(_layerQuads.indices.end(),
+                                   {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    LoadCanvasVertices(_layerArray, _layerIndices, _layerVertices, _layerQuads);
+    glEnable(GL_DEPTH_TEST);
+    const Matrix4 scene = std::exchange(_viewProjection, Compose({-1, -1, -1}, {}, {2.0f / screen, 0}));
+    Use("Canvas", {.blending = Look::Blending::DepthOnly, .culling = Look::Culling::Off, .writesDepth = true});
+    _resources.Bind(*Texture::White(), 1, GL_CLAMP_TO_EDGE);
+    _resources.Bind(*Texture::White(), 0, GL_CLAMP_TO_EDGE);
+    DrawElements({0, static_cast<std::uint32_t>(_layerQuads.indices.size())}, 1);
+    _viewProjection = scene;
+    glBindVertexArray(_canvasArray);
+}
+
 void GlPainter::BeginLayer(const std::optional<Rect>& clip)
 {
     glDepthMask(GL_TRUE);

@@ -30,6 +30,9 @@ public:
     /// Copies these areas of a layer whose bottom left lies at `corner`, in the picture's pixels, to the same pixels of
     /// the picture, over what is there.
     void DrawLayer(const GlLayer& layer, Vector2 corner, std::span<const Rect> areas);
+    /// Writes the nearest depth over these areas of a screen of that size, and no colour, so that the depth test
+    /// rejects whatever is drawn there next before it is shaded.
+    void Hide(std::span<const Rect> areas, Vector2 screen);
 
     /// Starts a new depth buffer, and confines drawing to `clip`, in pixels, until EndLayer.
     static void BeginLayer(const std::optional<Rect>& clip);
