@@ -1,10 +1,12 @@
 #include "support/EngineTest.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Loop.h"
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace test {
 
@@ -72,6 +74,20 @@ void TemporaryFolder::Write(const std::string& name, std::string_view content) c
     const std::filesystem::path file = std::filesystem::path(_path) / name;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << content;
+}
+
+std::string TemporaryFolder::WritePicture(const std::string& name, int width, int height, float alpha) const
+{
+    engine::Texture picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.SetPixel(x, y, {static_cast<float>(x % 251) / 250, static_cast<float>(y) / 255, 0.5f, alpha});
+    Write(name, "");
+    const std::string file = _path + "/" + name;
+    picture.SavePng(file);
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return bytes.str();
 }
 
 } // namespace test

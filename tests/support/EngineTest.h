@@ -42,6 +42,8 @@ public:
     const std::string& Path() const { return _path; }
     /// Writes a file, creating its folders.
     void Write(const std::string& name, std::string_view content) const;
+    /// Writes a PNG picture of that size and alpha whose rows and columns all differ, and returns its bytes.
+    std::string WritePicture(const std::string& name, int width, int height, float alpha = 1) const;
 
 private:
     std::string _path;

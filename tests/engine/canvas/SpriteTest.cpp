@@ -4,30 +4,12 @@
 #include "engine/render/Texture.h"
 #include "support/EngineTest.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace engine {
 namespace {
 
 class SpriteFiles : public test::EngineTest {
 protected:
     SpriteFiles() { Assets::SetRoot(folder.Path()); }
-
-    /// Writes a picture of `size` whose rows and columns all differ, and returns its PNG bytes.
-    std::string WritePicture(const std::string& path, glm::ivec2 size) const
-    {
-        Texture picture(size.x, size.y);
-        for (int y = 0; y < size.y; ++y)
-            for (int x = 0; x < size.x; ++x)
-                picture.SetPixel(x, y, {static_cast<float>(x % 251) / 250, static_cast<float>(y) / 255, 0.5f});
-        const std::string file = folder.Path() + "/" + path + ".png";
-        folder.Write(path + ".png", "");
-        picture.SavePng(file);
-        std::ostringstream bytes;
-        bytes << std::ifstream(file, std::ios::binary).rdbuf();
-        return bytes.str();
-    }
 
     test::TemporaryFolder folder;
 };
@@ -36,8 +18,8 @@ TEST_F(SpriteFiles, APreparedSpriteShowsTheSamePictureAndADamagedOneIsReported)
 {
     // Wider than an atlas takes, so that the region is the picture itself.
     constexpr glm::ivec2 SIZE(420, 12);
-    const std::string png = WritePicture("Sprites/Wide", SIZE);
-    WritePicture("Sprites/Other", SIZE);
+    const std::string png = folder.WritePicture("Sprites/Wide.png", SIZE.x, SIZE.y);
+    folder.WritePicture("Sprites/Other.png", SIZE.x, SIZE.y);
     // Their headers are whole, so the files load, but their pixels cannot be decoded.
     for (const char* damaged : {"Sprites/Damaged", "Sprites/OtherDamaged"})
         folder.Write(std::string(damaged) + ".png", png.substr(0, png.size() / 2));

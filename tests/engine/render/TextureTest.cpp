@@ -3,9 +3,6 @@
 #include "engine/assets/Assets.h"
 #include "support/EngineTest.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace engine {
 namespace {
 
@@ -13,27 +10,12 @@ class TextureFiles : public test::EngineTest {
 protected:
     TextureFiles() { Assets::SetRoot(folder.Path()); }
 
-    /// Writes a picture whose rows and columns all differ, and returns its PNG bytes.
-    std::string WritePicture(const std::string& path) const
-    {
-        Texture picture(300, 40);
-        for (int y = 0; y < picture.Height(); ++y)
-            for (int x = 0; x < picture.Width(); ++x)
-                picture.SetPixel(x, y, {static_cast<float>(x % 251) / 250, static_cast<float>(y) / 255, 0.5f, 0.75f});
-        const std::string file = folder.Path() + "/" + path + ".png";
-        folder.Write(path + ".png", "");
-        picture.SavePng(file);
-        std::ostringstream bytes;
-        bytes << std::ifstream(file, std::ios::binary).rdbuf();
-        return bytes.str();
-    }
-
     test::TemporaryFolder folder;
 };
 
 TEST_F(TextureFiles, APreparedAssetHasTheSamePixelsInEachCopyAndADamagedOneIsReportedByEach)
 {
-    const std::string png = WritePicture("Textures/Grid");
+    const std::string png = folder.WritePicture("Textures/Grid.png", 300, 40, 0.75f);
     // Its header is whole, so the file loads, but its pixels cannot be decoded.
     folder.Write("Textures/Damaged.png", png.substr(0, png.size() / 2));
     const Texture expected = *Texture::LoadAsset("Textures/Grid");
