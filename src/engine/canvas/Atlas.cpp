@@ -23,14 +23,18 @@ constexpr int MIN_MEASURED_SIDE = 32;
 std::shared_ptr<Texture> Padded(const Texture& picture, glm::ivec2 size)
 {
     auto padded = std::make_shared<Texture>(size.x, size.y);
-    const auto in = picture.Pixels().begin();
-    auto out = padded->EditPixels().begin();
+    const std::uint8_t* in = picture.Pixels().data();
+    std::uint8_t* out = padded->EditPixels().data();
+    const auto rowBytes = static_cast<std::size_t>(picture.Width()) * BYTES_PER_PIXEL;
+    // The picture lies PADDING pixels in from the left, and the padding on the right takes what is left of the row.
+    const int right = size.x - PADDING - picture.Width();
     for (int y = 0; y < size.y; ++y) {
-        const int row = Clamp(y - PADDING, 0, picture.Height() - 1) * picture.Width();
-        for (int x = 0; x < size.x; ++x) {
-            const int source = (row + Clamp(x - PADDING, 0, picture.Width() - 1)) * BYTES_PER_PIXEL;
-            out = std::copy_n(in + source, BYTES_PER_PIXEL, out);
-        }
+        const std::uint8_t* row = in + static_cast<std::size_t>(Clamp(y - PADDING, 0, picture.Height() - 1)) * rowBytes;
+        for (int x = 0; x < PADDING; ++x)
+            out = std::copy_n(row, BYTES_PER_PIXEL, out);
+        out = std::copy_n(row, rowBytes, out);
+        for (int x = 0; x < right; ++x)
+            out = std::copy_n(row + rowBytes - BYTES_PER_PIXEL, BYTES_PER_PIXEL, out);
     }
     return padded;
 }

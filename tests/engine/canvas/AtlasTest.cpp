@@ -99,6 +99,36 @@ TEST(Atlas, APageAfterTheFirstCanBeDroppedAndPastesItsPicturesAgainForTheNextCop
     EXPECT_FALSE(std::ranges::equal(again[0].picture->Pixels(), again[1].picture->Pixels()));
 }
 
+TEST(Atlas, PadsEachPictureWithItsEdgePixelsRepeated)
+{
+    constexpr int PADDING = 4;
+    for (const glm::ivec2& size : {glm::ivec2(1, 1), {5, 3}, {9, 4}, {37, 20}}) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        auto picture = std::make_shared<Texture>(size.x, size.y);
+        const auto colorAt = [&](int x, int y) {
+            return Color(static_cast<float>(x + 1) / 64, static_cast<float>(y + 1) / 64,
+                         static_cast<float>(size.x) / 64, static_cast<float>((x + y) % 5 + 1) / 5);
+        };
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x)
+                picture->SetPixel(x, y, colorAt(x, y));
+        const TextureRegion region = Atlas::Add(picture);
+        const std::vector<Texture::Pasted> pasted = region.texture->TakePasted();
+        ASSERT_FALSE(pasted.empty());
+        const Texture& padded = *pasted.back().picture;
+        EXPECT_EQ(Vector2(pasted.back().corner + PADDING) / static_cast<float>(region.texture->Width()),
+                  region.uv.Min());
+        ASSERT_GE(padded.Width(), size.x + 2 * PADDING);
+        ASSERT_GE(padded.Height(), size.y + 2 * PADDING);
+        for (int y = 0; y < padded.Height(); ++y)
+            for (int x = 0; x < padded.Width(); ++x)
+                ASSERT_EQ(padded.Pixel(x, y).ToVector(),
+                          picture->Pixel(std::clamp(x - PADDING, 0, size.x - 1), std::clamp(y - PADDING, 0, size.y - 1))
+                              .ToVector())
+                    << x << ", " << y;
+    }
+}
+
 TEST(Atlas, FindsARectangleOfOpaquePixelsAndKeepsItWhereTheRegionLies)
 {
     const auto disc = [](int x, int y, float inner) {
