@@ -36,13 +36,15 @@ Look BlendedLook(int queue, unsigned features)
 
 /// The rasteriser builds its code for a look at the look's first draw, 5 to 10 ms each, so a screen that shows several
 /// new ones at once hitches. These are the looks of most screens: plain and textured surfaces, lit or not (with fog
-/// or without, which is a value of one program, as for previews and photos). Only the shader, its features and the
-/// state of the draw make the code; a look's values, its texture's content and the mesh do not.
+/// or without, which is a value of one program, as for previews and photos), and the water of the menu's and the
+/// levels' world. Only the shader, its features and the state of the draw make the code; a look's values, its
+/// texture's content and the mesh do not.
 const std::array PREPARED_LOOKS{
     Look{.shader = Shader::Lit, .features = LIT | FOG},
     Look{.shader = Shader::Lit, .features = LIT | TEXTURED | FOG},
     Look{.shader = Shader::Unlit, .features = TEXTURED | FOG},
     Look{.shader = Shader::Unlit, .features = FOG},
+    Look{.shader = Shader::Water, .features = FOG},
 };
 
 /// How long a picture may spend on making looks ready beyond the first: the loading screen's pictures leave room for
