@@ -41,17 +41,18 @@ std::vector<std::uint8_t> DecodeRows(const std::string& png, const std::string& 
 
 } // namespace
 
-/// An asset's pixels being decoded on a worker, from a copy of its file, which only the job touches until it is
-/// complete.
+/// An asset's pixels being decoded on a worker, from its file's bytes, which no one changes. Only the job touches the
+/// rest until it is complete.
 struct Texture::Decoding {
-    Decoding(std::string png, std::string path, std::size_t rowBytes)
+    Decoding(std::shared_ptr<const std::string> png, std::string path, std::size_t rowBytes)
         : png(std::move(png)), path(std::move(path)), rowBytes(rowBytes)
     {}
 
-    std::string png, path;
+    std::shared_ptr<const std::string> png;
+    std::string path;
     std::size_t rowBytes;
     std::vector<std::uint8_t> pixels;
-    Job decoding{[this] { pixels = DecodeRows(png, path, rowBytes); }};
+    Job decoding{[this] { pixels = DecodeRows(*png, path, rowBytes); }};
 };
 
 Texture::Texture(int width, int height, Format format)
@@ -66,7 +67,7 @@ std::shared_ptr<Texture> Texture::LoadAsset(const std::string& path)
         FailToDecode(path);
     auto texture = std::make_shared<Texture>(width, height);
     texture->_path = path;
-    texture->_png = std::move(png);
+    texture->_png = std::make_shared<const std::string>(std::move(png));
     return texture;
 }
 
@@ -90,7 +91,7 @@ const std::shared_ptr<Texture>& Texture::White()
 
 std::span<const std::uint8_t> Texture::Pixels() const
 {
-    if (_pixels.empty() && !_png.empty())
+    if (_pixels.empty() && _png)
         Decode();
     _pixels.resize(OffsetOf(0, _height));
     return _pixels;
@@ -99,14 +100,14 @@ std::span<const std::uint8_t> Texture::Pixels() const
 std::span<std::uint8_t> Texture::EditPixels()
 {
     Pixels();
-    _png.clear();
+    _png.reset();
     MarkChanged();
     return _pixels;
 }
 
 void Texture::Prepare() const
 {
-    if (_png.empty() || !_pixels.empty() || _isCopied || _decoding)
+    if (!_png || !_pixels.empty() || _isCopied || _decoding)
         return;
     _decoding = std::make_shared<Decoding>(_png, _path, OffsetOf(0, 1));
     _decoding->decoding.Schedule();
@@ -114,7 +115,7 @@ void Texture::Prepare() const
 
 void Texture::ReleasePixels() const
 {
-    if (!_png.empty())
+    if (_png)
         _pixels = std::vector<std::uint8_t>();
 }
 
@@ -177,7 +178,7 @@ void Texture::Decode() const
             return;
         }
     }
-    _pixels = DecodeRows(_png, _path, OffsetOf(0, 1));
+    _pixels = DecodeRows(*_png, _path, OffsetOf(0, 1));
 }
 
 } // namespace engine

@@ -99,7 +99,8 @@ private:
     Format _format;
     bool _isSheet = false;
     int _halvings = 0;
-    std::string _path, _png;                   ///< Of an asset; the bytes go when it is edited.
+    std::string _path;                         ///< Of an asset.
+    std::shared_ptr<const std::string> _png;   ///< An asset's file, shared by its copies; it goes when it is edited.
     mutable std::vector<std::uint8_t> _pixels; ///< Empty until they are asked for.
     mutable std::vector<Pasted> _pasted;
     std::function<void()> _repaste;
