@@ -208,26 +208,28 @@ std::optional<glm::ivec2> SkylinePacker::Take(glm::ivec2 size)
     return best;
 }
 
-Opacity Atlas::Measure(const Texture& picture)
+Opacity Atlas::Measure(std::span<const std::uint8_t> pixels, glm::ivec2 size)
 {
-    if (std::max(picture.Width(), picture.Height()) > MAX_SPRITE_SIDE)
+    if (std::max(size.x, size.y) > MAX_SPRITE_SIDE)
         return {};
-    const int width = picture.Width();
-    const std::uint8_t* const pixels = picture.Pixels().data();
+    const int width = size.x;
     std::vector<Run> runs;
-    runs.reserve(static_cast<std::size_t>(picture.Height()));
-    for (int y = 0; y < picture.Height(); ++y)
-        runs.push_back(LongestOpaqueRun(pixels + static_cast<std::ptrdiff_t>(y) * width * BYTES_PER_PIXEL, width));
+    runs.reserve(static_cast<std::size_t>(size.y));
+    for (int y = 0; y < size.y; ++y)
+        runs.push_back(
+            LongestOpaqueRun(pixels.data() + static_cast<std::ptrdiff_t>(y) * width * BYTES_PER_PIXEL, width));
     if (std::ranges::all_of(runs, [&](Run run) { return run.to - run.from == width; }))
         return {.isOpaque = true};
     // Small pictures hide little.
-    return {.area = std::min(width, picture.Height()) >= MIN_MEASURED_SIDE ? LargestWithin(runs) : Rect{0, 0, 0, 0}};
+    return {.area = std::min(width, size.y) >= MIN_MEASURED_SIDE ? LargestWithin(runs) : Rect{0, 0, 0, 0}};
 }
 
 TextureRegion Atlas::Add(std::shared_ptr<Texture> picture, const std::optional<Opacity>& opacity)
 {
-    const bool isLarge = std::max(picture->Width(), picture->Height()) > MAX_SPRITE_SIDE;
-    return isLarge ? TextureRegion{std::move(picture)} : Pack(picture, opacity ? *opacity : Measure(*picture));
+    const glm::ivec2 size(picture->Width(), picture->Height());
+    if (std::max(size.x, size.y) > MAX_SPRITE_SIDE)
+        return {std::move(picture)};
+    return Pack(picture, opacity ? *opacity : Measure(picture->Pixels(), size));
 }
 
 const TextureRegion& Atlas::White()

@@ -3,6 +3,7 @@
 #include "engine/canvas/Sprite.h"
 
 #include <optional>
+#include <span>
 
 namespace engine {
 
@@ -54,8 +55,9 @@ struct Opacity {
 /// The textures that sprites share, so that a screen of them takes one draw call.
 class Atlas {
 public:
-    /// What Add would find of the picture, and it takes that in place of looking again. Reads every pixel.
-    static Opacity Measure(const Texture& picture);
+    /// What Add would find of a picture of `size` with these pixels, four bytes each from the bottom row up, and it
+    /// takes that in place of looking again. Reads every pixel.
+    static Opacity Measure(std::span<const std::uint8_t> pixels, glm::ivec2 size);
     /// Copies the picture into a page. A large one stays a texture of its own. The device may drop a page but the
     /// first while no screen shows it, and the page keeps the picture to paste it again.
     static TextureRegion Add(std::shared_ptr<Texture> picture, const std::optional<Opacity>& opacity = std::nullopt);

@@ -3,7 +3,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/canvas/Atlas.h"
 #include "engine/canvas/Canvas.h"
-#include "engine/core/Job.h"
 #include "engine/render/Photo.h"
 
 #include <charconv>
@@ -78,18 +77,6 @@ std::map<std::pair<std::string, int>, TextureRegion>& Regions()
 
 } // namespace
 
-/// A picture being decoded and measured on a worker, which only the job touches until it is complete.
-struct Sprite::Preparing {
-    explicit Preparing(std::shared_ptr<Texture> picture) : picture(std::move(picture)) {}
-
-    std::shared_ptr<Texture> picture;
-    Opacity opacity;
-    Job decoding{[this] {
-        picture->Pixels();
-        opacity = Atlas::Measure(*picture);
-    }};
-};
-
 SpritePtr Sprite::Load(const std::string& path)
 {
     return Assets::Load<Sprite>(path);
@@ -142,7 +129,8 @@ const TextureRegion& Sprite::Region(float shownSide) const
     TextureRegion& region = halvings > 0 ? _halfRegion : _region;
     if (region.texture)
         return region;
-    const std::shared_ptr<Preparing> preparing = std::exchange(_preparing, nullptr);
+    const std::shared_ptr<Texture> prepared = std::exchange(_prepared, nullptr);
+    const std::shared_ptr<std::optional<Opacity>> opacity = std::exchange(_preparedOpacity, nullptr);
     TextureRegion& shared = Regions()[{_path, halvings}];
     if (!shared.texture && _photo) {
         // Photos are many and large, and would leave the pages half empty. The device may drop one that is long
@@ -153,9 +141,10 @@ const TextureRegion& Sprite::Region(float shownSide) const
         });
         WaitingPhotos().push_back({sheet, _photo, side});
         shared.texture = std::move(sheet);
-    } else if (!shared.texture && preparing) {
-        preparing->decoding.Complete();
-        shared = Atlas::Add(preparing->picture, preparing->opacity);
+    } else if (!shared.texture && prepared) {
+        // By the time its pixels are taken, the worker that decoded them has measured them too.
+        prepared->Pixels();
+        shared = Atlas::Add(prepared, *opacity);
     } else if (!shared.texture) {
         shared = Atlas::Add(MakePicture());
     }
@@ -164,12 +153,16 @@ const TextureRegion& Sprite::Region(float shownSide) const
 
 void Sprite::Prepare() const
 {
-    if (_region.texture || _photo || _preparing)
+    if (_region.texture || _photo || _prepared)
         return;
     if (const auto known = Regions().find({_path, 0}); known != Regions().end() && known->second.texture)
         return;
-    _preparing = std::make_shared<Preparing>(MakePicture());
-    _preparing->decoding.Schedule();
+    _prepared = MakePicture();
+    _preparedOpacity = std::make_shared<std::optional<Opacity>>();
+    const glm::ivec2 size(_prepared->Width(), _prepared->Height());
+    _prepared->Prepare([opacity = _preparedOpacity, size](std::span<const std::uint8_t> pixels) {
+        *opacity = Atlas::Measure(pixels, size);
+    });
 }
 
 bool Sprite::TakeWaitingPhoto()

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -11,6 +12,7 @@ namespace engine {
 class RecordReader;
 class Texture;
 class Sprite;
+struct Opacity;
 struct Photo;
 using SpritePtr = std::shared_ptr<Sprite>;
 
@@ -52,14 +54,15 @@ public:
     static bool TakeWaitingPhoto();
 
 private:
-    struct Preparing;
-
     std::string _path;
     Vector2 _size;
     Insets _border;
     std::shared_ptr<const Photo> _photo;
     mutable TextureRegion _region, _halfRegion;
-    mutable std::shared_ptr<Preparing> _preparing; ///< Only until Region is called.
+    /// Only until Region is called: the picture being decoded, and what the worker that decodes it finds of its
+    /// opacity.
+    mutable std::shared_ptr<Texture> _prepared;
+    mutable std::shared_ptr<std::optional<Opacity>> _preparedOpacity;
 };
 
 } // namespace engine

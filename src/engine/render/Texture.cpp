@@ -44,15 +44,20 @@ std::vector<std::uint8_t> DecodeRows(const std::string& png, const std::string& 
 /// An asset's pixels being decoded on a worker, from its file's bytes, which no one changes. Only the job touches the
 /// rest until it is complete.
 struct Texture::Decoding {
-    Decoding(std::shared_ptr<const std::string> png, std::string path, std::size_t rowBytes)
-        : png(std::move(png)), path(std::move(path)), rowBytes(rowBytes)
+    Decoding(std::shared_ptr<const std::string> png, std::string path, std::size_t rowBytes, AfterDecoding then)
+        : png(std::move(png)), path(std::move(path)), rowBytes(rowBytes), then(std::move(then))
     {}
 
     std::shared_ptr<const std::string> png;
     std::string path;
     std::size_t rowBytes;
+    AfterDecoding then;
     std::vector<std::uint8_t> pixels;
-    Job decoding{[this] { pixels = DecodeRows(*png, path, rowBytes); }};
+    Job decoding{[this] {
+        pixels = DecodeRows(*png, path, rowBytes);
+        if (then)
+            then(pixels);
+    }};
 };
 
 Texture::Texture(int width, int height, Format format)
@@ -105,11 +110,11 @@ std::span<std::uint8_t> Texture::EditPixels()
     return _pixels;
 }
 
-void Texture::Prepare() const
+void Texture::Prepare(AfterDecoding then) const
 {
     if (!_png || !_pixels.empty() || _isCopied || _decoding)
         return;
-    _decoding = std::make_shared<Decoding>(_png, _path, OffsetOf(0, 1));
+    _decoding = std::make_shared<Decoding>(_png, _path, OffsetOf(0, 1), std::move(then));
     _decoding->decoding.Schedule();
 }
 

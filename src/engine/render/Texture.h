@@ -57,9 +57,12 @@ public:
     Format GetFormat() const { return _format; }
 
     std::span<const std::uint8_t> Pixels() const;
-    /// Begins decoding an asset's pixels on a worker, for a device that is about to draw it for the first time; Pixels
-    /// then takes them. Does nothing once they are decoded, or once the device has had a copy.
-    void Prepare() const;
+    /// Work on a picture's pixels, four bytes each from the bottom row up, that runs on the worker which decoded them.
+    using AfterDecoding = std::function<void(std::span<const std::uint8_t>)>;
+    /// Begins decoding an asset's pixels on a worker, for a device that is about to draw it for the first time, and
+    /// runs `then` there after them; Pixels then takes them, once `then` is done. Does nothing, `then` included, once
+    /// they are decoded or being decoded, or once the device has had a copy.
+    void Prepare(AfterDecoding then = nullptr) const;
     /// For writing; call it again for each later change.
     std::span<std::uint8_t> EditPixels();
     /// For the device, once it has its copy: frees the pixels if they can be decoded again.

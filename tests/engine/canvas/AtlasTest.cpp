@@ -168,7 +168,7 @@ TEST(Atlas, FindsARectangleOfOpaquePixelsAndKeepsItWhereTheRegionLies)
         for (int y = 0; y < c.size.y; ++y)
             for (int x = 0; x < c.size.x; ++x)
                 picture->SetPixel(x, y, Color::White.WithAlpha(c.alpha(x, y)));
-        const Opacity opacity = Atlas::Measure(*picture);
+        const Opacity opacity = Atlas::Measure(picture->Pixels(), c.size);
         EXPECT_EQ(opacity.isOpaque, c.isOpaque);
         const Rect area = opacity.area;
         if (c.covered == 0) {
