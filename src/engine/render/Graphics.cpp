@@ -239,12 +239,6 @@ struct Graphics::Device {
         }
     }
 
-    /// Whether the overlay's batches that this picture draws show a stage.
-    bool ShowsStage() const
-    {
-        return std::ranges::any_of(shown, [](const CanvasBatch& batch) { return batch.stage; });
-    }
-
     static Viewpoint FlatView(Vector2 screen) { return {Compose({-1, -1, 0}, {}, {2.0f / screen, 0})}; }
 
     void DrawStage(const CanvasBatch& batch, Vector2 screen)
@@ -366,16 +360,10 @@ PictureStats Graphics::Draw(int width, int height, const CanvasPicture& canvases
     _device->target.Begin(width, height,
                           _device->isBackgroundTransparent ? Color::Clear : RenderSettings::Current().fogColor,
                           _device->isOnSurface);
-    if (const Camera* camera = Camera::Main(); camera && !isCovered) {
+    if (const Camera* camera = Camera::Main(); camera && !isCovered)
         _device->DrawWorld(*camera, canvases.world,
                            hasOverlay ? std::span(canvases.overlay->opaqueAreas) : std::span<const Rect>(),
                            {width, height});
-        // The device prepares a stage's models on this thread for about as long as its own threads take to shade the
-        // world, and only then would they begin: the world is sent to them first, so that the two go on at once. It
-        // costs the device a second picture's bookkeeping, which it keeps, so only the screens with a stage pay it.
-        if (hasOverlay && _device->ShowsStage())
-            glFlush();
-    }
     if (hasOverlay)
         _device->DrawOverlay(*canvases.overlay, {width, height});
     _device->PrepareLooks();
